@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QSettings>
+#include <QTextToSpeech>
+
+#include <memory>
+
+class QWidget;
+
+namespace kalvo {
+
+class QtPreferencesStore : public PreferencesStore {
+public:
+    QtPreferencesStore();
+    std::optional<bool> getBool(const QString& key) const override;
+    std::optional<qint64> getInt(const QString& key) const override;
+    std::optional<QString> getString(const QString& key) const override;
+    void setBool(const QString& key, bool value) override;
+    void setInt(const QString& key, qint64 value) override;
+    void setString(const QString& key, const QString& value) override;
+    void remove(const QString& key) override;
+
+private:
+    mutable QSettings _settings;
+};
+
+class QtPlatformFolders : public PlatformFolders {
+public:
+    QString documentsDir() const override;
+    QString supportDir() const override;
+    QString temporaryDir() const override;
+};
+
+// Speech through Qt TextToSpeech (speech-dispatcher on Linux). Rate 0.1-1.0 maps onto Qt's -1..1 with 0.5 as
+// Qt's normal 0; pitch 1.0 is Qt's normal 0.
+class QtSpeechEngine : public SpeechEngine {
+public:
+    QtSpeechEngine();
+    QCoro::Task<QVariant> voices() override;
+    QCoro::Task<void> setLanguage(QString localeTag) override;
+    QCoro::Task<void> setVoice(QVariantMap voice) override;
+    QCoro::Task<void> setSpeechRate(double rate) override;
+    QCoro::Task<void> setPitch(double pitch) override;
+    QCoro::Task<void> setVolume(double volume) override;
+    QCoro::Task<void> stop() override;
+    QCoro::Task<void> speak(QString text) override;
+
+private:
+    QTextToSpeech& _engine(); // throws when no speech backend is available
+    std::unique_ptr<QTextToSpeech> _tts;
+};
+
+class QtFileDialogs : public FileDialogs {
+public:
+    explicit QtFileDialogs(QWidget* window) : _window(window) {}
+    QCoro::Task<std::optional<QString>> openFile(std::vector<FileTypeGroup> groups) override;
+    QCoro::Task<std::optional<QString>> pickImage() override;
+
+private:
+    QWidget* _window;
+};
+
+// On the desktop, sharing a file means saving it where the user chooses.
+class QtShareSheet : public ShareSheet {
+public:
+    explicit QtShareSheet(QWidget* window) : _window(window) {}
+    QCoro::Task<bool> share(QByteArray bytes, QString fileName, QString mimeType) override;
+
+private:
+    QWidget* _window;
+};
+
+class QtUrlLauncher : public UrlLauncher {
+public:
+    QCoro::Task<bool> openUrl(QUrl url) override;
+};
+
+// Credentials in the system keychain (Secret Service on Linux).
+class KeychainSecretStore : public SecretStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<void> write(QString key, QString value) override;
+    QCoro::Task<void> remove(QString key) override;
+};
+
+} // namespace kalvo

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that are missing for building, running and testing Kalvo AAC.
+# Usage: scripts/install-deps.sh [run|test|bench]   (run = build + run-time packages; test adds nothing
+# extra yet beyond run; bench adds Google Benchmark)
+set -euo pipefail
+
+build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev qt6-tools-dev
+    qt6-tools-dev-tools qt6-l10n-tools qcoro-qt6-dev nlohmann-json3-dev libzip-dev libsqlite3-dev qtkeychain-qt6-dev)
+# Speech through speech-dispatcher and espeak-ng, Qt's own translated texts, fonts for every catalogue script.
+run_pkgs=(qt6-speech-speechd-plugin speech-dispatcher espeak-ng qt6-translations-l10n fonts-roboto fonts-noto-core
+    fonts-noto-cjk)
+bench_pkgs=(libbenchmark-dev)
+
+wanted=("${build_pkgs[@]}" "${run_pkgs[@]}")
+case "${1:-run}" in
+    bench) wanted+=("${bench_pkgs[@]}") ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,26 @@
+#include "app/app_scope.h"
+
+#include "data/db/app_database.h"
+
+#include <QDir>
+
+namespace kalvo {
+
+AppScope::AppScope(const Platform& platform, QObject* parent)
+    : QObject(parent)
+    , _platform(platform) {}
+
+AppScope::~AppScope() {
+    while (!_owned.empty())
+        _owned.pop_back();
+}
+
+AppDatabase& databaseProvider(AppScope& scope) {
+    return scope.cell<AppDatabase>("databaseProvider", [&] {
+        const auto* folders = scope.platform().folders;
+        const QString file = QDir(folders->documentsDir()).filePath(QStringLiteral("kalvo_aac.sqlite"));
+        return std::make_unique<AppDatabase>(file, folders->temporaryDir());
+    });
+}
+
+} // namespace kalvo

@@ -1,0 +1,48 @@
+#include "data/db/migrations.h"
+
+#include "data/db/db_session.h"
+#include "data/db/schema.h"
+
+namespace kalvo {
+
+namespace {
+void addColumn(DbSession& s, const char* column) {
+    const auto& table = schema::profiles();
+    s.execute(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2;")
+                  .arg(table.name, table.column(QString::fromLatin1(column)).definitionSql()));
+}
+} // namespace
+
+void Migrations::onCreate(DbSession& s) {
+    for (const auto* table : schema::allTables())
+        s.execute(table->createSql());
+}
+
+void Migrations::onUpgrade(DbSession& s, int from) {
+    if (from < 2) {
+        for (const char* c : {"scanning_enabled", "scan_interval_ms", "auditory_cues", "accept_delay_ms", "incognito"})
+            addColumn(s, c);
+    }
+    if (from < 3)
+        addColumn(s, "voice_name");
+}
+
+void Migrations::beforeOpen(DbSession& s) {
+    static const char* const statements[] = {
+        "ALTER TABLE profiles ADD COLUMN scanning_enabled INTEGER NOT NULL DEFAULT 0",
+        "ALTER TABLE profiles ADD COLUMN scan_interval_ms INTEGER NOT NULL DEFAULT 1500",
+        "ALTER TABLE profiles ADD COLUMN auditory_cues INTEGER NOT NULL DEFAULT 0",
+        "ALTER TABLE profiles ADD COLUMN accept_delay_ms INTEGER NOT NULL DEFAULT 0",
+        "ALTER TABLE profiles ADD COLUMN incognito INTEGER NOT NULL DEFAULT 0",
+        "ALTER TABLE profiles ADD COLUMN voice_name TEXT NOT NULL DEFAULT ''",
+    };
+    for (const char* sql : statements) {
+        try {
+            s.execute(QString::fromLatin1(sql));
+        } catch (const DbError&) {
+            // The column exists already.
+        }
+    }
+}
+
+} // namespace kalvo

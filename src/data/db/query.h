@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/db/sql_value.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kalvo {
+
+struct TableDef;
+
+// A filter (column tests joined by "and"), ordering terms and an optional row limit. Column names are checked
+// against the table when the query runs; values are always bound, never spliced into the SQL.
+class Query {
+public:
+    enum class Order { Ascending, Descending };
+
+    template <class T> Query& where(const QString& column, const T& value) {
+        _filters.push_back({column, {toSql(value)}, false});
+        return *this;
+    }
+    template <class T> Query& whereIn(const QString& column, const std::vector<T>& values) {
+        Filter f{column, {}, true};
+        for (const auto& v : values)
+            f.values.push_back(toSql(v));
+        _filters.push_back(std::move(f));
+        return *this;
+    }
+    Query& orderBy(const QString& column, Order order = Order::Ascending) {
+        _order.push_back({column, order});
+        return *this;
+    }
+    Query& limit(int n) {
+        _limit = n;
+        return *this;
+    }
+
+    // " WHERE ..." (or empty) with its values appended to binds, for the given table.
+    QString whereSql(const TableDef& table, std::vector<SqlValue>& binds) const;
+    // " ORDER BY ... LIMIT ..." (or empty).
+    QString orderAndLimitSql(const TableDef& table) const;
+    bool hasFilter() const { return !_filters.empty(); }
+
+private:
+    struct Filter {
+        QString column;
+        std::vector<SqlValue> values;
+        bool in;
+    };
+    struct Term {
+        QString column;
+        Order order;
+    };
+    std::vector<Filter> _filters;
+    std::vector<Term> _order;
+    std::optional<int> _limit;
+};
+
+} // namespace kalvo

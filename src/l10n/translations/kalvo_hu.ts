@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu">
+<context>
+    <name>AppLocalizations</name>
+    <message id="accessibility">
+        <source>Accessibility</source>
+        <translation>Kisegítő lehetőségek</translation>
+    </message>
+    <message id="addNew">
+        <source>Add</source>
+        <translation>Hozzáadás</translation>
+    </message>
+    <message id="addPhrase">
+        <source>Add phrase</source>
+        <translation>Mondat hozzáadása</translation>
+    </message>
+    <message id="addTypeCard">
+        <source>Card</source>
+        <translation>Kártya</translation>
+    </message>
+    <message id="addTypeFolder">
+        <source>Folder</source>
+        <translation>Mappa</translation>
+    </message>
+    <message id="appTitle">
+        <source>Kalvo AAC</source>
+        <translation>Kalvo AAC</translation>
+    </message>
+    <message id="attentionButton">
+        <source>Get attention</source>
+        <translation>Figyelemkérés</translation>
+    </message>
+    <message id="attentionText">
+        <source>Excuse me!</source>
+        <translation>Elnézést!</translation>
+    </message>
+    <message id="boardExchange">
+        <source>Board exchange (Open Board Format)</source>
+        <translation>Táblák cseréje (Open Board Format)</translation>
+    </message>
+    <message id="buttonColor">
+        <source>Color</source>
+        <translation>Szín</translation>
+    </message>
+    <message id="buttonLabel">
+        <source>Label</source>
+        <translation>Felirat</translation>
+    </message>
+    <message id="buttonSpeakText">
+        <source>Spoken text</source>
+        <translation>Kimondott szöveg</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message id="chooseSymbol">
+        <source>Choose symbol</source>
+        <translation>Szimbólum választása</translation>
+    </message>
+    <message id="clearSentence">
+        <source>Clear sentence</source>
+        <translation>Mondat törlése</translation>
+    </message>
+    <message id="colorDescriptor">
+        <source>Description</source>
+        <translation>Tulajdonság</translation>
+    </message>
+    <message id="colorFolder">
+        <source>Folder</source>
+        <translation>Mappa</translation>
+    </message>
+    <message id="colorNegation">
+        <source>Important</source>
+        <translation>Fontos</translation>
+    </message>
+    <message id="colorNoun">
+        <source>Thing</source>
+        <translation>Dolog</translation>
+    </message>
+    <message id="colorPeople">
+        <source>People</source>
+        <translation>Emberek</translation>
+    </message>
+    <message id="colorPreposition">
+        <source>Position</source>
+        <translation>Helyzet</translation>
+    </message>
+    <message id="colorQuestion">
+        <source>Question</source>
+        <translation>Kérdés</translation>
+    </message>
+    <message id="colorSocial">
+        <source>Social</source>
+        <translation>Társas</translation>
+    </message>
+    <message id="colorVerb">
+        <source>Action</source>
+        <translation>Cselekvés</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>Létrehozás</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message id="deleteLastWord">
+        <source>Delete last word</source>
+        <translation>Utolsó szó törlése</translation>
+    </message>
+    <message id="documentation">
+        <source>Documentation</source>
+        <translation>Dokumentáció</translation>
+    </message>
+    <message id="donateFree">
+        <source>Free forever</source>
+        <translation>Örökre ingyenes</translation>
+    </message>
+    <message id="donateSupport">
+        <source>support now</source>
+        <translation>támogasd most</translation>
+    </message>
+    <message id="editButton">
+        <source>Edit button</source>
+        <translation>Gomb szerkesztése</translation>
+    </message>
+    <message id="editMode">
+        <source>Edit mode</source>
+        <translation>Szerkesztő mód</translation>
+    </message>
+    <message id="enterPin">
+        <source>Enter PIN</source>
+        <translation>PIN megadása</translation>
+    </message>
+    <message id="exitEditMode">
+        <source>Exit edit mode</source>
+        <translation>Kilépés a szerkesztő módból</translation>
+    </message>
+    <message id="exportDone">
+        <source>Profile exported</source>
+        <translation>Profil exportálva</translation>
+    </message>
+    <message id="exportProfile">
+        <source>Export profile</source>
+        <translation>Profil exportálása</translation>
+    </message>
+    <message id="fromGallery">
+        <source>From gallery</source>
+        <translation>A galériából</translation>
+    </message>
+    <message id="fullscreenShow">
+        <source>Show big</source>
+        <translation>Mutasd nagyban</translation>
+    </message>
+    <message id="goHome">
+        <source>Home</source>
+        <translation>Kezdőlap</translation>
+    </message>
+    <message id="hideButton">
+        <source>Hide button</source>
+        <translation>Gomb elrejtése</translation>
+    </message>
+    <message id="hideHint">
+        <source>Hidden buttons keep their slot so nothing moves.</source>
+        <translation>A rejtett gombok megtartják a helyüket, így semmi sem csúszik el.</translation>
+    </message>
+    <message id="importDone">
+        <source>Profile imported</source>
+        <translation>Profil importálva</translation>
+    </message>
+    <message id="importFailed">
+        <source>Import failed</source>
+        <translation>Az importálás nem sikerült</translation>
+    </message>
+    <message id="importProfile">
+        <source>Import profile</source>
+        <translation>Profil importálása</translation>
+    </message>
+    <message id="keyboardHint">
+        <source>Type your message…</source>
+        <translation>Írd be az üzeneted…</translation>
+    </message>
+    <message id="keyboardTitle">
+        <source>Keyboard</source>
+        <translation>Billentyűzet</translation>
+    </message>
+    <message id="languageNoVoice">
+        <source>This device has no voice for this language. You can install one in the system settings.</source>
+        <translation>Ezen az eszközön nincs hang ehhez a nyelvhez. A rendszerbeállításokban telepíthetsz egyet.</translation>
+    </message>
+    <message id="languageSearchHint">
+        <source>Search language</source>
+        <translation>Nyelv keresése</translation>
+    </message>
+    <message id="languageUiNotTranslated">
+        <source>Menus appear in English; the cards are translated.</source>
+        <translation>A menük angolul jelennek meg, a kártyák le vannak fordítva.</translation>
+    </message>
+    <message id="newProfile">
+        <source>New profile</source>
+        <translation>Új profil</translation>
+    </message>
+    <message id="obfExport">
+        <source>Export board (.obz)</source>
+        <translation>Tábla exportálása (.obz)</translation>
+    </message>
+    <message id="obfExportDone">
+        <source>Board exported</source>
+        <translation>Tábla exportálva</translation>
+    </message>
+    <message id="obfImport">
+        <source>Import board (.obf/.obz)</source>
+        <translation>Tábla importálása (.obf/.obz)</translation>
+    </message>
+    <message id="obfImportDone">
+        <source>Board imported as new profile</source>
+        <translation>A tábla új profilként importálva</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="onboardingBody">
+        <source>1. Tap symbols – they are spoken and collected at the top.
+2. Tap the sentence bar to speak the whole sentence.
+3. Edit mode (lock icon, PIN 7096): change buttons, add photos, manage profiles.
+4. Everything works offline – cloud sync is optional.
+
+Kalvo AAC is free forever.</source>
+        <translation>1. Koppints a szimbólumokra – elhangzanak, és felül összegyűlnek.
+2. Koppints a mondatsávra, és elhangzik az egész mondat.
+3. Szerkesztő mód (lakat ikon, PIN 7096): gombok módosítása, fotók hozzáadása, profilok kezelése.
+4. Minden offline is működik – a felhős szinkronizálás nem kötelező.
+
+A Kalvo AAC örökre ingyenes.</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Let's talk!</source>
+        <translation>Beszélgessünk!</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kalvo AAC</source>
+        <translation>Üdvözöl a Kalvo AAC</translation>
+    </message>
+    <message id="openFolder">
+        <source>Open folder</source>
+        <translation>Mappa megnyitása</translation>
+    </message>
+    <message id="pageNext">
+        <source>Next page</source>
+        <translation>Következő oldal</translation>
+    </message>
+    <message id="pagePrevious">
+        <source>Previous page</source>
+        <translation>Előző oldal</translation>
+    </message>
+    <message id="parentGateQuestion">
+        <source>Please solve: {a} × {b} = ?</source>
+        <translation>Számold ki: {a} × {b} = ?</translation>
+    </message>
+    <message id="parentGateTitle">
+        <source>For grown-ups</source>
+        <translation>Felnőtteknek</translation>
+    </message>
+    <message id="phrasesEmpty">
+        <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
+        <translation>Még nincsenek mondatok. Mentsd el a gyakran használt mondatokat – egy koppintás, és elhangzanak.</translation>
+    </message>
+    <message id="phrasesTitle">
+        <source>My phrases</source>
+        <translation>Mondataim</translation>
+    </message>
+    <message id="pinHint">
+        <source>Protects edit mode from accidental changes</source>
+        <translation>Védi a szerkesztő módot a véletlen módosításoktól</translation>
+    </message>
+    <message id="profileName">
+        <source>Profile name</source>
+        <translation>Profil neve</translation>
+    </message>
+    <message id="profiles">
+        <source>Profiles</source>
+        <translation>Profilok</translation>
+    </message>
+    <message id="removeSymbol">
+        <source>Remove symbol</source>
+        <translation>Szimbólum eltávolítása</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message id="searchSymbols">
+        <source>Search symbols</source>
+        <translation>Szimbólumok keresése</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message id="settingsAcceptDelay">
+        <source>Touch hold time</source>
+        <translation>Nyomva tartási idő</translation>
+    </message>
+    <message id="settingsAuditoryCues">
+        <source>Auditory cues</source>
+        <translation>Hangjelzések</translation>
+    </message>
+    <message id="settingsIncognito">
+        <source>Incognito (don't learn from my words)</source>
+        <translation>Inkognitó (ne tanuljon a szavaimból)</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message id="settingsPitch">
+        <source>Pitch</source>
+        <translation>Hangmagasság</translation>
+    </message>
+    <message id="settingsScanInterval">
+        <source>Scanning speed</source>
+        <translation>Pásztázási sebesség</translation>
+    </message>
+    <message id="settingsScanning">
+        <source>Switch scanning</source>
+        <translation>Pásztázás kapcsolóval</translation>
+    </message>
+    <message id="settingsScanningHint">
+        <source>Rows are highlighted one after another. Space = next, Enter = select. External switches act as these keys.</source>
+        <translation>A sorok egymás után kiemelődnek. Szóköz = tovább, Enter = kiválasztás. A külső kapcsolók ezeknek a billentyűknek felelnek meg.</translation>
+    </message>
+    <message id="settingsShowLabels">
+        <source>Show labels under symbols</source>
+        <translation>Feliratok a szimbólumok alatt</translation>
+    </message>
+    <message id="settingsSpeakEachWord">
+        <source>Speak each word immediately</source>
+        <translation>Minden szó azonnali kimondása</translation>
+    </message>
+    <message id="settingsSpeechRate">
+        <source>Speech rate</source>
+        <translation>Beszédsebesség</translation>
+    </message>
+    <message id="settingsVoice">
+        <source>Voice</source>
+        <translation>Hang</translation>
+    </message>
+    <message id="shareCode">
+        <source>Share code</source>
+        <translation>Megosztási kód</translation>
+    </message>
+    <message id="showButton">
+        <source>Show again</source>
+        <translation>Megjelenítés újra</translation>
+    </message>
+    <message id="speakSentence">
+        <source>Speak sentence</source>
+        <translation>Mondat kimondása</translation>
+    </message>
+    <message id="syncDone">
+        <source>Sync complete</source>
+        <translation>Szinkronizálás kész</translation>
+    </message>
+    <message id="syncEmail">
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed</source>
+        <translation>Szinkronizálási hiba</translation>
+    </message>
+    <message id="syncPassword">
+        <source>Password</source>
+        <translation>Jelszó</translation>
+    </message>
+    <message id="syncPull">
+        <source>Download snapshots</source>
+        <translation>Mentések letöltése</translation>
+    </message>
+    <message id="syncPush">
+        <source>Upload this profile</source>
+        <translation>Profil feltöltése</translation>
+    </message>
+    <message id="syncSignedInAs">
+        <source>Signed in as {email}</source>
+        <translation>Bejelentkezve: {email}</translation>
+    </message>
+    <message id="syncSignIn">
+        <source>Sign in</source>
+        <translation>Bejelentkezés</translation>
+    </message>
+    <message id="syncSignOut">
+        <source>Sign out</source>
+        <translation>Kijelentkezés</translation>
+    </message>
+    <message id="syncSignUp">
+        <source>Create account</source>
+        <translation>Fiók létrehozása</translation>
+    </message>
+    <message id="syncTitle">
+        <source>Cloud sync (optional)</source>
+        <translation>Felhős szinkronizálás (nem kötelező)</translation>
+    </message>
+    <message id="whatToAdd">
+        <source>What do you want to add?</source>
+        <translation>Mit szeretnél hozzáadni?</translation>
+    </message>
+    <message id="wrongPin">
+        <source>Wrong PIN</source>
+        <translation>Hibás PIN</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>AppLocalizations</name>
+    <message id="accessibility">
+        <source>Accessibility</source>
+        <translation>접근성</translation>
+    </message>
+    <message id="addNew">
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message id="addPhrase">
+        <source>Add phrase</source>
+        <translation>문구 추가</translation>
+    </message>
+    <message id="addTypeCard">
+        <source>Card</source>
+        <translation>카드</translation>
+    </message>
+    <message id="addTypeFolder">
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message id="appTitle">
+        <source>Kalvo AAC</source>
+        <translation>Kalvo AAC</translation>
+    </message>
+    <message id="attentionButton">
+        <source>Get attention</source>
+        <translation>부르기</translation>
+    </message>
+    <message id="attentionText">
+        <source>Excuse me!</source>
+        <translation>저기요!</translation>
+    </message>
+    <message id="boardExchange">
+        <source>Board exchange (Open Board Format)</source>
+        <translation>보드 교환 (Open Board Format)</translation>
+    </message>
+    <message id="buttonColor">
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message id="buttonLabel">
+        <source>Label</source>
+        <translation>라벨</translation>
+    </message>
+    <message id="buttonSpeakText">
+        <source>Spoken text</source>
+        <translation>말할 내용</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message id="chooseSymbol">
+        <source>Choose symbol</source>
+        <translation>상징 선택</translation>
+    </message>
+    <message id="clearSentence">
+        <source>Clear sentence</source>
+        <translation>문장 지우기</translation>
+    </message>
+    <message id="colorDescriptor">
+        <source>Description</source>
+        <translation>꾸밈</translation>
+    </message>
+    <message id="colorFolder">
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message id="colorNegation">
+        <source>Important</source>
+        <translation>중요</translation>
+    </message>
+    <message id="colorNoun">
+        <source>Thing</source>
+        <translation>사물</translation>
+    </message>
+    <message id="colorPeople">
+        <source>People</source>
+        <translation>사람</translation>
+    </message>
+    <message id="colorPreposition">
+        <source>Position</source>
+        <translation>위치</translation>
+    </message>
+    <message id="colorQuestion">
+        <source>Question</source>
+        <translation>질문</translation>
+    </message>
+    <message id="colorSocial">
+        <source>Social</source>
+        <translation>인사</translation>
+    </message>
+    <message id="colorVerb">
+        <source>Action</source>
+        <translation>동작</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message id="deleteLastWord">
+        <source>Delete last word</source>
+        <translation>마지막 단어 삭제</translation>
+    </message>
+    <message id="documentation">
+        <source>Documentation</source>
+        <translation>도움말</translation>
+    </message>
+    <message id="donateFree">
+        <source>Free forever</source>
+        <translation>영원히 무료</translation>
+    </message>
+    <message id="donateSupport">
+        <source>support now</source>
+        <translation>지금 후원하기</translation>
+    </message>
+    <message id="editButton">
+        <source>Edit button</source>
+        <translation>버튼 편집</translation>
+    </message>
+    <message id="editMode">
+        <source>Edit mode</source>
+        <translation>편집 모드</translation>
+    </message>
+    <message id="enterPin">
+        <source>Enter PIN</source>
+        <translation>PIN 입력</translation>
+    </message>
+    <message id="exitEditMode">
+        <source>Exit edit mode</source>
+        <translation>편집 모드 끝내기</translation>
+    </message>
+    <message id="exportDone">
+        <source>Profile exported</source>
+        <translation>프로필을 내보냈어요</translation>
+    </message>
+    <message id="exportProfile">
+        <source>Export profile</source>
+        <translation>프로필 내보내기</translation>
+    </message>
+    <message id="fromGallery">
+        <source>From gallery</source>
+        <translation>갤러리에서</translation>
+    </message>
+    <message id="fullscreenShow">
+        <source>Show big</source>
+        <translation>크게 보기</translation>
+    </message>
+    <message id="goHome">
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message id="hideButton">
+        <source>Hide button</source>
+        <translation>버튼 숨기기</translation>
+    </message>
+    <message id="hideHint">
+        <source>Hidden buttons keep their slot so nothing moves.</source>
+        <translation>숨긴 버튼도 자리를 지켜서 다른 버튼이 움직이지 않아요.</translation>
+    </message>
+    <message id="importDone">
+        <source>Profile imported</source>
+        <translation>프로필을 가져왔어요</translation>
+    </message>
+    <message id="importFailed">
+        <source>Import failed</source>
+        <translation>가져오지 못했어요</translation>
+    </message>
+    <message id="importProfile">
+        <source>Import profile</source>
+        <translation>프로필 가져오기</translation>
+    </message>
+    <message id="keyboardHint">
+        <source>Type your message…</source>
+        <translation>메시지를 입력하세요…</translation>
+    </message>
+    <message id="keyboardTitle">
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
+    <message id="languageNoVoice">
+        <source>This device has no voice for this language. You can install one in the system settings.</source>
+        <translation>이 기기에는 이 언어의 음성이 없어요. 시스템 설정에서 설치할 수 있어요.</translation>
+    </message>
+    <message id="languageSearchHint">
+        <source>Search language</source>
+        <translation>언어 검색</translation>
+    </message>
+    <message id="languageUiNotTranslated">
+        <source>Menus appear in English; the cards are translated.</source>
+        <translation>메뉴는 영어로 나오고, 카드는 번역되어 있어요.</translation>
+    </message>
+    <message id="newProfile">
+        <source>New profile</source>
+        <translation>새 프로필</translation>
+    </message>
+    <message id="obfExport">
+        <source>Export board (.obz)</source>
+        <translation>보드 내보내기 (.obz)</translation>
+    </message>
+    <message id="obfExportDone">
+        <source>Board exported</source>
+        <translation>보드를 내보냈어요</translation>
+    </message>
+    <message id="obfImport">
+        <source>Import board (.obf/.obz)</source>
+        <translation>보드 가져오기 (.obf/.obz)</translation>
+    </message>
+    <message id="obfImportDone">
+        <source>Board imported as new profile</source>
+        <translation>보드를 새 프로필로 가져왔어요</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message id="onboardingBody">
+        <source>1. Tap symbols – they are spoken and collected at the top.
+2. Tap the sentence bar to speak the whole sentence.
+3. Edit mode (lock icon, PIN 7096): change buttons, add photos, manage profiles.
+4. Everything works offline – cloud sync is optional.
+
+Kalvo AAC is free forever.</source>
+        <translation>1. 상징을 누르면 소리 내어 읽고 위쪽에 모아 둬요.
+2. 문장 막대를 누르면 문장 전체를 말해요.
+3. 편집 모드(자물쇠 아이콘, PIN 7096): 버튼 바꾸기, 사진 추가, 프로필 관리.
+4. 모든 기능을 오프라인으로 쓸 수 있어요. 클라우드 동기화는 선택 사항이에요.
+
+Kalvo AAC는 영원히 무료예요.</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Let's talk!</source>
+        <translation>이제 말해 봐요!</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kalvo AAC</source>
+        <translation>Kalvo AAC에 오신 걸 환영해요</translation>
+    </message>
+    <message id="openFolder">
+        <source>Open folder</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message id="pageNext">
+        <source>Next page</source>
+        <translation>다음 페이지</translation>
+    </message>
+    <message id="pagePrevious">
+        <source>Previous page</source>
+        <translation>이전 페이지</translation>
+    </message>
+    <message id="parentGateQuestion">
+        <source>Please solve: {a} × {b} = ?</source>
+        <translation>문제를 풀어 주세요: {a} × {b} = ?</translation>
+    </message>
+    <message id="parentGateTitle">
+        <source>For grown-ups</source>
+        <translation>어른 전용</translation>
+    </message>
+    <message id="phrasesEmpty">
+        <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
+        <translation>아직 문구가 없어요. 자주 쓰는 문장을 추가하면 한 번만 눌러도 말해 줘요.</translation>
+    </message>
+    <message id="phrasesTitle">
+        <source>My phrases</source>
+        <translation>내 문구</translation>
+    </message>
+    <message id="pinHint">
+        <source>Protects edit mode from accidental changes</source>
+        <translation>실수로 바뀌지 않게 편집 모드를 보호해요</translation>
+    </message>
+    <message id="profileName">
+        <source>Profile name</source>
+        <translation>프로필 이름</translation>
+    </message>
+    <message id="profiles">
+        <source>Profiles</source>
+        <translation>프로필</translation>
+    </message>
+    <message id="removeSymbol">
+        <source>Remove symbol</source>
+        <translation>상징 빼기</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message id="searchSymbols">
+        <source>Search symbols</source>
+        <translation>상징 검색</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message id="settingsAcceptDelay">
+        <source>Touch hold time</source>
+        <translation>누르고 있는 시간</translation>
+    </message>
+    <message id="settingsAuditoryCues">
+        <source>Auditory cues</source>
+        <translation>소리 안내</translation>
+    </message>
+    <message id="settingsIncognito">
+        <source>Incognito (don't learn from my words)</source>
+        <translation>시크릿 모드(내 말을 학습하지 않음)</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message id="settingsPitch">
+        <source>Pitch</source>
+        <translation>음높이</translation>
+    </message>
+    <message id="settingsScanInterval">
+        <source>Scanning speed</source>
+        <translation>스캔 속도</translation>
+    </message>
+    <message id="settingsScanning">
+        <source>Switch scanning</source>
+        <translation>스위치 스캔</translation>
+    </message>
+    <message id="settingsScanningHint">
+        <source>Rows are highlighted one after another. Space = next, Enter = select. External switches act as these keys.</source>
+        <translation>줄이 하나씩 차례로 강조돼요. 스페이스바 = 다음, 엔터 = 선택. 외부 스위치도 이 키처럼 작동해요.</translation>
+    </message>
+    <message id="settingsShowLabels">
+        <source>Show labels under symbols</source>
+        <translation>상징 아래에 라벨 표시</translation>
+    </message>
+    <message id="settingsSpeakEachWord">
+        <source>Speak each word immediately</source>
+        <translation>단어마다 바로 말하기</translation>
+    </message>
+    <message id="settingsSpeechRate">
+        <source>Speech rate</source>
+        <translation>말하기 속도</translation>
+    </message>
+    <message id="settingsVoice">
+        <source>Voice</source>
+        <translation>음성</translation>
+    </message>
+    <message id="shareCode">
+        <source>Share code</source>
+        <translation>공유 코드</translation>
+    </message>
+    <message id="showButton">
+        <source>Show again</source>
+        <translation>다시 보이기</translation>
+    </message>
+    <message id="speakSentence">
+        <source>Speak sentence</source>
+        <translation>문장 말하기</translation>
+    </message>
+    <message id="syncDone">
+        <source>Sync complete</source>
+        <translation>동기화 완료</translation>
+    </message>
+    <message id="syncEmail">
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed</source>
+        <translation>동기화 실패</translation>
+    </message>
+    <message id="syncPassword">
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message id="syncPull">
+        <source>Download snapshots</source>
+        <translation>백업 다운로드</translation>
+    </message>
+    <message id="syncPush">
+        <source>Upload this profile</source>
+        <translation>이 프로필 업로드</translation>
+    </message>
+    <message id="syncSignedInAs">
+        <source>Signed in as {email}</source>
+        <translation>{email} 계정으로 로그인됨</translation>
+    </message>
+    <message id="syncSignIn">
+        <source>Sign in</source>
+        <translation>로그인</translation>
+    </message>
+    <message id="syncSignOut">
+        <source>Sign out</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message id="syncSignUp">
+        <source>Create account</source>
+        <translation>계정 만들기</translation>
+    </message>
+    <message id="syncTitle">
+        <source>Cloud sync (optional)</source>
+        <translation>클라우드 동기화(선택)</translation>
+    </message>
+    <message id="whatToAdd">
+        <source>What do you want to add?</source>
+        <translation>무엇을 추가할까요?</translation>
+    </message>
+    <message id="wrongPin">
+        <source>Wrong PIN</source>
+        <translation>PIN이 틀렸어요</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="or">
+<context>
+    <name>AppLocalizations</name>
+    <message id="accessibility">
+        <source>Accessibility</source>
+        <translation>ଆକ୍ସେସିବିଲିଟି</translation>
+    </message>
+    <message id="addNew">
+        <source>Add</source>
+        <translation>ଯୋଗ କରନ୍ତୁ</translation>
+    </message>
+    <message id="addPhrase">
+        <source>Add phrase</source>
+        <translation>ବାକ୍ୟ ଯୋଗ କରନ୍ତୁ</translation>
+    </message>
+    <message id="addTypeCard">
+        <source>Card</source>
+        <translation>କାର୍ଡ</translation>
+    </message>
+    <message id="addTypeFolder">
+        <source>Folder</source>
+        <translation>ଫୋଲ୍ଡର</translation>
+    </message>
+    <message id="appTitle">
+        <source>Kalvo AAC</source>
+        <translation>Kalvo AAC</translation>
+    </message>
+    <message id="attentionButton">
+        <source>Get attention</source>
+        <translation>ଧ୍ୟାନ ଆକର୍ଷଣ କରନ୍ତୁ</translation>
+    </message>
+    <message id="attentionText">
+        <source>Excuse me!</source>
+        <translation>ଟିକେ ଶୁଣନ୍ତୁ!</translation>
+    </message>
+    <message id="boardExchange">
+        <source>Board exchange (Open Board Format)</source>
+        <translation>ବୋର୍ଡ ଇମ୍ପୋର୍ଟ/ଏକ୍ସପୋର୍ଟ (Open Board Format)</translation>
+    </message>
+    <message id="buttonColor">
+        <source>Color</source>
+        <translation>ରଙ୍ଗ</translation>
+    </message>
+    <message id="buttonLabel">
+        <source>Label</source>
+        <translation>ଲେବଲ</translation>
+    </message>
+    <message id="buttonSpeakText">
+        <source>Spoken text</source>
+        <translation>କୁହାଯିବା ଟେକ୍ସଟ</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>ବାତିଲ କରନ୍ତୁ</translation>
+    </message>
+    <message id="chooseSymbol">
+        <source>Choose symbol</source>
+        <translation>ପ୍ରତୀକ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message id="clearSentence">
+        <source>Clear sentence</source>
+        <translation>ବାକ୍ୟ ଲିଭାନ୍ତୁ</translation>
+    </message>
+    <message id="colorDescriptor">
+        <source>Description</source>
+        <translation>ବର୍ଣ୍ଣନା</translation>
+    </message>
+    <message id="colorFolder">
+        <source>Folder</source>
+        <translation>ଫୋଲ୍ଡର</translation>
+    </message>
+    <message id="colorNegation">
+        <source>Important</source>
+        <translation>ଜରୁରୀ</translation>
+    </message>
+    <message id="colorNoun">
+        <source>Thing</source>
+        <translation>ଜିନିଷ</translation>
+    </message>
+    <message id="colorPeople">
+        <source>People</source>
+        <translation>ଲୋକ</translation>
+    </message>
+    <message id="colorPreposition">
+        <source>Position</source>
+        <translation>ସ୍ଥାନ</translation>
+    </message>
+    <message id="colorQuestion">
+        <source>Question</source>
+        <translation>ପ୍ରଶ୍ନ</translation>
+    </message>
+    <message id="colorSocial">
+        <source>Social</source>
+        <translation>କଥାବାର୍ତ୍ତା</translation>
+    </message>
+    <message id="colorVerb">
+        <source>Action</source>
+        <translation>କାମ</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>ଡିଲିଟ କରନ୍ତୁ</translation>
+    </message>
+    <message id="deleteLastWord">
+        <source>Delete last word</source>
+        <translation>ଶେଷ ଶବ୍ଦ ଡିଲିଟ କରନ୍ତୁ</translation>
+    </message>
+    <message id="documentation">
+        <source>Documentation</source>
+        <translation>ଡକ୍ୟୁମେଣ୍ଟେସନ</translation>
+    </message>
+    <message id="donateFree">
+        <source>Free forever</source>
+        <translation>ସବୁଦିନ ପାଇଁ ମାଗଣା</translation>
+    </message>
+    <message id="donateSupport">
+        <source>support now</source>
+        <translation>ଏବେ ସହଯୋଗ କରନ୍ତୁ</translation>
+    </message>
+    <message id="editButton">
+        <source>Edit button</source>
+        <translation>ବଟନ ଏଡିଟ କରନ୍ତୁ</translation>
+    </message>
+    <message id="editMode">
+        <source>Edit mode</source>
+        <translation>ଏଡିଟ ମୋଡ</translation>
+    </message>
+    <message id="enterPin">
+        <source>Enter PIN</source>
+        <translation>ପିନ ଲେଖନ୍ତୁ</translation>
+    </message>
+    <message id="exitEditMode">
+        <source>Exit edit mode</source>
+        <translation>ଏଡିଟ ମୋଡରୁ ବାହାରନ୍ତୁ</translation>
+    </message>
+    <message id="exportDone">
+        <source>Profile exported</source>
+        <translation>ପ୍ରୋଫାଇଲ ଏକ୍ସପୋର୍ଟ ହେଲା</translation>
+    </message>
+    <message id="exportProfile">
+        <source>Export profile</source>
+        <translation>ପ୍ରୋଫାଇଲ ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message id="fromGallery">
+        <source>From gallery</source>
+        <translation>ଗ୍ୟାଲେରୀରୁ</translation>
+    </message>
+    <message id="fullscreenShow">
+        <source>Show big</source>
+        <translation>ବଡ଼ କରି ଦେଖାନ୍ତୁ</translation>
+    </message>
+    <message id="goHome">
+        <source>Home</source>
+        <translation>ହୋମ</translation>
+    </message>
+    <message id="hideButton">
+        <source>Hide button</source>
+        <translation>ବଟନ ଲୁଚାନ୍ତୁ</translation>
+    </message>
+    <message id="hideHint">
+        <source>Hidden buttons keep their slot so nothing moves.</source>
+        <translation>ଲୁଚା ବଟନ ନିଜ ଜାଗାରେ ରହେ, ତେଣୁ କିଛି ଘୁଞ୍ଚେ ନାହିଁ।</translation>
+    </message>
+    <message id="importDone">
+        <source>Profile imported</source>
+        <translation>ପ୍ରୋଫାଇଲ ଇମ୍ପୋର୍ଟ ହେଲା</translation>
+    </message>
+    <message id="importFailed">
+        <source>Import failed</source>
+        <translation>ଇମ୍ପୋର୍ଟ ହୋଇପାରିଲା ନାହିଁ</translation>
+    </message>
+    <message id="importProfile">
+        <source>Import profile</source>
+        <translation>ପ୍ରୋଫାଇଲ ଇମ୍ପୋର୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message id="keyboardHint">
+        <source>Type your message…</source>
+        <translation>ଆପଣଙ୍କ ବାର୍ତ୍ତା ଲେଖନ୍ତୁ…</translation>
+    </message>
+    <message id="keyboardTitle">
+        <source>Keyboard</source>
+        <translation>କୀବୋର୍ଡ</translation>
+    </message>
+    <message id="languageNoVoice">
+        <source>This device has no voice for this language. You can install one in the system settings.</source>
+        <translation>ଏହି ଡିଭାଇସରେ ଏହି ଭାଷା ପାଇଁ କୌଣସି ସ୍ୱର ନାହିଁ। ସିଷ୍ଟମ ସେଟିଂସରେ ଆପଣ ଗୋଟିଏ ସ୍ୱର ଇନଷ୍ଟଲ କରିପାରିବେ।</translation>
+    </message>
+    <message id="languageSearchHint">
+        <source>Search language</source>
+        <translation>ଭାଷା ଖୋଜନ୍ତୁ</translation>
+    </message>
+    <message id="languageUiNotTranslated">
+        <source>Menus appear in English; the cards are translated.</source>
+        <translation>ମେନୁ ଇଂରାଜୀରେ ଦେଖାଯାଏ; କାର୍ଡଗୁଡ଼ିକ ଅନୁବାଦ ହୋଇଛି।</translation>
+    </message>
+    <message id="newProfile">
+        <source>New profile</source>
+        <translation>ନୂଆ ପ୍ରୋଫାଇଲ</translation>
+    </message>
+    <message id="obfExport">
+        <source>Export board (.obz)</source>
+        <translation>ବୋର୍ଡ ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ (.obz)</translation>
+    </message>
+    <message id="obfExportDone">
+        <source>Board exported</source>
+        <translation>ବୋର୍ଡ ଏକ୍ସପୋର୍ଟ ହେଲା</translation>
+    </message>
+    <message id="obfImport">
+        <source>Import board (.obf/.obz)</source>
+        <translation>ବୋର୍ଡ ଇମ୍ପୋର୍ଟ କରନ୍ତୁ (.obf/.obz)</translation>
+    </message>
+    <message id="obfImportDone">
+        <source>Board imported as new profile</source>
+        <translation>ବୋର୍ଡ ନୂଆ ପ୍ରୋଫାଇଲ ଭାବେ ଇମ୍ପୋର୍ଟ ହେଲା</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ଠିକ ଅଛି</translation>
+    </message>
+    <message id="onboardingBody">
+        <source>1. Tap symbols – they are spoken and collected at the top.
+2. Tap the sentence bar to speak the whole sentence.
+3. Edit mode (lock icon, PIN 7096): change buttons, add photos, manage profiles.
+4. Everything works offline – cloud sync is optional.
+
+Kalvo AAC is free forever.</source>
+        <translation>1. ପ୍ରତୀକ ଉପରେ ଟାପ କରନ୍ତୁ – ସେଗୁଡ଼ିକ କୁହାଯାଏ ଏବଂ ଉପରେ ଜମା ହୁଏ।
+2. ପୂରା ବାକ୍ୟଟି କହିବା ପାଇଁ ବାକ୍ୟ ପଟିରେ ଟାପ କରନ୍ତୁ।
+3. ଏଡିଟ ମୋଡ (ତାଲା ଆଇକନ, ପିନ 7096): ବଟନ ବଦଳାନ୍ତୁ, ଫଟୋ ଯୋଗ କରନ୍ତୁ, ପ୍ରୋଫାଇଲ ପରିଚାଳନା କରନ୍ତୁ।
+4. ସବୁକିଛି ଇଣ୍ଟରନେଟ ବିନା ଚାଲେ – କ୍ଲାଉଡ ସିଙ୍କ ଇଚ୍ଛାଧୀନ।
+
+Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Let's talk!</source>
+        <translation>ଚାଲନ୍ତୁ, କଥା ହେବା!</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kalvo AAC</source>
+        <translation>Kalvo AAC କୁ ସ୍ୱାଗତ</translation>
+    </message>
+    <message id="openFolder">
+        <source>Open folder</source>
+        <translation>ଫୋଲ୍ଡର ଖୋଲନ୍ତୁ</translation>
+    </message>
+    <message id="pageNext">
+        <source>Next page</source>
+        <translation>ପରବର୍ତ୍ତୀ ପୃଷ୍ଠା</translation>
+    </message>
+    <message id="pagePrevious">
+        <source>Previous page</source>
+        <translation>ପୂର୍ବ ପୃଷ୍ଠା</translation>
+    </message>
+    <message id="parentGateQuestion">
+        <source>Please solve: {a} × {b} = ?</source>
+        <translation>ଦୟାକରି ହିସାବ କରନ୍ତୁ: {a} × {b} = ?</translation>
+    </message>
+    <message id="parentGateTitle">
+        <source>For grown-ups</source>
+        <translation>ବଡ଼ମାନଙ୍କ ପାଇଁ</translation>
+    </message>
+    <message id="phrasesEmpty">
+        <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
+        <translation>ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ବାକ୍ୟ ନାହିଁ। ବାରମ୍ବାର କହୁଥିବା ବାକ୍ୟ ଯୋଗ କରନ୍ତୁ — ଗୋଟିଏ ଟାପରେ ସେଗୁଡ଼ିକ କୁହାଯିବ।</translation>
+    </message>
+    <message id="phrasesTitle">
+        <source>My phrases</source>
+        <translation>ମୋ ବାକ୍ୟ</translation>
+    </message>
+    <message id="pinHint">
+        <source>Protects edit mode from accidental changes</source>
+        <translation>ଭୁଲରେ ହେଉଥିବା ପରିବର୍ତ୍ତନରୁ ଏଡିଟ ମୋଡକୁ ସୁରକ୍ଷିତ ରଖେ</translation>
+    </message>
+    <message id="profileName">
+        <source>Profile name</source>
+        <translation>ପ୍ରୋଫାଇଲ ନାମ</translation>
+    </message>
+    <message id="profiles">
+        <source>Profiles</source>
+        <translation>ପ୍ରୋଫାଇଲଗୁଡ଼ିକ</translation>
+    </message>
+    <message id="removeSymbol">
+        <source>Remove symbol</source>
+        <translation>ପ୍ରତୀକ କାଢ଼ନ୍ତୁ</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>ସେଭ କରନ୍ତୁ</translation>
+    </message>
+    <message id="searchSymbols">
+        <source>Search symbols</source>
+        <translation>ପ୍ରତୀକ ଖୋଜନ୍ତୁ</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>ସେଟିଂସ</translation>
+    </message>
+    <message id="settingsAcceptDelay">
+        <source>Touch hold time</source>
+        <translation>ଛୁଇଁ ଧରି ରଖିବା ସମୟ</translation>
+    </message>
+    <message id="settingsAuditoryCues">
+        <source>Auditory cues</source>
+        <translation>ଧ୍ୱନି ସଙ୍କେତ</translation>
+    </message>
+    <message id="settingsIncognito">
+        <source>Incognito (don't learn from my words)</source>
+        <translation>ଇନକଗ୍ନିଟୋ (ମୋ ଶବ୍ଦରୁ ଶିଖିବ ନାହିଁ)</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>ଭାଷା</translation>
+    </message>
+    <message id="settingsPitch">
+        <source>Pitch</source>
+        <translation>ପିଚ</translation>
+    </message>
+    <message id="settingsScanInterval">
+        <source>Scanning speed</source>
+        <translation>ସ୍କାନିଂ ବେଗ</translation>
+    </message>
+    <message id="settingsScanning">
+        <source>Switch scanning</source>
+        <translation>ସୁଇଚ ସ୍କାନିଂ</translation>
+    </message>
+    <message id="settingsScanningHint">
+        <source>Rows are highlighted one after another. Space = next, Enter = select. External switches act as these keys.</source>
+        <translation>ଧାଡ଼ିଗୁଡ଼ିକ ଗୋଟିଏ ପରେ ଗୋଟିଏ ହାଇଲାଇଟ ହୁଏ। Space = ପରବର୍ତ୍ତୀ, Enter = ବାଛନ୍ତୁ। ବାହାର ସୁଇଚ ଏହି କୀ ପରି କାମ କରେ।</translation>
+    </message>
+    <message id="settingsShowLabels">
+        <source>Show labels under symbols</source>
+        <translation>ପ୍ରତୀକ ତଳେ ଲେବଲ ଦେଖାନ୍ତୁ</translation>
+    </message>
+    <message id="settingsSpeakEachWord">
+        <source>Speak each word immediately</source>
+        <translation>ପ୍ରତ୍ୟେକ ଶବ୍ଦ ସଙ୍ଗେ ସଙ୍ଗେ କୁହନ୍ତୁ</translation>
+    </message>
+    <message id="settingsSpeechRate">
+        <source>Speech rate</source>
+        <translation>କହିବା ବେଗ</translation>
+    </message>
+    <message id="settingsVoice">
+        <source>Voice</source>
+        <translation>ସ୍ୱର</translation>
+    </message>
+    <message id="shareCode">
+        <source>Share code</source>
+        <translation>ସେୟାର କୋଡ</translation>
+    </message>
+    <message id="showButton">
+        <source>Show again</source>
+        <translation>ପୁଣି ଦେଖାନ୍ତୁ</translation>
+    </message>
+    <message id="speakSentence">
+        <source>Speak sentence</source>
+        <translation>ବାକ୍ୟ କୁହନ୍ତୁ</translation>
+    </message>
+    <message id="syncDone">
+        <source>Sync complete</source>
+        <translation>ସିଙ୍କ ସମ୍ପୂର୍ଣ୍ଣ</translation>
+    </message>
+    <message id="syncEmail">
+        <source>Email</source>
+        <translation>ଇମେଲ</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed</source>
+        <translation>ସିଙ୍କ ହୋଇପାରିଲା ନାହିଁ</translation>
+    </message>
+    <message id="syncPassword">
+        <source>Password</source>
+        <translation>ପାସୱାର୍ଡ</translation>
+    </message>
+    <message id="syncPull">
+        <source>Download snapshots</source>
+        <translation>ବ୍ୟାକଅପ ଡାଉନଲୋଡ କରନ୍ତୁ</translation>
+    </message>
+    <message id="syncPush">
+        <source>Upload this profile</source>
+        <translation>ଏହି ପ୍ରୋଫାଇଲ ଅପଲୋଡ କରନ୍ତୁ</translation>
+    </message>
+    <message id="syncSignedInAs">
+        <source>Signed in as {email}</source>
+        <translation>{email} ଭାବେ ସାଇନ ଇନ ହୋଇଛି</translation>
+    </message>
+    <message id="syncSignIn">
+        <source>Sign in</source>
+        <translation>ସାଇନ ଇନ କରନ୍ତୁ</translation>
+    </message>
+    <message id="syncSignOut">
+        <source>Sign out</source>
+        <translation>ସାଇନ ଆଉଟ କରନ୍ତୁ</translation>
+    </message>
+    <message id="syncSignUp">
+        <source>Create account</source>
+        <translation>ଆକାଉଣ୍ଟ ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message id="syncTitle">
+        <source>Cloud sync (optional)</source>
+        <translation>କ୍ଲାଉଡ ସିଙ୍କ (ଇଚ୍ଛାଧୀନ)</translation>
+    </message>
+    <message id="whatToAdd">
+        <source>What do you want to add?</source>
+        <translation>ଆପଣ କ'ଣ ଯୋଗ କରିବାକୁ ଚାହାଁନ୍ତି?</translation>
+    </message>
+    <message id="wrongPin">
+        <source>Wrong PIN</source>
+        <translation>ଭୁଲ ପିନ</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pa">
+<context>
+    <name>AppLocalizations</name>
+    <message id="accessibility">
+        <source>Accessibility</source>
+        <translation>ਪਹੁੰਚਯੋਗਤਾ</translation>
+    </message>
+    <message id="addNew">
+        <source>Add</source>
+        <translation>ਜੋੜੋ</translation>
+    </message>
+    <message id="addPhrase">
+        <source>Add phrase</source>
+        <translation>ਵਾਕ ਜੋੜੋ</translation>
+    </message>
+    <message id="addTypeCard">
+        <source>Card</source>
+        <translation>ਕਾਰਡ</translation>
+    </message>
+    <message id="addTypeFolder">
+        <source>Folder</source>
+        <translation>ਫੋਲਡਰ</translation>
+    </message>
+    <message id="appTitle">
+        <source>Kalvo AAC</source>
+        <translation>Kalvo AAC</translation>
+    </message>
+    <message id="attentionButton">
+        <source>Get attention</source>
+        <translation>ਧਿਆਨ ਖਿੱਚੋ</translation>
+    </message>
+    <message id="attentionText">
+        <source>Excuse me!</source>
+        <translation>ਜ਼ਰਾ ਸੁਣੋ ਜੀ!</translation>
+    </message>
+    <message id="boardExchange">
+        <source>Board exchange (Open Board Format)</source>
+        <translation>ਬੋਰਡ ਆਯਾਤ/ਨਿਰਯਾਤ (Open Board Format)</translation>
+    </message>
+    <message id="buttonColor">
+        <source>Color</source>
+        <translation>ਰੰਗ</translation>
+    </message>
+    <message id="buttonLabel">
+        <source>Label</source>
+        <translation>ਲੇਬਲ</translation>
+    </message>
+    <message id="buttonSpeakText">
+        <source>Spoken text</source>
+        <translation>ਬੋਲਿਆ ਜਾਣ ਵਾਲਾ ਟੈਕਸਟ</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>ਰੱਦ ਕਰੋ</translation>
+    </message>
+    <message id="chooseSymbol">
+        <source>Choose symbol</source>
+        <translation>ਚਿੰਨ੍ਹ ਚੁਣੋ</translation>
+    </message>
+    <message id="clearSentence">
+        <source>Clear sentence</source>
+        <translation>ਵਾਕ ਮਿਟਾਓ</translation>
+    </message>
+    <message id="colorDescriptor">
+        <source>Description</source>
+        <translation>ਵਰਣਨ</translation>
+    </message>
+    <message id="colorFolder">
+        <source>Folder</source>
+        <translation>ਫੋਲਡਰ</translation>
+    </message>
+    <message id="colorNegation">
+        <source>Important</source>
+        <translation>ਜ਼ਰੂਰੀ</translation>
+    </message>
+    <message id="colorNoun">
+        <source>Thing</source>
+        <translation>ਚੀਜ਼</translation>
+    </message>
+    <message id="colorPeople">
+        <source>People</source>
+        <translation>ਲੋਕ</translation>
+    </message>
+    <message id="colorPreposition">
+        <source>Position</source>
+        <translation>ਥਾਂ</translation>
+    </message>
+    <message id="colorQuestion">
+        <source>Question</source>
+        <translation>ਸਵਾਲ</translation>
+    </message>
+    <message id="colorSocial">
+        <source>Social</source>
+        <translation>ਗੱਲਬਾਤ</translation>
+    </message>
+    <message id="colorVerb">
+        <source>Action</source>
+        <translation>ਕਿਰਿਆ</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>ਬਣਾਓ</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>ਮਿਟਾਓ</translation>
+    </message>
+    <message id="deleteLastWord">
+        <source>Delete last word</source>
+        <translation>ਆਖਰੀ ਸ਼ਬਦ ਮਿਟਾਓ</translation>
+    </message>
+    <message id="documentation">
+        <source>Documentation</source>
+        <translation>ਦਸਤਾਵੇਜ਼</translation>
+    </message>
+    <message id="donateFree">
+        <source>Free forever</source>
+        <translation>ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ</translation>
+    </message>
+    <message id="donateSupport">
+        <source>support now</source>
+        <translation>ਹੁਣੇ ਸਹਿਯੋਗ ਦਿਓ</translation>
+    </message>
+    <message id="editButton">
+        <source>Edit button</source>
+        <translation>ਬਟਨ ਦਾ ਸੰਪਾਦਨ ਕਰੋ</translation>
+    </message>
+    <message id="editMode">
+        <source>Edit mode</source>
+        <translation>ਸੰਪਾਦਨ ਮੋਡ</translation>
+    </message>
+    <message id="enterPin">
+        <source>Enter PIN</source>
+        <translation>ਪਿੰਨ ਦਾਖਲ ਕਰੋ</translation>
+    </message>
+    <message id="exitEditMode">
+        <source>Exit edit mode</source>
+        <translation>ਸੰਪਾਦਨ ਮੋਡ ਤੋਂ ਬਾਹਰ ਜਾਓ</translation>
+    </message>
+    <message id="exportDone">
+        <source>Profile exported</source>
+        <translation>ਪ੍ਰੋਫਾਈਲ ਨਿਰਯਾਤ ਹੋ ਗਈ</translation>
+    </message>
+    <message id="exportProfile">
+        <source>Export profile</source>
+        <translation>ਪ੍ਰੋਫਾਈਲ ਨਿਰਯਾਤ ਕਰੋ</translation>
+    </message>
+    <message id="fromGallery">
+        <source>From gallery</source>
+        <translation>ਗੈਲਰੀ ਤੋਂ</translation>
+    </message>
+    <message id="fullscreenShow">
+        <source>Show big</source>
+        <translation>ਵੱਡਾ ਦਿਖਾਓ</translation>
+    </message>
+    <message id="goHome">
+        <source>Home</source>
+        <translation>ਹੋਮ</translation>
+    </message>
+    <message id="hideButton">
+        <source>Hide button</source>
+        <translation>ਬਟਨ ਲੁਕਾਓ</translation>
+    </message>
+    <message id="hideHint">
+        <source>Hidden buttons keep their slot so nothing moves.</source>
+        <translation>ਲੁਕਾਏ ਬਟਨ ਆਪਣੀ ਥਾਂ ’ਤੇ ਰਹਿੰਦੇ ਹਨ, ਇਸ ਲਈ ਕੁਝ ਵੀ ਨਹੀਂ ਖਿਸਕਦਾ।</translation>
+    </message>
+    <message id="importDone">
+        <source>Profile imported</source>
+        <translation>ਪ੍ਰੋਫਾਈਲ ਆਯਾਤ ਹੋ ਗਈ</translation>
+    </message>
+    <message id="importFailed">
+        <source>Import failed</source>
+        <translation>ਆਯਾਤ ਨਹੀਂ ਹੋ ਸਕਿਆ</translation>
+    </message>
+    <message id="importProfile">
+        <source>Import profile</source>
+        <translation>ਪ੍ਰੋਫਾਈਲ ਆਯਾਤ ਕਰੋ</translation>
+    </message>
+    <message id="keyboardHint">
+        <source>Type your message…</source>
+        <translation>ਆਪਣਾ ਸੁਨੇਹਾ ਲਿਖੋ…</translation>
+    </message>
+    <message id="keyboardTitle">
+        <source>Keyboard</source>
+        <translation>ਕੀ-ਬੋਰਡ</translation>
+    </message>
+    <message id="languageNoVoice">
+        <source>This device has no voice for this language. You can install one in the system settings.</source>
+        <translation>ਇਸ ਡੀਵਾਈਸ ਵਿੱਚ ਇਸ ਭਾਸ਼ਾ ਲਈ ਕੋਈ ਅਵਾਜ਼ ਨਹੀਂ ਹੈ। ਤੁਸੀਂ ਸਿਸਟਮ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਜਾ ਕੇ ਇੱਕ ਅਵਾਜ਼ ਸਥਾਪਤ ਕਰ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message id="languageSearchHint">
+        <source>Search language</source>
+        <translation>ਭਾਸ਼ਾ ਖੋਜੋ</translation>
+    </message>
+    <message id="languageUiNotTranslated">
+        <source>Menus appear in English; the cards are translated.</source>
+        <translation>ਮੀਨੂ ਅੰਗਰੇਜ਼ੀ ਵਿੱਚ ਦਿਸਦੇ ਹਨ; ਕਾਰਡਾਂ ਦਾ ਅਨੁਵਾਦ ਹੋਇਆ ਹੈ।</translation>
+    </message>
+    <message id="newProfile">
+        <source>New profile</source>
+        <translation>ਨਵੀਂ ਪ੍ਰੋਫਾਈਲ</translation>
+    </message>
+    <message id="obfExport">
+        <source>Export board (.obz)</source>
+        <translation>ਬੋਰਡ ਨਿਰਯਾਤ ਕਰੋ (.obz)</translation>
+    </message>
+    <message id="obfExportDone">
+        <source>Board exported</source>
+        <translation>ਬੋਰਡ ਨਿਰਯਾਤ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message id="obfImport">
+        <source>Import board (.obf/.obz)</source>
+        <translation>ਬੋਰਡ ਆਯਾਤ ਕਰੋ (.obf/.obz)</translation>
+    </message>
+    <message id="obfImportDone">
+        <source>Board imported as new profile</source>
+        <translation>ਬੋਰਡ ਨਵੀਂ ਪ੍ਰੋਫਾਈਲ ਵਜੋਂ ਆਯਾਤ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ਠੀਕ ਹੈ</translation>
+    </message>
+    <message id="onboardingBody">
+        <source>1. Tap symbols – they are spoken and collected at the top.
+2. Tap the sentence bar to speak the whole sentence.
+3. Edit mode (lock icon, PIN 7096): change buttons, add photos, manage profiles.
+4. Everything works offline – cloud sync is optional.
+
+Kalvo AAC is free forever.</source>
+        <translation>1. ਚਿੰਨ੍ਹਾਂ ’ਤੇ ਟੈਪ ਕਰੋ – ਉਹ ਬੋਲੇ ਜਾਂਦੇ ਹਨ ਅਤੇ ਉੱਪਰ ਜੁੜਦੇ ਜਾਂਦੇ ਹਨ।
+2. ਪੂਰਾ ਵਾਕ ਬੁਲਵਾਉਣ ਲਈ ਵਾਕ ਪੱਟੀ ’ਤੇ ਟੈਪ ਕਰੋ।
+3. ਸੰਪਾਦਨ ਮੋਡ (ਤਾਲੇ ਵਾਲਾ ਆਈਕਨ, ਪਿੰਨ 7096): ਬਟਨ ਬਦਲੋ, ਫ਼ੋਟੋਆਂ ਜੋੜੋ, ਪ੍ਰੋਫਾਈਲਾਂ ਸੰਭਾਲੋ।
+4. ਸਭ ਕੁਝ ਇੰਟਰਨੈੱਟ ਤੋਂ ਬਿਨਾਂ ਚੱਲਦਾ ਹੈ – ਕਲਾਊਡ ਸਿੰਕ ਵਿਕਲਪਿਕ ਹੈ।
+
+Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Let's talk!</source>
+        <translation>ਚਲੋ, ਗੱਲਾਂ ਕਰੀਏ!</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kalvo AAC</source>
+        <translation>Kalvo AAC ਵਿੱਚ ਜੀ ਆਇਆਂ ਨੂੰ</translation>
+    </message>
+    <message id="openFolder">
+        <source>Open folder</source>
+        <translation>ਫੋਲਡਰ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="pageNext">
+        <source>Next page</source>
+        <translation>ਅਗਲਾ ਪੰਨਾ</translation>
+    </message>
+    <message id="pagePrevious">
+        <source>Previous page</source>
+        <translation>ਪਿਛਲਾ ਪੰਨਾ</translation>
+    </message>
+    <message id="parentGateQuestion">
+        <source>Please solve: {a} × {b} = ?</source>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ ਹੱਲ ਕਰੋ: {a} × {b} = ?</translation>
+    </message>
+    <message id="parentGateTitle">
+        <source>For grown-ups</source>
+        <translation>ਵੱਡਿਆਂ ਲਈ</translation>
+    </message>
+    <message id="phrasesEmpty">
+        <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
+        <translation>ਹਾਲੇ ਕੋਈ ਵਾਕ ਨਹੀਂ। ਅਕਸਰ ਬੋਲੇ ਜਾਣ ਵਾਲੇ ਵਾਕ ਜੋੜੋ — ਇੱਕ ਟੈਪ ਨਾਲ ਉਹ ਬੋਲੇ ਜਾਣਗੇ।</translation>
+    </message>
+    <message id="phrasesTitle">
+        <source>My phrases</source>
+        <translation>ਮੇਰੇ ਵਾਕ</translation>
+    </message>
+    <message id="pinHint">
+        <source>Protects edit mode from accidental changes</source>
+        <translation>ਸੰਪਾਦਨ ਮੋਡ ਨੂੰ ਗਲਤੀ ਨਾਲ ਹੋਣ ਵਾਲੀਆਂ ਤਬਦੀਲੀਆਂ ਤੋਂ ਬਚਾਉਂਦਾ ਹੈ</translation>
+    </message>
+    <message id="profileName">
+        <source>Profile name</source>
+        <translation>ਪ੍ਰੋਫਾਈਲ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message id="profiles">
+        <source>Profiles</source>
+        <translation>ਪ੍ਰੋਫਾਈਲਾਂ</translation>
+    </message>
+    <message id="removeSymbol">
+        <source>Remove symbol</source>
+        <translation>ਚਿੰਨ੍ਹ ਹਟਾਓ</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>ਰੱਖਿਅਤ ਕਰੋ</translation>
+    </message>
+    <message id="searchSymbols">
+        <source>Search symbols</source>
+        <translation>ਚਿੰਨ੍ਹ ਖੋਜੋ</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>ਸੈਟਿੰਗਾਂ</translation>
+    </message>
+    <message id="settingsAcceptDelay">
+        <source>Touch hold time</source>
+        <translation>ਛੂਹ ਕੇ ਦਬਾਈ ਰੱਖਣ ਦਾ ਸਮਾਂ</translation>
+    </message>
+    <message id="settingsAuditoryCues">
+        <source>Auditory cues</source>
+        <translation>ਅਵਾਜ਼ ਵਾਲੇ ਸੰਕੇਤ</translation>
+    </message>
+    <message id="settingsIncognito">
+        <source>Incognito (don't learn from my words)</source>
+        <translation>ਗੁਪਤ ਮੋਡ (ਮੇਰੇ ਸ਼ਬਦਾਂ ਤੋਂ ਨਾ ਸਿੱਖੇ)</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>ਭਾਸ਼ਾ</translation>
+    </message>
+    <message id="settingsPitch">
+        <source>Pitch</source>
+        <translation>ਪਿੱਚ</translation>
+    </message>
+    <message id="settingsScanInterval">
+        <source>Scanning speed</source>
+        <translation>ਸਕੈਨਿੰਗ ਦੀ ਰਫ਼ਤਾਰ</translation>
+    </message>
+    <message id="settingsScanning">
+        <source>Switch scanning</source>
+        <translation>ਸਵਿੱਚ ਸਕੈਨਿੰਗ</translation>
+    </message>
+    <message id="settingsScanningHint">
+        <source>Rows are highlighted one after another. Space = next, Enter = select. External switches act as these keys.</source>
+        <translation>ਕਤਾਰਾਂ ਇੱਕ-ਇੱਕ ਕਰਕੇ ਹਾਈਲਾਈਟ ਹੁੰਦੀਆਂ ਹਨ। Space = ਅਗਲਾ, Enter = ਚੁਣੋ। ਬਾਹਰੀ ਸਵਿੱਚ ਇਨ੍ਹਾਂ ਕੁੰਜੀਆਂ ਵਾਂਗ ਕੰਮ ਕਰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="settingsShowLabels">
+        <source>Show labels under symbols</source>
+        <translation>ਚਿੰਨ੍ਹਾਂ ਹੇਠਾਂ ਲੇਬਲ ਦਿਖਾਓ</translation>
+    </message>
+    <message id="settingsSpeakEachWord">
+        <source>Speak each word immediately</source>
+        <translation>ਹਰ ਸ਼ਬਦ ਤੁਰੰਤ ਬੋਲੋ</translation>
+    </message>
+    <message id="settingsSpeechRate">
+        <source>Speech rate</source>
+        <translation>ਬੋਲਣ ਦੀ ਰਫ਼ਤਾਰ</translation>
+    </message>
+    <message id="settingsVoice">
+        <source>Voice</source>
+        <translation>ਅਵਾਜ਼</translation>
+    </message>
+    <message id="shareCode">
+        <source>Share code</source>
+        <translation>ਸ਼ੇਅਰ ਕੋਡ</translation>
+    </message>
+    <message id="showButton">
+        <source>Show again</source>
+        <translation>ਦੁਬਾਰਾ ਦਿਖਾਓ</translation>
+    </message>
+    <message id="speakSentence">
+        <source>Speak sentence</source>
+        <translation>ਵਾਕ ਬੋਲੋ</translation>
+    </message>
+    <message id="syncDone">
+        <source>Sync complete</source>
+        <translation>ਸਿੰਕ ਪੂਰਾ ਹੋਇਆ</translation>
+    </message>
+    <message id="syncEmail">
+        <source>Email</source>
+        <translation>ਈਮੇਲ</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed</source>
+        <translation>ਸਿੰਕ ਨਹੀਂ ਹੋ ਸਕਿਆ</translation>
+    </message>
+    <message id="syncPassword">
+        <source>Password</source>
+        <translation>ਪਾਸਵਰਡ</translation>
+    </message>
+    <message id="syncPull">
+        <source>Download snapshots</source>
+        <translation>ਬੈਕਅੱਪ ਡਾਊਨਲੋਡ ਕਰੋ</translation>
+    </message>
+    <message id="syncPush">
+        <source>Upload this profile</source>
+        <translation>ਇਹ ਪ੍ਰੋਫਾਈਲ ਅੱਪਲੋਡ ਕਰੋ</translation>
+    </message>
+    <message id="syncSignedInAs">
+        <source>Signed in as {email}</source>
+        <translation>{email} ਵਜੋਂ ਸਾਈਨ-ਇਨ ਹੈ</translation>
+    </message>
+    <message id="syncSignIn">
+        <source>Sign in</source>
+        <translation>ਸਾਈਨ-ਇਨ ਕਰੋ</translation>
+    </message>
+    <message id="syncSignOut">
+        <source>Sign out</source>
+        <translation>ਸਾਈਨ-ਆਊਟ ਕਰੋ</translation>
+    </message>
+    <message id="syncSignUp">
+        <source>Create account</source>
+        <translation>ਖਾਤਾ ਬਣਾਓ</translation>
+    </message>
+    <message id="syncTitle">
+        <source>Cloud sync (optional)</source>
+        <translation>ਕਲਾਊਡ ਸਿੰਕ (ਵਿਕਲਪਿਕ)</translation>
+    </message>
+    <message id="whatToAdd">
+        <source>What do you want to add?</source>
+        <translation>ਤੁਸੀਂ ਕੀ ਜੋੜਨਾ ਚਾਹੁੰਦੇ ਹੋ?</translation>
+    </message>
+    <message id="wrongPin">
+        <source>Wrong PIN</source>
+        <translation>ਗਲਤ ਪਿੰਨ</translation>
+    </message>
+</context>
+</TS>

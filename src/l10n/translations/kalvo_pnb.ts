@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pnb">
+<context>
+    <name>AppLocalizations</name>
+    <message id="accessibility">
+        <source>Accessibility</source>
+        <translation>رسائی</translation>
+    </message>
+    <message id="addNew">
+        <source>Add</source>
+        <translation>جوڑو</translation>
+    </message>
+    <message id="addPhrase">
+        <source>Add phrase</source>
+        <translation>فقرہ جوڑو</translation>
+    </message>
+    <message id="addTypeCard">
+        <source>Card</source>
+        <translation>کارڈ</translation>
+    </message>
+    <message id="addTypeFolder">
+        <source>Folder</source>
+        <translation>فولڈر</translation>
+    </message>
+    <message id="appTitle">
+        <source>Kalvo AAC</source>
+        <translation>Kalvo AAC</translation>
+    </message>
+    <message id="attentionButton">
+        <source>Get attention</source>
+        <translation>دھیان کھچو</translation>
+    </message>
+    <message id="attentionText">
+        <source>Excuse me!</source>
+        <translation>سنو جی!</translation>
+    </message>
+    <message id="boardExchange">
+        <source>Board exchange (Open Board Format)</source>
+        <translation>بورڈ دا وٹاندرا (Open Board Format)</translation>
+    </message>
+    <message id="buttonColor">
+        <source>Color</source>
+        <translation>رنگ</translation>
+    </message>
+    <message id="buttonLabel">
+        <source>Label</source>
+        <translation>لیبل</translation>
+    </message>
+    <message id="buttonSpeakText">
+        <source>Spoken text</source>
+        <translation>بولی جان والی لکھت</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>رد کرو</translation>
+    </message>
+    <message id="chooseSymbol">
+        <source>Choose symbol</source>
+        <translation>نشان چنو</translation>
+    </message>
+    <message id="clearSentence">
+        <source>Clear sentence</source>
+        <translation>جملہ صاف کرو</translation>
+    </message>
+    <message id="colorDescriptor">
+        <source>Description</source>
+        <translation>بیان</translation>
+    </message>
+    <message id="colorFolder">
+        <source>Folder</source>
+        <translation>فولڈر</translation>
+    </message>
+    <message id="colorNegation">
+        <source>Important</source>
+        <translation>ضروری</translation>
+    </message>
+    <message id="colorNoun">
+        <source>Thing</source>
+        <translation>شے</translation>
+    </message>
+    <message id="colorPeople">
+        <source>People</source>
+        <translation>لوک</translation>
+    </message>
+    <message id="colorPreposition">
+        <source>Position</source>
+        <translation>جگہ</translation>
+    </message>
+    <message id="colorQuestion">
+        <source>Question</source>
+        <translation>سوال</translation>
+    </message>
+    <message id="colorSocial">
+        <source>Social</source>
+        <translation>میل جول</translation>
+    </message>
+    <message id="colorVerb">
+        <source>Action</source>
+        <translation>کم</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>بناؤ</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>مٹاؤ</translation>
+    </message>
+    <message id="deleteLastWord">
+        <source>Delete last word</source>
+        <translation>آخری لفظ مٹاؤ</translation>
+    </message>
+    <message id="documentation">
+        <source>Documentation</source>
+        <translation>رہنمائی</translation>
+    </message>
+    <message id="donateFree">
+        <source>Free forever</source>
+        <translation>ہمیشہ مفت</translation>
+    </message>
+    <message id="donateSupport">
+        <source>support now</source>
+        <translation>ہن مدد کرو</translation>
+    </message>
+    <message id="editButton">
+        <source>Edit button</source>
+        <translation>بٹن ایڈٹ کرو</translation>
+    </message>
+    <message id="editMode">
+        <source>Edit mode</source>
+        <translation>ایڈٹ موڈ</translation>
+    </message>
+    <message id="enterPin">
+        <source>Enter PIN</source>
+        <translation>PIN لکھو</translation>
+    </message>
+    <message id="exitEditMode">
+        <source>Exit edit mode</source>
+        <translation>ایڈٹ موڈ توں باہر نکلو</translation>
+    </message>
+    <message id="exportDone">
+        <source>Profile exported</source>
+        <translation>پروفائل ایکسپورٹ ہو گیا</translation>
+    </message>
+    <message id="exportProfile">
+        <source>Export profile</source>
+        <translation>پروفائل ایکسپورٹ کرو</translation>
+    </message>
+    <message id="fromGallery">
+        <source>From gallery</source>
+        <translation>گیلری توں</translation>
+    </message>
+    <message id="fullscreenShow">
+        <source>Show big</source>
+        <translation>وڈا کر کے وکھاؤ</translation>
+    </message>
+    <message id="goHome">
+        <source>Home</source>
+        <translation>مڈھلا صفحہ</translation>
+    </message>
+    <message id="hideButton">
+        <source>Hide button</source>
+        <translation>بٹن لکاؤ</translation>
+    </message>
+    <message id="hideHint">
+        <source>Hidden buttons keep their slot so nothing moves.</source>
+        <translation>لکے ہوئے بٹن اپنی تھاں تے رہندے نیں، ایس لئی کجھ نئیں ہلدا۔</translation>
+    </message>
+    <message id="importDone">
+        <source>Profile imported</source>
+        <translation>پروفائل امپورٹ ہو گیا</translation>
+    </message>
+    <message id="importFailed">
+        <source>Import failed</source>
+        <translation>امپورٹ نئیں ہو سکیا</translation>
+    </message>
+    <message id="importProfile">
+        <source>Import profile</source>
+        <translation>پروفائل امپورٹ کرو</translation>
+    </message>
+    <message id="keyboardHint">
+        <source>Type your message…</source>
+        <translation>اپنا سنیہا لکھو…</translation>
+    </message>
+    <message id="keyboardTitle">
+        <source>Keyboard</source>
+        <translation>کی بورڈ</translation>
+    </message>
+    <message id="languageNoVoice">
+        <source>This device has no voice for this language. You can install one in the system settings.</source>
+        <translation>ایس ڈیوائس وچ ایس بولی لئی کوئی آواز نئیں۔ تسیں سسٹم سیٹنگاں وچ اک آواز انسٹال کر سکدے او۔</translation>
+    </message>
+    <message id="languageSearchHint">
+        <source>Search language</source>
+        <translation>بولی لبھو</translation>
+    </message>
+    <message id="languageUiNotTranslated">
+        <source>Menus appear in English; the cards are translated.</source>
+        <translation>مینو انگریزی وچ دسدے نیں؛ کارڈاں دا ترجمہ ہو چکیا اے۔</translation>
+    </message>
+    <message id="newProfile">
+        <source>New profile</source>
+        <translation>نواں پروفائل</translation>
+    </message>
+    <message id="obfExport">
+        <source>Export board (.obz)</source>
+        <translation>بورڈ ایکسپورٹ کرو (.obz)</translation>
+    </message>
+    <message id="obfExportDone">
+        <source>Board exported</source>
+        <translation>بورڈ ایکسپورٹ ہو گیا</translation>
+    </message>
+    <message id="obfImport">
+        <source>Import board (.obf/.obz)</source>
+        <translation>بورڈ امپورٹ کرو (.obf/.obz)</translation>
+    </message>
+    <message id="obfImportDone">
+        <source>Board imported as new profile</source>
+        <translation>بورڈ نویں پروفائل وجوں امپورٹ ہو گیا</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ٹھیک اے</translation>
+    </message>
+    <message id="onboardingBody">
+        <source>1. Tap symbols – they are spoken and collected at the top.
+2. Tap the sentence bar to speak the whole sentence.
+3. Edit mode (lock icon, PIN 7096): change buttons, add photos, manage profiles.
+4. Everything works offline – cloud sync is optional.
+
+Kalvo AAC is free forever.</source>
+        <translation>1. نشاناں تے ٹیپ کرو – اوہ بولے جاندے نیں تے اُتے جمع ہوندے نیں۔
+2. جملے دی پٹی تے ٹیپ کرو تاں جو پورا جملہ بولیا جاوے۔
+3. ایڈٹ موڈ (جندرے دا آئیکن، PIN 7096): بٹن بدلو، تصویراں جوڑو، پروفائلاں دا انتظام کرو۔
+4. سب کجھ آف لائن چلدا اے – کلاؤڈ سنک لازمی نئیں۔
+
+Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Let's talk!</source>
+        <translation>آؤ گلاں کریے!</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kalvo AAC</source>
+        <translation>Kalvo AAC وچ جی آیاں نوں</translation>
+    </message>
+    <message id="openFolder">
+        <source>Open folder</source>
+        <translation>فولڈر کھولو</translation>
+    </message>
+    <message id="pageNext">
+        <source>Next page</source>
+        <translation>اگلا صفحہ</translation>
+    </message>
+    <message id="pagePrevious">
+        <source>Previous page</source>
+        <translation>پچھلا صفحہ</translation>
+    </message>
+    <message id="parentGateQuestion">
+        <source>Please solve: {a} × {b} = ?</source>
+        <translation>مہربانی کر کے حل کرو: {a} × {b} = ؟</translation>
+    </message>
+    <message id="parentGateTitle">
+        <source>For grown-ups</source>
+        <translation>وڈیاں لئی</translation>
+    </message>
+    <message id="phrasesEmpty">
+        <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
+        <translation>حالے کوئی فقرہ نئیں۔ اکثر ورتے جان والے جملے جوڑو — اک ٹیپ نال بولے جان گے۔</translation>
+    </message>
+    <message id="phrasesTitle">
+        <source>My phrases</source>
+        <translation>میرے فقرے</translation>
+    </message>
+    <message id="pinHint">
+        <source>Protects edit mode from accidental changes</source>
+        <translation>ایڈٹ موڈ نوں انجانے وچ ہون والیاں تبدیلیاں توں بچاندا اے</translation>
+    </message>
+    <message id="profileName">
+        <source>Profile name</source>
+        <translation>پروفائل دا ناں</translation>
+    </message>
+    <message id="profiles">
+        <source>Profiles</source>
+        <translation>پروفائلاں</translation>
+    </message>
+    <message id="removeSymbol">
+        <source>Remove symbol</source>
+        <translation>نشان ہٹاؤ</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>محفوظ کرو</translation>
+    </message>
+    <message id="searchSymbols">
+        <source>Search symbols</source>
+        <translation>نشان لبھو</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>سیٹنگاں</translation>
+    </message>
+    <message id="settingsAcceptDelay">
+        <source>Touch hold time</source>
+        <translation>دبا کے رکھن دا ویلا</translation>
+    </message>
+    <message id="settingsAuditoryCues">
+        <source>Auditory cues</source>
+        <translation>آواز والے اشارے</translation>
+    </message>
+    <message id="settingsIncognito">
+        <source>Incognito (don't learn from my words)</source>
+        <translation>انکوگنیٹو (میرے لفظاں توں نہ سکھو)</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>بولی</translation>
+    </message>
+    <message id="settingsPitch">
+        <source>Pitch</source>
+        <translation>آواز دی پچ</translation>
+    </message>
+    <message id="settingsScanInterval">
+        <source>Scanning speed</source>
+        <translation>اسکیننگ دی رفتار</translation>
+    </message>
+    <message id="settingsScanning">
+        <source>Switch scanning</source>
+        <translation>سوئچ اسکیننگ</translation>
+    </message>
+    <message id="settingsScanningHint">
+        <source>Rows are highlighted one after another. Space = next, Enter = select. External switches act as these keys.</source>
+        <translation>قطاراں اک دوجے مگروں نمایاں ہوندیاں نیں۔ Space = اگلا، Enter = چنو۔ باہرلے سوئچ ایہناں کیز وانگوں کم کردے نیں۔</translation>
+    </message>
+    <message id="settingsShowLabels">
+        <source>Show labels under symbols</source>
+        <translation>نشاناں تھلے لیبل وکھاؤ</translation>
+    </message>
+    <message id="settingsSpeakEachWord">
+        <source>Speak each word immediately</source>
+        <translation>ہر لفظ فوراً بولو</translation>
+    </message>
+    <message id="settingsSpeechRate">
+        <source>Speech rate</source>
+        <translation>بولن دی رفتار</translation>
+    </message>
+    <message id="settingsVoice">
+        <source>Voice</source>
+        <translation>آواز</translation>
+    </message>
+    <message id="shareCode">
+        <source>Share code</source>
+        <translation>شیئر کوڈ</translation>
+    </message>
+    <message id="showButton">
+        <source>Show again</source>
+        <translation>مڑ وکھاؤ</translation>
+    </message>
+    <message id="speakSentence">
+        <source>Speak sentence</source>
+        <translation>جملہ بولو</translation>
+    </message>
+    <message id="syncDone">
+        <source>Sync complete</source>
+        <translation>سنک پورا ہو گیا</translation>
+    </message>
+    <message id="syncEmail">
+        <source>Email</source>
+        <translation>ای میل</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed</source>
+        <translation>سنک نئیں ہو سکیا</translation>
+    </message>
+    <message id="syncPassword">
+        <source>Password</source>
+        <translation>پاس ورڈ</translation>
+    </message>
+    <message id="syncPull">
+        <source>Download snapshots</source>
+        <translation>سانبھیاں کاپیاں ڈاؤن لوڈ کرو</translation>
+    </message>
+    <message id="syncPush">
+        <source>Upload this profile</source>
+        <translation>ایہ پروفائل اپ لوڈ کرو</translation>
+    </message>
+    <message id="syncSignedInAs">
+        <source>Signed in as {email}</source>
+        <translation>{email} نال سائن ان او</translation>
+    </message>
+    <message id="syncSignIn">
+        <source>Sign in</source>
+        <translation>سائن ان کرو</translation>
+    </message>
+    <message id="syncSignOut">
+        <source>Sign out</source>
+        <translation>سائن آؤٹ کرو</translation>
+    </message>
+    <message id="syncSignUp">
+        <source>Create account</source>
+        <translation>اکاؤنٹ بناؤ</translation>
+    </message>
+    <message id="syncTitle">
+        <source>Cloud sync (optional)</source>
+        <translation>کلاؤڈ سنک (مرضی نال)</translation>
+    </message>
+    <message id="whatToAdd">
+        <source>What do you want to add?</source>
+        <translation>تسیں کیہ جوڑنا چاہندے او؟</translation>
+    </message>
+    <message id="wrongPin">
+        <source>Wrong PIN</source>
+        <translation>غلط PIN</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ps">
+<context>
+    <name>AppLocalizations</name>
+    <message id="accessibility">
+        <source>Accessibility</source>
+        <translation>لاسرسی</translation>
+    </message>
+    <message id="addNew">
+        <source>Add</source>
+        <translation>زیاتول</translation>
+    </message>
+    <message id="addPhrase">
+        <source>Add phrase</source>
+        <translation>عبارت زیاتول</translation>
+    </message>
+    <message id="addTypeCard">
+        <source>Card</source>
+        <translation>کارت</translation>
+    </message>
+    <message id="addTypeFolder">
+        <source>Folder</source>
+        <translation>فولډر</translation>
+    </message>
+    <message id="appTitle">
+        <source>Kalvo AAC</source>
+        <translation>Kalvo AAC</translation>
+    </message>
+    <message id="attentionButton">
+        <source>Get attention</source>
+        <translation>پام راګرځول</translation>
+    </message>
+    <message id="attentionText">
+        <source>Excuse me!</source>
+        <translation>بښنه غواړم!</translation>
+    </message>
+    <message id="boardExchange">
+        <source>Board exchange (Open Board Format)</source>
+        <translation>د تختو تبادله (Open Board Format)</translation>
+    </message>
+    <message id="buttonColor">
+        <source>Color</source>
+        <translation>رنګ</translation>
+    </message>
+    <message id="buttonLabel">
+        <source>Label</source>
+        <translation>لیبل</translation>
+    </message>
+    <message id="buttonSpeakText">
+        <source>Spoken text</source>
+        <translation>ویل کېدونکی متن</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>لغوه</translation>
+    </message>
+    <message id="chooseSymbol">
+        <source>Choose symbol</source>
+        <translation>نښه ټاکل</translation>
+    </message>
+    <message id="clearSentence">
+        <source>Clear sentence</source>
+        <translation>جمله پاکول</translation>
+    </message>
+    <message id="colorDescriptor">
+        <source>Description</source>
+        <translation>تشریح</translation>
+    </message>
+    <message id="colorFolder">
+        <source>Folder</source>
+        <translation>فولډر</translation>
+    </message>
+    <message id="colorNegation">
+        <source>Important</source>
+        <translation>مهم</translation>
+    </message>
+    <message id="colorNoun">
+        <source>Thing</source>
+        <translation>شی</translation>
+    </message>
+    <message id="colorPeople">
+        <source>People</source>
+        <translation>خلک</translation>
+    </message>
+    <message id="colorPreposition">
+        <source>Position</source>
+        <translation>ځای</translation>
+    </message>
+    <message id="colorQuestion">
+        <source>Question</source>
+        <translation>پوښتنه</translation>
+    </message>
+    <message id="colorSocial">
+        <source>Social</source>
+        <translation>ټولنیز</translation>
+    </message>
+    <message id="colorVerb">
+        <source>Action</source>
+        <translation>کار</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>جوړول</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>ړنګول</translation>
+    </message>
+    <message id="deleteLastWord">
+        <source>Delete last word</source>
+        <translation>وروستۍ کلمه ړنګول</translation>
+    </message>
+    <message id="documentation">
+        <source>Documentation</source>
+        <translation>لارښود</translation>
+    </message>
+    <message id="donateFree">
+        <source>Free forever</source>
+        <translation>تل وړیا</translation>
+    </message>
+    <message id="donateSupport">
+        <source>support now</source>
+        <translation>اوس ملاتړ وکړئ</translation>
+    </message>
+    <message id="editButton">
+        <source>Edit button</source>
+        <translation>تڼۍ سمول</translation>
+    </message>
+    <message id="editMode">
+        <source>Edit mode</source>
+        <translation>د سمون حالت</translation>
+    </message>
+    <message id="enterPin">
+        <source>Enter PIN</source>
+        <translation>PIN ولیکئ</translation>
+    </message>
+    <message id="exitEditMode">
+        <source>Exit edit mode</source>
+        <translation>له سمون حالت څخه وتل</translation>
+    </message>
+    <message id="exportDone">
+        <source>Profile exported</source>
+        <translation>پروفایل صادر شو</translation>
+    </message>
+    <message id="exportProfile">
+        <source>Export profile</source>
+        <translation>پروفایل صادرول</translation>
+    </message>
+    <message id="fromGallery">
+        <source>From gallery</source>
+        <translation>له ګالري څخه</translation>
+    </message>
+    <message id="fullscreenShow">
+        <source>Show big</source>
+        <translation>لوی ښودل</translation>
+    </message>
+    <message id="goHome">
+        <source>Home</source>
+        <translation>کور پاڼه</translation>
+    </message>
+    <message id="hideButton">
+        <source>Hide button</source>
+        <translation>تڼۍ پټول</translation>
+    </message>
+    <message id="hideHint">
+        <source>Hidden buttons keep their slot so nothing moves.</source>
+        <translation>پټې تڼۍ خپل ځای ساتي، نو هېڅ شی نه ښوري.</translation>
+    </message>
+    <message id="importDone">
+        <source>Profile imported</source>
+        <translation>پروفایل وارد شو</translation>
+    </message>
+    <message id="importFailed">
+        <source>Import failed</source>
+        <translation>واردول ناکام شول</translation>
+    </message>
+    <message id="importProfile">
+        <source>Import profile</source>
+        <translation>پروفایل واردول</translation>
+    </message>
+    <message id="keyboardHint">
+        <source>Type your message…</source>
+        <translation>خپل پیغام ولیکئ…</translation>
+    </message>
+    <message id="keyboardTitle">
+        <source>Keyboard</source>
+        <translation>کیبورډ</translation>
+    </message>
+    <message id="languageNoVoice">
+        <source>This device has no voice for this language. You can install one in the system settings.</source>
+        <translation>پر دې وسیله د دې ژبې لپاره غږ نشته. تاسو کولای شئ د سیسټم په امستنو کې یو غږ نصب کړئ.</translation>
+    </message>
+    <message id="languageSearchHint">
+        <source>Search language</source>
+        <translation>ژبه لټول</translation>
+    </message>
+    <message id="languageUiNotTranslated">
+        <source>Menus appear in English; the cards are translated.</source>
+        <translation>مینوګانې په انګلیسي ښکاري؛ کارتونه ژباړل شوي دي.</translation>
+    </message>
+    <message id="newProfile">
+        <source>New profile</source>
+        <translation>نوی پروفایل</translation>
+    </message>
+    <message id="obfExport">
+        <source>Export board (.obz)</source>
+        <translation>تخته صادرول (.obz)</translation>
+    </message>
+    <message id="obfExportDone">
+        <source>Board exported</source>
+        <translation>تخته صادره شوه</translation>
+    </message>
+    <message id="obfImport">
+        <source>Import board (.obf/.obz)</source>
+        <translation>تخته واردول (.obf/.obz)</translation>
+    </message>
+    <message id="obfImportDone">
+        <source>Board imported as new profile</source>
+        <translation>تخته د نوي پروفایل په توګه وارده شوه</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>سمه ده</translation>
+    </message>
+    <message id="onboardingBody">
+        <source>1. Tap symbols – they are spoken and collected at the top.
+2. Tap the sentence bar to speak the whole sentence.
+3. Edit mode (lock icon, PIN 7096): change buttons, add photos, manage profiles.
+4. Everything works offline – cloud sync is optional.
+
+Kalvo AAC is free forever.</source>
+        <translation>1. پر نښو ټک وکړئ – ویل کېږي او پورته راټولېږي.
+2. د جملې پر پټه ټک وکړئ چې ټوله جمله ووایي.
+3. د سمون حالت (د قلف آیکون، PIN 7096): تڼۍ بدلې کړئ، انځورونه زیات کړئ، پروفایلونه سمبال کړئ.
+4. هر څه بې انټرنېټه کار کوي – د ورېځې همغږي اختیاري ده.
+
+Kalvo AAC د تل لپاره وړیا دی.</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Let's talk!</source>
+        <translation>راځئ خبرې وکړو!</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kalvo AAC</source>
+        <translation>Kalvo AAC ته ښه راغلاست</translation>
+    </message>
+    <message id="openFolder">
+        <source>Open folder</source>
+        <translation>فولډر پرانیستل</translation>
+    </message>
+    <message id="pageNext">
+        <source>Next page</source>
+        <translation>بله پاڼه</translation>
+    </message>
+    <message id="pagePrevious">
+        <source>Previous page</source>
+        <translation>مخکینۍ پاڼه</translation>
+    </message>
+    <message id="parentGateQuestion">
+        <source>Please solve: {a} × {b} = ?</source>
+        <translation>مهرباني وکړئ، حساب یې کړئ: {a} × {b} = ؟</translation>
+    </message>
+    <message id="parentGateTitle">
+        <source>For grown-ups</source>
+        <translation>د لویانو لپاره</translation>
+    </message>
+    <message id="phrasesEmpty">
+        <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
+        <translation>تر اوسه هېڅ عبارت نشته. هغه جملې زیاتې کړئ چې ډېرې یې کاروئ — یو ټک یې وایي.</translation>
+    </message>
+    <message id="phrasesTitle">
+        <source>My phrases</source>
+        <translation>زما عبارتونه</translation>
+    </message>
+    <message id="pinHint">
+        <source>Protects edit mode from accidental changes</source>
+        <translation>د سمون حالت له ناڅاپي بدلونونو ساتي</translation>
+    </message>
+    <message id="profileName">
+        <source>Profile name</source>
+        <translation>د پروفایل نوم</translation>
+    </message>
+    <message id="profiles">
+        <source>Profiles</source>
+        <translation>پروفایلونه</translation>
+    </message>
+    <message id="removeSymbol">
+        <source>Remove symbol</source>
+        <translation>نښه لرې کول</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>خوندي کول</translation>
+    </message>
+    <message id="searchSymbols">
+        <source>Search symbols</source>
+        <translation>نښې لټول</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>امستنې</translation>
+    </message>
+    <message id="settingsAcceptDelay">
+        <source>Touch hold time</source>
+        <translation>د لمس نیولو وخت</translation>
+    </message>
+    <message id="settingsAuditoryCues">
+        <source>Auditory cues</source>
+        <translation>غږیز اشارې</translation>
+    </message>
+    <message id="settingsIncognito">
+        <source>Incognito (don't learn from my words)</source>
+        <translation>پټ حالت (زما له کلمو زده کړه مه کوه)</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>ژبه</translation>
+    </message>
+    <message id="settingsPitch">
+        <source>Pitch</source>
+        <translation>د غږ زیر و بم</translation>
+    </message>
+    <message id="settingsScanInterval">
+        <source>Scanning speed</source>
+        <translation>د سکن سرعت</translation>
+    </message>
+    <message id="settingsScanning">
+        <source>Switch scanning</source>
+        <translation>د سویچ سکن</translation>
+    </message>
+    <message id="settingsScanningHint">
+        <source>Rows are highlighted one after another. Space = next, Enter = select. External switches act as these keys.</source>
+        <translation>کرښې یوه په بل پسې روښانه کېږي. Space = بل، Enter = ټاکل. بهرني سویچونه د همدې کیلیو په څېر کار کوي.</translation>
+    </message>
+    <message id="settingsShowLabels">
+        <source>Show labels under symbols</source>
+        <translation>د نښو لاندې لیبلونه ښودل</translation>
+    </message>
+    <message id="settingsSpeakEachWord">
+        <source>Speak each word immediately</source>
+        <translation>هره کلمه سمدستي ویل</translation>
+    </message>
+    <message id="settingsSpeechRate">
+        <source>Speech rate</source>
+        <translation>د خبرو سرعت</translation>
+    </message>
+    <message id="settingsVoice">
+        <source>Voice</source>
+        <translation>غږ</translation>
+    </message>
+    <message id="shareCode">
+        <source>Share code</source>
+        <translation>د شریکولو کوډ</translation>
+    </message>
+    <message id="showButton">
+        <source>Show again</source>
+        <translation>بیا ښودل</translation>
+    </message>
+    <message id="speakSentence">
+        <source>Speak sentence</source>
+        <translation>جمله ویل</translation>
+    </message>
+    <message id="syncDone">
+        <source>Sync complete</source>
+        <translation>همغږي بشپړه شوه</translation>
+    </message>
+    <message id="syncEmail">
+        <source>Email</source>
+        <translation>برېښنالیک</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed</source>
+        <translation>همغږي ناکامه شوه</translation>
+    </message>
+    <message id="syncPassword">
+        <source>Password</source>
+        <translation>پټنوم</translation>
+    </message>
+    <message id="syncPull">
+        <source>Download snapshots</source>
+        <translation>خوندي کاپي ښکته کول</translation>
+    </message>
+    <message id="syncPush">
+        <source>Upload this profile</source>
+        <translation>دا پروفایل پورته کول</translation>
+    </message>
+    <message id="syncSignedInAs">
+        <source>Signed in as {email}</source>
+        <translation>د {email} په توګه ننوتي یاست</translation>
+    </message>
+    <message id="syncSignIn">
+        <source>Sign in</source>
+        <translation>ننوتل</translation>
+    </message>
+    <message id="syncSignOut">
+        <source>Sign out</source>
+        <translation>وتل</translation>
+    </message>
+    <message id="syncSignUp">
+        <source>Create account</source>
+        <translation>حساب جوړول</translation>
+    </message>
+    <message id="syncTitle">
+        <source>Cloud sync (optional)</source>
+        <translation>د ورېځې همغږي (اختیاري)</translation>
+    </message>
+    <message id="whatToAdd">
+        <source>What do you want to add?</source>
+        <translation>څه زیاتول غواړئ؟</translation>
+    </message>
+    <message id="wrongPin">
+        <source>Wrong PIN</source>
+        <translation>PIN غلط دی</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro">
+<context>
+    <name>AppLocalizations</name>
+    <message id="accessibility">
+        <source>Accessibility</source>
+        <translation>Accesibilitate</translation>
+    </message>
+    <message id="addNew">
+        <source>Add</source>
+        <translation>Adaugă</translation>
+    </message>
+    <message id="addPhrase">
+        <source>Add phrase</source>
+        <translation>Adaugă o frază</translation>
+    </message>
+    <message id="addTypeCard">
+        <source>Card</source>
+        <translation>Cartonaș</translation>
+    </message>
+    <message id="addTypeFolder">
+        <source>Folder</source>
+        <translation>Dosar</translation>
+    </message>
+    <message id="appTitle">
+        <source>Kalvo AAC</source>
+        <translation>Kalvo AAC</translation>
+    </message>
+    <message id="attentionButton">
+        <source>Get attention</source>
+        <translation>Atrage atenția</translation>
+    </message>
+    <message id="attentionText">
+        <source>Excuse me!</source>
+        <translation>Scuzați-mă!</translation>
+    </message>
+    <message id="boardExchange">
+        <source>Board exchange (Open Board Format)</source>
+        <translation>Schimb de planșe (Open Board Format)</translation>
+    </message>
+    <message id="buttonColor">
+        <source>Color</source>
+        <translation>Culoare</translation>
+    </message>
+    <message id="buttonLabel">
+        <source>Label</source>
+        <translation>Etichetă</translation>
+    </message>
+    <message id="buttonSpeakText">
+        <source>Spoken text</source>
+        <translation>Text rostit</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message id="chooseSymbol">
+        <source>Choose symbol</source>
+        <translation>Alege simbolul</translation>
+    </message>
+    <message id="clearSentence">
+        <source>Clear sentence</source>
+        <translation>Golește fraza</translation>
+    </message>
+    <message id="colorDescriptor">
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
+    <message id="colorFolder">
+        <source>Folder</source>
+        <translation>Dosar</translation>
+    </message>
+    <message id="colorNegation">
+        <source>Important</source>
+        <translation>Important</translation>
+    </message>
+    <message id="colorNoun">
+        <source>Thing</source>
+        <translation>Lucru</translation>
+    </message>
+    <message id="colorPeople">
+        <source>People</source>
+        <translation>Persoane</translation>
+    </message>
+    <message id="colorPreposition">
+        <source>Position</source>
+        <translation>Poziție</translation>
+    </message>
+    <message id="colorQuestion">
+        <source>Question</source>
+        <translation>Întrebare</translation>
+    </message>
+    <message id="colorSocial">
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
+    <message id="colorVerb">
+        <source>Action</source>
+        <translation>Acțiune</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>Creează</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Șterge</translation>
+    </message>
+    <message id="deleteLastWord">
+        <source>Delete last word</source>
+        <translation>Șterge ultimul cuvânt</translation>
+    </message>
+    <message id="documentation">
+        <source>Documentation</source>
+        <translation>Documentație</translation>
+    </message>
+    <message id="donateFree">
+        <source>Free forever</source>
+        <translation>Gratuit pentru totdeauna</translation>
+    </message>
+    <message id="donateSupport">
+        <source>support now</source>
+        <translation>susține-ne acum</translation>
+    </message>
+    <message id="editButton">
+        <source>Edit button</source>
+        <translation>Editează butonul</translation>
+    </message>
+    <message id="editMode">
+        <source>Edit mode</source>
+        <translation>Mod editare</translation>
+    </message>
+    <message id="enterPin">
+        <source>Enter PIN</source>
+        <translation>Introdu PIN-ul</translation>
+    </message>
+    <message id="exitEditMode">
+        <source>Exit edit mode</source>
+        <translation>Ieși din modul editare</translation>
+    </message>
+    <message id="exportDone">
+        <source>Profile exported</source>
+        <translation>Profil exportat</translation>
+    </message>
+    <message id="exportProfile">
+        <source>Export profile</source>
+        <translation>Exportă profilul</translation>
+    </message>
+    <message id="fromGallery">
+        <source>From gallery</source>
+        <translation>Din galerie</translation>
+    </message>
+    <message id="fullscreenShow">
+        <source>Show big</source>
+        <translation>Afișează mare</translation>
+    </message>
+    <message id="goHome">
+        <source>Home</source>
+        <translation>Acasă</translation>
+    </message>
+    <message id="hideButton">
+        <source>Hide button</source>
+        <translation>Ascunde butonul</translation>
+    </message>
+    <message id="hideHint">
+        <source>Hidden buttons keep their slot so nothing moves.</source>
+        <translation>Butoanele ascunse își păstrează locul, așa că nimic nu se mută.</translation>
+    </message>
+    <message id="importDone">
+        <source>Profile imported</source>
+        <translation>Profil importat</translation>
+    </message>
+    <message id="importFailed">
+        <source>Import failed</source>
+        <translation>Importul a eșuat</translation>
+    </message>
+    <message id="importProfile">
+        <source>Import profile</source>
+        <translation>Importă un profil</translation>
+    </message>
+    <message id="keyboardHint">
+        <source>Type your message…</source>
+        <translation>Scrie mesajul tău…</translation>
+    </message>
+    <message id="keyboardTitle">
+        <source>Keyboard</source>
+        <translation>Tastatură</translation>
+    </message>
+    <message id="languageNoVoice">
+        <source>This device has no voice for this language. You can install one in the system settings.</source>
+        <translation>Acest dispozitiv nu are o voce pentru această limbă. Poți instala una din setările sistemului.</translation>
+    </message>
+    <message id="languageSearchHint">
+        <source>Search language</source>
+        <translation>Caută o limbă</translation>
+    </message>
+    <message id="languageUiNotTranslated">
+        <source>Menus appear in English; the cards are translated.</source>
+        <translation>Meniurile apar în engleză; cartonașele sunt traduse.</translation>
+    </message>
+    <message id="newProfile">
+        <source>New profile</source>
+        <translation>Profil nou</translation>
+    </message>
+    <message id="obfExport">
+        <source>Export board (.obz)</source>
+        <translation>Exportă planșa (.obz)</translation>
+    </message>
+    <message id="obfExportDone">
+        <source>Board exported</source>
+        <translation>Planșă exportată</translation>
+    </message>
+    <message id="obfImport">
+        <source>Import board (.obf/.obz)</source>
+        <translation>Importă o planșă (.obf/.obz)</translation>
+    </message>
+    <message id="obfImportDone">
+        <source>Board imported as new profile</source>
+        <translation>Planșă importată ca profil nou</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="onboardingBody">
+        <source>1. Tap symbols – they are spoken and collected at the top.
+2. Tap the sentence bar to speak the whole sentence.
+3. Edit mode (lock icon, PIN 7096): change buttons, add photos, manage profiles.
+4. Everything works offline – cloud sync is optional.
+
+Kalvo AAC is free forever.</source>
+        <translation>1. Atinge simbolurile – sunt rostite și adunate sus.
+2. Atinge bara frazei ca să rostești toată fraza.
+3. Mod editare (pictograma lacăt, PIN 7096): modifică butoane, adaugă fotografii, gestionează profiluri.
+4. Totul funcționează offline – sincronizarea în cloud este opțională.
+
+Kalvo AAC este gratuit pentru totdeauna.</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Let's talk!</source>
+        <translation>Hai să vorbim!</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kalvo AAC</source>
+        <translation>Bun venit în Kalvo AAC</translation>
+    </message>
+    <message id="openFolder">
+        <source>Open folder</source>
+        <translation>Deschide dosarul</translation>
+    </message>
+    <message id="pageNext">
+        <source>Next page</source>
+        <translation>Pagina următoare</translation>
+    </message>
+    <message id="pagePrevious">
+        <source>Previous page</source>
+        <translation>Pagina anterioară</translation>
+    </message>
+    <message id="parentGateQuestion">
+        <source>Please solve: {a} × {b} = ?</source>
+        <translation>Rezolvă: {a} × {b} = ?</translation>
+    </message>
+    <message id="parentGateTitle">
+        <source>For grown-ups</source>
+        <translation>Pentru adulți</translation>
+    </message>
+    <message id="phrasesEmpty">
+        <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
+        <translation>Încă nu ai fraze. Adaugă frazele pe care le folosești des – o atingere le rostește.</translation>
+    </message>
+    <message id="phrasesTitle">
+        <source>My phrases</source>
+        <translation>Frazele mele</translation>
+    </message>
+    <message id="pinHint">
+        <source>Protects edit mode from accidental changes</source>
+        <translation>Protejează modul editare de modificări accidentale</translation>
+    </message>
+    <message id="profileName">
+        <source>Profile name</source>
+        <translation>Numele profilului</translation>
+    </message>
+    <message id="profiles">
+        <source>Profiles</source>
+        <translation>Profiluri</translation>
+    </message>
+    <message id="removeSymbol">
+        <source>Remove symbol</source>
+        <translation>Elimină simbolul</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Salvează</translation>
+    </message>
+    <message id="searchSymbols">
+        <source>Search symbols</source>
+        <translation>Caută simboluri</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+    <message id="settingsAcceptDelay">
+        <source>Touch hold time</source>
+        <translation>Durata atingerii</translation>
+    </message>
+    <message id="settingsAuditoryCues">
+        <source>Auditory cues</source>
+        <translation>Indicii audio</translation>
+    </message>
+    <message id="settingsIncognito">
+        <source>Incognito (don't learn from my words)</source>
+        <translation>Incognito (nu învăța din cuvintele mele)</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Limbă</translation>
+    </message>
+    <message id="settingsPitch">
+        <source>Pitch</source>
+        <translation>Înălțimea vocii</translation>
+    </message>
+    <message id="settingsScanInterval">
+        <source>Scanning speed</source>
+        <translation>Viteza de scanare</translation>
+    </message>
+    <message id="settingsScanning">
+        <source>Switch scanning</source>
+        <translation>Scanare cu comutatoare</translation>
+    </message>
+    <message id="settingsScanningHint">
+        <source>Rows are highlighted one after another. Space = next, Enter = select. External switches act as these keys.</source>
+        <translation>Rândurile se evidențiază unul după altul. Spațiu = următorul, Enter = selectează. Comutatoarele externe funcționează ca aceste taste.</translation>
+    </message>
+    <message id="settingsShowLabels">
+        <source>Show labels under symbols</source>
+        <translation>Afișează etichetele sub simboluri</translation>
+    </message>
+    <message id="settingsSpeakEachWord">
+        <source>Speak each word immediately</source>
+        <translation>Rostește imediat fiecare cuvânt</translation>
+    </message>
+    <message id="settingsSpeechRate">
+        <source>Speech rate</source>
+        <translation>Viteza vorbirii</translation>
+    </message>
+    <message id="settingsVoice">
+        <source>Voice</source>
+        <translation>Voce</translation>
+    </message>
+    <message id="shareCode">
+        <source>Share code</source>
+        <translation>Cod de partajare</translation>
+    </message>
+    <message id="showButton">
+        <source>Show again</source>
+        <translation>Afișează din nou</translation>
+    </message>
+    <message id="speakSentence">
+        <source>Speak sentence</source>
+        <translation>Rostește fraza</translation>
+    </message>
+    <message id="syncDone">
+        <source>Sync complete</source>
+        <translation>Sincronizare finalizată</translation>
+    </message>
+    <message id="syncEmail">
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed</source>
+        <translation>Sincronizarea a eșuat</translation>
+    </message>
+    <message id="syncPassword">
+        <source>Password</source>
+        <translation>Parolă</translation>
+    </message>
+    <message id="syncPull">
+        <source>Download snapshots</source>
+        <translation>Descarcă copiile</translation>
+    </message>
+    <message id="syncPush">
+        <source>Upload this profile</source>
+        <translation>Încarcă acest profil</translation>
+    </message>
+    <message id="syncSignedInAs">
+        <source>Signed in as {email}</source>
+        <translation>Conectat ca {email}</translation>
+    </message>
+    <message id="syncSignIn">
+        <source>Sign in</source>
+        <translation>Conectează-te</translation>
+    </message>
+    <message id="syncSignOut">
+        <source>Sign out</source>
+        <translation>Deconectează-te</translation>
+    </message>
+    <message id="syncSignUp">
+        <source>Create account</source>
+        <translation>Creează un cont</translation>
+    </message>
+    <message id="syncTitle">
+        <source>Cloud sync (optional)</source>
+        <translation>Sincronizare în cloud (opțională)</translation>
+    </message>
+    <message id="whatToAdd">
+        <source>What do you want to add?</source>
+        <translation>Ce vrei să adaugi?</translation>
+    </message>
+    <message id="wrongPin">
+        <source>Wrong PIN</source>
+        <translation>PIN greșit</translation>
+    </message>
+</context>
+</TS>

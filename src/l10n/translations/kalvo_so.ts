@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="so">
+<context>
+    <name>AppLocalizations</name>
+    <message id="accessibility">
+        <source>Accessibility</source>
+        <translation>Helitaanka</translation>
+    </message>
+    <message id="addNew">
+        <source>Add</source>
+        <translation>Ku dar</translation>
+    </message>
+    <message id="addPhrase">
+        <source>Add phrase</source>
+        <translation>Ku dar weedh</translation>
+    </message>
+    <message id="addTypeCard">
+        <source>Card</source>
+        <translation>Kaar</translation>
+    </message>
+    <message id="addTypeFolder">
+        <source>Folder</source>
+        <translation>Gal</translation>
+    </message>
+    <message id="appTitle">
+        <source>Kalvo AAC</source>
+        <translation>Kalvo AAC</translation>
+    </message>
+    <message id="attentionButton">
+        <source>Get attention</source>
+        <translation>Soo jiid dareenka</translation>
+    </message>
+    <message id="attentionText">
+        <source>Excuse me!</source>
+        <translation>Iga raalli ahow!</translation>
+    </message>
+    <message id="boardExchange">
+        <source>Board exchange (Open Board Format)</source>
+        <translation>Is-dhaafsiga looxa (Open Board Format)</translation>
+    </message>
+    <message id="buttonColor">
+        <source>Color</source>
+        <translation>Midab</translation>
+    </message>
+    <message id="buttonLabel">
+        <source>Label</source>
+        <translation>Magac</translation>
+    </message>
+    <message id="buttonSpeakText">
+        <source>Spoken text</source>
+        <translation>Qoraalka la odhanayo</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Jooji</translation>
+    </message>
+    <message id="chooseSymbol">
+        <source>Choose symbol</source>
+        <translation>Dooro astaan</translation>
+    </message>
+    <message id="clearSentence">
+        <source>Clear sentence</source>
+        <translation>Tirtir jumladda</translation>
+    </message>
+    <message id="colorDescriptor">
+        <source>Description</source>
+        <translation>Sifayn</translation>
+    </message>
+    <message id="colorFolder">
+        <source>Folder</source>
+        <translation>Gal</translation>
+    </message>
+    <message id="colorNegation">
+        <source>Important</source>
+        <translation>Muhiim</translation>
+    </message>
+    <message id="colorNoun">
+        <source>Thing</source>
+        <translation>Shay</translation>
+    </message>
+    <message id="colorPeople">
+        <source>People</source>
+        <translation>Dad</translation>
+    </message>
+    <message id="colorPreposition">
+        <source>Position</source>
+        <translation>Goob</translation>
+    </message>
+    <message id="colorQuestion">
+        <source>Question</source>
+        <translation>Su'aal</translation>
+    </message>
+    <message id="colorSocial">
+        <source>Social</source>
+        <translation>Bulsho</translation>
+    </message>
+    <message id="colorVerb">
+        <source>Action</source>
+        <translation>Fal</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>Samee</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Tirtir</translation>
+    </message>
+    <message id="deleteLastWord">
+        <source>Delete last word</source>
+        <translation>Tirtir ereyga ugu dambeeya</translation>
+    </message>
+    <message id="documentation">
+        <source>Documentation</source>
+        <translation>Tilmaamo</translation>
+    </message>
+    <message id="donateFree">
+        <source>Free forever</source>
+        <translation>Weligeed bilaash</translation>
+    </message>
+    <message id="donateSupport">
+        <source>support now</source>
+        <translation>hadda taageer</translation>
+    </message>
+    <message id="editButton">
+        <source>Edit button</source>
+        <translation>Wax ka beddel badhanka</translation>
+    </message>
+    <message id="editMode">
+        <source>Edit mode</source>
+        <translation>Habka wax-ka-beddelka</translation>
+    </message>
+    <message id="enterPin">
+        <source>Enter PIN</source>
+        <translation>Geli PIN-ka</translation>
+    </message>
+    <message id="exitEditMode">
+        <source>Exit edit mode</source>
+        <translation>Ka bax habka wax-ka-beddelka</translation>
+    </message>
+    <message id="exportDone">
+        <source>Profile exported</source>
+        <translation>Borofaylka waa la dhoofiyey</translation>
+    </message>
+    <message id="exportProfile">
+        <source>Export profile</source>
+        <translation>Dhoofi borofaylka</translation>
+    </message>
+    <message id="fromGallery">
+        <source>From gallery</source>
+        <translation>Ka soo qaad sawirrada</translation>
+    </message>
+    <message id="fullscreenShow">
+        <source>Show big</source>
+        <translation>Muuji si weyn</translation>
+    </message>
+    <message id="goHome">
+        <source>Home</source>
+        <translation>Hoyga</translation>
+    </message>
+    <message id="hideButton">
+        <source>Hide button</source>
+        <translation>Qari badhanka</translation>
+    </message>
+    <message id="hideHint">
+        <source>Hidden buttons keep their slot so nothing moves.</source>
+        <translation>Badhamada la qariyey meeshooda way sii hayaan, waxba ma dhaqaaqaan.</translation>
+    </message>
+    <message id="importDone">
+        <source>Profile imported</source>
+        <translation>Borofaylka waa la soo geliyey</translation>
+    </message>
+    <message id="importFailed">
+        <source>Import failed</source>
+        <translation>Soo gelintu way fashilantay</translation>
+    </message>
+    <message id="importProfile">
+        <source>Import profile</source>
+        <translation>Soo geli borofayl</translation>
+    </message>
+    <message id="keyboardHint">
+        <source>Type your message…</source>
+        <translation>Qor fariintaada…</translation>
+    </message>
+    <message id="keyboardTitle">
+        <source>Keyboard</source>
+        <translation>Kiiboodh</translation>
+    </message>
+    <message id="languageNoVoice">
+        <source>This device has no voice for this language. You can install one in the system settings.</source>
+        <translation>Qalabkan ma laha cod luqaddan ah. Waxaad mid ku rakibi kartaa dejinta nidaamka.</translation>
+    </message>
+    <message id="languageSearchHint">
+        <source>Search language</source>
+        <translation>Raadi luqad</translation>
+    </message>
+    <message id="languageUiNotTranslated">
+        <source>Menus appear in English; the cards are translated.</source>
+        <translation>Liisasku waxay ku soo baxaan Ingiriisi; kaararka waa la turjumay.</translation>
+    </message>
+    <message id="newProfile">
+        <source>New profile</source>
+        <translation>Borofayl cusub</translation>
+    </message>
+    <message id="obfExport">
+        <source>Export board (.obz)</source>
+        <translation>Dhoofi looxa (.obz)</translation>
+    </message>
+    <message id="obfExportDone">
+        <source>Board exported</source>
+        <translation>Looxa waa la dhoofiyey</translation>
+    </message>
+    <message id="obfImport">
+        <source>Import board (.obf/.obz)</source>
+        <translation>Soo geli loox (.obf/.obz)</translation>
+    </message>
+    <message id="obfImportDone">
+        <source>Board imported as new profile</source>
+        <translation>Looxa waxaa loo soo geliyey borofayl cusub</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Hagaag</translation>
+    </message>
+    <message id="onboardingBody">
+        <source>1. Tap symbols – they are spoken and collected at the top.
+2. Tap the sentence bar to speak the whole sentence.
+3. Edit mode (lock icon, PIN 7096): change buttons, add photos, manage profiles.
+4. Everything works offline – cloud sync is optional.
+
+Kalvo AAC is free forever.</source>
+        <translation>1. Taabo astaamaha – waa la odhanayaa, korkana waa lagu ururinayaa.
+2. Taabo xariiqda jumladda si jumladda oo dhan loo yidhaahdo.
+3. Habka wax-ka-beddelka (sawirka qufulka, PIN 7096): beddel badhamada, ku dar sawirro, maamul borofaylada.
+4. Wax walba internet la'aan ayay ku shaqeeyaan – isku-waafajinta daruuraha waa ikhtiyaari.
+
+Kalvo AAC weligeed waa bilaash.</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Let's talk!</source>
+        <translation>Aan wada hadalno!</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kalvo AAC</source>
+        <translation>Ku soo dhawoow Kalvo AAC</translation>
+    </message>
+    <message id="openFolder">
+        <source>Open folder</source>
+        <translation>Fur galka</translation>
+    </message>
+    <message id="pageNext">
+        <source>Next page</source>
+        <translation>Bogga xiga</translation>
+    </message>
+    <message id="pagePrevious">
+        <source>Previous page</source>
+        <translation>Boggii hore</translation>
+    </message>
+    <message id="parentGateQuestion">
+        <source>Please solve: {a} × {b} = ?</source>
+        <translation>Fadlan xalli: {a} × {b} = ?</translation>
+    </message>
+    <message id="parentGateTitle">
+        <source>For grown-ups</source>
+        <translation>Dadka waaweyn</translation>
+    </message>
+    <message id="phrasesEmpty">
+        <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
+        <translation>Weli weedho ma jiraan. Ku dar jumladaha aad inta badan isticmaasho — hal taabasho ayaa ku odhanaysa.</translation>
+    </message>
+    <message id="phrasesTitle">
+        <source>My phrases</source>
+        <translation>Weedhahayga</translation>
+    </message>
+    <message id="pinHint">
+        <source>Protects edit mode from accidental changes</source>
+        <translation>Wuxuu habka wax-ka-beddelka ka ilaaliyaa isbeddel kama' ah</translation>
+    </message>
+    <message id="profileName">
+        <source>Profile name</source>
+        <translation>Magaca borofaylka</translation>
+    </message>
+    <message id="profiles">
+        <source>Profiles</source>
+        <translation>Borofaylada</translation>
+    </message>
+    <message id="removeSymbol">
+        <source>Remove symbol</source>
+        <translation>Ka saar astaanta</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Kaydi</translation>
+    </message>
+    <message id="searchSymbols">
+        <source>Search symbols</source>
+        <translation>Raadi astaamo</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Dejinta</translation>
+    </message>
+    <message id="settingsAcceptDelay">
+        <source>Touch hold time</source>
+        <translation>Muddada haynta taabashada</translation>
+    </message>
+    <message id="settingsAuditoryCues">
+        <source>Auditory cues</source>
+        <translation>Tilmaamo cod ah</translation>
+    </message>
+    <message id="settingsIncognito">
+        <source>Incognito (don't learn from my words)</source>
+        <translation>Qarsoodi (ha ka baran ereyadayda)</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Luqadda</translation>
+    </message>
+    <message id="settingsPitch">
+        <source>Pitch</source>
+        <translation>Heerka codka</translation>
+    </message>
+    <message id="settingsScanInterval">
+        <source>Scanning speed</source>
+        <translation>Xawaaraha baaritaanka</translation>
+    </message>
+    <message id="settingsScanning">
+        <source>Switch scanning</source>
+        <translation>Baaritaan badhan dibadda ah</translation>
+    </message>
+    <message id="settingsScanningHint">
+        <source>Rows are highlighted one after another. Space = next, Enter = select. External switches act as these keys.</source>
+        <translation>Safafka midba mar ayaa la iftiiminayaa. Space = xiga, Enter = dooro. Badhamada dibadda waxay u shaqeeyaan sida furayaashan.</translation>
+    </message>
+    <message id="settingsShowLabels">
+        <source>Show labels under symbols</source>
+        <translation>Muuji magacyada astaamaha hoostooda</translation>
+    </message>
+    <message id="settingsSpeakEachWord">
+        <source>Speak each word immediately</source>
+        <translation>Isla markiiba dheh eray kasta</translation>
+    </message>
+    <message id="settingsSpeechRate">
+        <source>Speech rate</source>
+        <translation>Xawaaraha hadalka</translation>
+    </message>
+    <message id="settingsVoice">
+        <source>Voice</source>
+        <translation>Codka</translation>
+    </message>
+    <message id="shareCode">
+        <source>Share code</source>
+        <translation>Koodhka wadaagista</translation>
+    </message>
+    <message id="showButton">
+        <source>Show again</source>
+        <translation>Mar kale muuji</translation>
+    </message>
+    <message id="speakSentence">
+        <source>Speak sentence</source>
+        <translation>Dheh jumladda</translation>
+    </message>
+    <message id="syncDone">
+        <source>Sync complete</source>
+        <translation>Isku-waafajintu way dhammaatay</translation>
+    </message>
+    <message id="syncEmail">
+        <source>Email</source>
+        <translation>Iimayl</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed</source>
+        <translation>Isku-waafajintu way fashilantay</translation>
+    </message>
+    <message id="syncPassword">
+        <source>Password</source>
+        <translation>Furaha sirta</translation>
+    </message>
+    <message id="syncPull">
+        <source>Download snapshots</source>
+        <translation>Soo deji nuqullada</translation>
+    </message>
+    <message id="syncPush">
+        <source>Upload this profile</source>
+        <translation>Kor u rar borofaylkan</translation>
+    </message>
+    <message id="syncSignedInAs">
+        <source>Signed in as {email}</source>
+        <translation>Waxaad u gashay sida {email}</translation>
+    </message>
+    <message id="syncSignIn">
+        <source>Sign in</source>
+        <translation>Soo gal</translation>
+    </message>
+    <message id="syncSignOut">
+        <source>Sign out</source>
+        <translation>Ka bax</translation>
+    </message>
+    <message id="syncSignUp">
+        <source>Create account</source>
+        <translation>Samee akoon</translation>
+    </message>
+    <message id="syncTitle">
+        <source>Cloud sync (optional)</source>
+        <translation>Isku-waafajinta daruuraha (ikhtiyaari)</translation>
+    </message>
+    <message id="whatToAdd">
+        <source>What do you want to add?</source>
+        <translation>Maxaad rabtaa inaad ku darto?</translation>
+    </message>
+    <message id="wrongPin">
+        <source>Wrong PIN</source>
+        <translation>PIN-ku waa khalad</translation>
+    </message>
+</context>
+</TS>

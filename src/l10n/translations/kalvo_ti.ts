@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ti">
+<context>
+    <name>AppLocalizations</name>
+    <message id="accessibility">
+        <source>Accessibility</source>
+        <translation>ተበጻሕነት</translation>
+    </message>
+    <message id="addNew">
+        <source>Add</source>
+        <translation>ወስኽ</translation>
+    </message>
+    <message id="addPhrase">
+        <source>Add phrase</source>
+        <translation>ሓረግ ወስኽ</translation>
+    </message>
+    <message id="addTypeCard">
+        <source>Card</source>
+        <translation>ካርድ</translation>
+    </message>
+    <message id="addTypeFolder">
+        <source>Folder</source>
+        <translation>ማህደር</translation>
+    </message>
+    <message id="appTitle">
+        <source>Kalvo AAC</source>
+        <translation>Kalvo AAC</translation>
+    </message>
+    <message id="attentionButton">
+        <source>Get attention</source>
+        <translation>ኣቓልቦ ስሓብ</translation>
+    </message>
+    <message id="attentionText">
+        <source>Excuse me!</source>
+        <translation>ይቕሬታ!</translation>
+    </message>
+    <message id="boardExchange">
+        <source>Board exchange (Open Board Format)</source>
+        <translation>ምልውዋጥ ሰሌዳ (Open Board Format)</translation>
+    </message>
+    <message id="buttonColor">
+        <source>Color</source>
+        <translation>ሕብሪ</translation>
+    </message>
+    <message id="buttonLabel">
+        <source>Label</source>
+        <translation>መለለዪ</translation>
+    </message>
+    <message id="buttonSpeakText">
+        <source>Spoken text</source>
+        <translation>ዝዝረብ ጽሑፍ</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>ሰርዝ</translation>
+    </message>
+    <message id="chooseSymbol">
+        <source>Choose symbol</source>
+        <translation>ምልክት ምረጽ</translation>
+    </message>
+    <message id="clearSentence">
+        <source>Clear sentence</source>
+        <translation>ሓረግ ኣጽሪ</translation>
+    </message>
+    <message id="colorDescriptor">
+        <source>Description</source>
+        <translation>መግለጺ</translation>
+    </message>
+    <message id="colorFolder">
+        <source>Folder</source>
+        <translation>ማህደር</translation>
+    </message>
+    <message id="colorNegation">
+        <source>Important</source>
+        <translation>ኣገዳሲ</translation>
+    </message>
+    <message id="colorNoun">
+        <source>Thing</source>
+        <translation>ነገር</translation>
+    </message>
+    <message id="colorPeople">
+        <source>People</source>
+        <translation>ሰባት</translation>
+    </message>
+    <message id="colorPreposition">
+        <source>Position</source>
+        <translation>ቦታ</translation>
+    </message>
+    <message id="colorQuestion">
+        <source>Question</source>
+        <translation>ሕቶ</translation>
+    </message>
+    <message id="colorSocial">
+        <source>Social</source>
+        <translation>ማሕበራዊ</translation>
+    </message>
+    <message id="colorVerb">
+        <source>Action</source>
+        <translation>ተግባር</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>ፍጠር</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>ደምስስ</translation>
+    </message>
+    <message id="deleteLastWord">
+        <source>Delete last word</source>
+        <translation>ናይ መወዳእታ ቃል ደምስስ</translation>
+    </message>
+    <message id="documentation">
+        <source>Documentation</source>
+        <translation>መምርሒ</translation>
+    </message>
+    <message id="donateFree">
+        <source>Free forever</source>
+        <translation>ንሓዋሩ ብነጻ</translation>
+    </message>
+    <message id="donateSupport">
+        <source>support now</source>
+        <translation>ሕጂ ደግፉ</translation>
+    </message>
+    <message id="editButton">
+        <source>Edit button</source>
+        <translation>መጠወቒ ኣርም</translation>
+    </message>
+    <message id="editMode">
+        <source>Edit mode</source>
+        <translation>ናይ ምእራም ሁነታ</translation>
+    </message>
+    <message id="enterPin">
+        <source>Enter PIN</source>
+        <translation>PIN ኣእቱ</translation>
+    </message>
+    <message id="exitEditMode">
+        <source>Exit edit mode</source>
+        <translation>ካብ ናይ ምእራም ሁነታ ውጻእ</translation>
+    </message>
+    <message id="exportDone">
+        <source>Profile exported</source>
+        <translation>ፕሮፋይል ናብ ወጻኢ ተሰዲዱ</translation>
+    </message>
+    <message id="exportProfile">
+        <source>Export profile</source>
+        <translation>ፕሮፋይል ናብ ወጻኢ ስደድ</translation>
+    </message>
+    <message id="fromGallery">
+        <source>From gallery</source>
+        <translation>ካብ ስእልታት</translation>
+    </message>
+    <message id="fullscreenShow">
+        <source>Show big</source>
+        <translation>ዓቢ ኣርኢ</translation>
+    </message>
+    <message id="goHome">
+        <source>Home</source>
+        <translation>መበገሲ</translation>
+    </message>
+    <message id="hideButton">
+        <source>Hide button</source>
+        <translation>መጠወቒ ሕባእ</translation>
+    </message>
+    <message id="hideHint">
+        <source>Hidden buttons keep their slot so nothing moves.</source>
+        <translation>ዝተሓብኡ መጠወቕታት ቦታኦም ይሕዙ፤ ዋላ ሓደ ኣይንቀሳቐስን።</translation>
+    </message>
+    <message id="importDone">
+        <source>Profile imported</source>
+        <translation>ፕሮፋይል ኣትዩ</translation>
+    </message>
+    <message id="importFailed">
+        <source>Import failed</source>
+        <translation>ምምጻእ ኣይሰለጠን</translation>
+    </message>
+    <message id="importProfile">
+        <source>Import profile</source>
+        <translation>ፕሮፋይል ኣምጽእ</translation>
+    </message>
+    <message id="keyboardHint">
+        <source>Type your message…</source>
+        <translation>መልእኽቲ ጽሓፍ…</translation>
+    </message>
+    <message id="keyboardTitle">
+        <source>Keyboard</source>
+        <translation>ኪቦርድ</translation>
+    </message>
+    <message id="languageNoVoice">
+        <source>This device has no voice for this language. You can install one in the system settings.</source>
+        <translation>እዚ መሳርሒ ነዚ ቋንቋ ድምጺ የብሉን። ኣብ ቅጥዕታት ስርዓት ክትጽዕንዎ ትኽእሉ ኢኹም።</translation>
+    </message>
+    <message id="languageSearchHint">
+        <source>Search language</source>
+        <translation>ቋንቋ ድለ</translation>
+    </message>
+    <message id="languageUiNotTranslated">
+        <source>Menus appear in English; the cards are translated.</source>
+        <translation>ምናሌታት ብእንግሊዝኛ እዮም፤ ካርድታት ተተርጒሞም እዮም።</translation>
+    </message>
+    <message id="newProfile">
+        <source>New profile</source>
+        <translation>ሓድሽ ፕሮፋይል</translation>
+    </message>
+    <message id="obfExport">
+        <source>Export board (.obz)</source>
+        <translation>ሰሌዳ ናብ ወጻኢ ስደድ (.obz)</translation>
+    </message>
+    <message id="obfExportDone">
+        <source>Board exported</source>
+        <translation>ሰሌዳ ናብ ወጻኢ ተሰዲዱ</translation>
+    </message>
+    <message id="obfImport">
+        <source>Import board (.obf/.obz)</source>
+        <translation>ሰሌዳ ኣምጽእ (.obf/.obz)</translation>
+    </message>
+    <message id="obfImportDone">
+        <source>Board imported as new profile</source>
+        <translation>ሰሌዳ ከም ሓድሽ ፕሮፋይል ኣትዩ</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ሕራይ</translation>
+    </message>
+    <message id="onboardingBody">
+        <source>1. Tap symbols – they are spoken and collected at the top.
+2. Tap the sentence bar to speak the whole sentence.
+3. Edit mode (lock icon, PIN 7096): change buttons, add photos, manage profiles.
+4. Everything works offline – cloud sync is optional.
+
+Kalvo AAC is free forever.</source>
+        <translation>1. ምልክታት ጠውቑ – ይንበቡን ኣብ ላዕሊ ይእከቡን።
+2. ምሉእ ሓረግ ንምንባብ ነቲ መስመር ሓረግ ጠውቑ።
+3. ናይ ምእራም ሁነታ (ስእሊ መሸጎር፣ PIN 7096)፦ መጠወቕታት ቀይሩ፣ ስእልታት ወስኹ፣ ፕሮፋይላት ኣመሓድሩ።
+4. ኩሉ ብዘይ ኢንተርነት ይሰርሕ – ምስምማዕ ደበና ኣማራጺ እዩ።
+
+Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Let's talk!</source>
+        <translation>ንዘራረብ!</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kalvo AAC</source>
+        <translation>እንቋዕ ናብ Kalvo AAC ብደሓን መጻእኩም</translation>
+    </message>
+    <message id="openFolder">
+        <source>Open folder</source>
+        <translation>ማህደር ክፈት</translation>
+    </message>
+    <message id="pageNext">
+        <source>Next page</source>
+        <translation>ዝቕጽል ገጽ</translation>
+    </message>
+    <message id="pagePrevious">
+        <source>Previous page</source>
+        <translation>ዝሓለፈ ገጽ</translation>
+    </message>
+    <message id="parentGateQuestion">
+        <source>Please solve: {a} × {b} = ?</source>
+        <translation>በጃኹም ፍትሑ፦ {a} × {b} = ?</translation>
+    </message>
+    <message id="parentGateTitle">
+        <source>For grown-ups</source>
+        <translation>ንዓበይቲ</translation>
+    </message>
+    <message id="phrasesEmpty">
+        <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
+        <translation>ገና ሓረግ የለን። ብተደጋጋሚ እትጥቀሙሎም ሓረጋት ወስኹ — ሓደ ምጥዋቕ የንብቦም።</translation>
+    </message>
+    <message id="phrasesTitle">
+        <source>My phrases</source>
+        <translation>ሓረጋተይ</translation>
+    </message>
+    <message id="pinHint">
+        <source>Protects edit mode from accidental changes</source>
+        <translation>ናይ ምእራም ሁነታ ካብ ብጌጋ ዝግበሩ ለውጥታት ይከላኸል</translation>
+    </message>
+    <message id="profileName">
+        <source>Profile name</source>
+        <translation>ስም ፕሮፋይል</translation>
+    </message>
+    <message id="profiles">
+        <source>Profiles</source>
+        <translation>ፕሮፋይላት</translation>
+    </message>
+    <message id="removeSymbol">
+        <source>Remove symbol</source>
+        <translation>ምልክት ኣወግድ</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>ዓቅብ</translation>
+    </message>
+    <message id="searchSymbols">
+        <source>Search symbols</source>
+        <translation>ምልክታት ድለ</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>ቅጥዕታት</translation>
+    </message>
+    <message id="settingsAcceptDelay">
+        <source>Touch hold time</source>
+        <translation>ግዜ ጠዊቕካ ምሓዝ</translation>
+    </message>
+    <message id="settingsAuditoryCues">
+        <source>Auditory cues</source>
+        <translation>ድምጻዊ መተሓሳሰቢታት</translation>
+    </message>
+    <message id="settingsIncognito">
+        <source>Incognito (don't learn from my words)</source>
+        <translation>ስዉር (ካብ ቃላተይ ኣይትመሃር)</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>ቋንቋ</translation>
+    </message>
+    <message id="settingsPitch">
+        <source>Pitch</source>
+        <translation>ቃና ድምጺ</translation>
+    </message>
+    <message id="settingsScanInterval">
+        <source>Scanning speed</source>
+        <translation>ቅልጣፈ ምድህሳስ</translation>
+    </message>
+    <message id="settingsScanning">
+        <source>Switch scanning</source>
+        <translation>ምድህሳስ ብደጋዊ መጠወቒ</translation>
+    </message>
+    <message id="settingsScanningHint">
+        <source>Rows are highlighted one after another. Space = next, Enter = select. External switches act as these keys.</source>
+        <translation>መስመራት ሓደ ብሓደ ይበርሁ። Space = ዝቕጽል፣ Enter = ምረጽ። ደጋዊ መጠወቕታት ከም እዞም መፍትሕ ይሰርሑ።</translation>
+    </message>
+    <message id="settingsShowLabels">
+        <source>Show labels under symbols</source>
+        <translation>መለለዪ ኣብ ትሕቲ ምልክታት ኣርኢ</translation>
+    </message>
+    <message id="settingsSpeakEachWord">
+        <source>Speak each word immediately</source>
+        <translation>ነፍሲ ወከፍ ቃል ብቕጽበት ኣንብብ</translation>
+    </message>
+    <message id="settingsSpeechRate">
+        <source>Speech rate</source>
+        <translation>ቅልጣፈ ዘረባ</translation>
+    </message>
+    <message id="settingsVoice">
+        <source>Voice</source>
+        <translation>ድምጺ</translation>
+    </message>
+    <message id="shareCode">
+        <source>Share code</source>
+        <translation>ኮድ ምክፋል</translation>
+    </message>
+    <message id="showButton">
+        <source>Show again</source>
+        <translation>እንደገና ኣርኢ</translation>
+    </message>
+    <message id="speakSentence">
+        <source>Speak sentence</source>
+        <translation>ሓረግ ኣንብብ</translation>
+    </message>
+    <message id="syncDone">
+        <source>Sync complete</source>
+        <translation>ምስምማዕ ተዛዚሙ</translation>
+    </message>
+    <message id="syncEmail">
+        <source>Email</source>
+        <translation>ኢመይል</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed</source>
+        <translation>ምስምማዕ ኣይሰለጠን</translation>
+    </message>
+    <message id="syncPassword">
+        <source>Password</source>
+        <translation>ቃል ምሕላፍ</translation>
+    </message>
+    <message id="syncPull">
+        <source>Download snapshots</source>
+        <translation>ቅዳሓት ኣውርድ</translation>
+    </message>
+    <message id="syncPush">
+        <source>Upload this profile</source>
+        <translation>ነዚ ፕሮፋይል ጸዓን</translation>
+    </message>
+    <message id="syncSignedInAs">
+        <source>Signed in as {email}</source>
+        <translation>ከም {email} ኣቲኹም ኣለኹም</translation>
+    </message>
+    <message id="syncSignIn">
+        <source>Sign in</source>
+        <translation>እቶ</translation>
+    </message>
+    <message id="syncSignOut">
+        <source>Sign out</source>
+        <translation>ውጻእ</translation>
+    </message>
+    <message id="syncSignUp">
+        <source>Create account</source>
+        <translation>ሕሳብ ፍጠር</translation>
+    </message>
+    <message id="syncTitle">
+        <source>Cloud sync (optional)</source>
+        <translation>ምስምማዕ ደበና (ኣማራጺ)</translation>
+    </message>
+    <message id="whatToAdd">
+        <source>What do you want to add?</source>
+        <translation>እንታይ ክትውስኹ ትደልዩ?</translation>
+    </message>
+    <message id="wrongPin">
+        <source>Wrong PIN</source>
+        <translation>ጌጋ PIN</translation>
+    </message>
+</context>
+</TS>

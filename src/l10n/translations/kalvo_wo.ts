@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="wo">
+<context>
+    <name>AppLocalizations</name>
+    <message id="accessibility">
+        <source>Accessibility</source>
+        <translation>Yombalu jëfandikoo</translation>
+    </message>
+    <message id="addNew">
+        <source>Add</source>
+        <translation>Yokk</translation>
+    </message>
+    <message id="addPhrase">
+        <source>Add phrase</source>
+        <translation>Yokk ab kàddu</translation>
+    </message>
+    <message id="addTypeCard">
+        <source>Card</source>
+        <translation>Kart</translation>
+    </message>
+    <message id="addTypeFolder">
+        <source>Folder</source>
+        <translation>Dosye</translation>
+    </message>
+    <message id="appTitle">
+        <source>Kalvo AAC</source>
+        <translation>Kalvo AAC</translation>
+    </message>
+    <message id="attentionButton">
+        <source>Get attention</source>
+        <translation>Woo nit ñi</translation>
+    </message>
+    <message id="attentionText">
+        <source>Excuse me!</source>
+        <translation>Baal ma!</translation>
+    </message>
+    <message id="boardExchange">
+        <source>Board exchange (Open Board Format)</source>
+        <translation>Weccoo tablo (Open Board Format)</translation>
+    </message>
+    <message id="buttonColor">
+        <source>Color</source>
+        <translation>Melo</translation>
+    </message>
+    <message id="buttonLabel">
+        <source>Label</source>
+        <translation>Tur</translation>
+    </message>
+    <message id="buttonSpeakText">
+        <source>Spoken text</source>
+        <translation>Bind bi ñuy wax</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Neenal</translation>
+    </message>
+    <message id="chooseSymbol">
+        <source>Choose symbol</source>
+        <translation>Tànn ab màndarga</translation>
+    </message>
+    <message id="clearSentence">
+        <source>Clear sentence</source>
+        <translation>Far kàddu gi</translation>
+    </message>
+    <message id="colorDescriptor">
+        <source>Description</source>
+        <translation>Melokaan</translation>
+    </message>
+    <message id="colorFolder">
+        <source>Folder</source>
+        <translation>Dosye</translation>
+    </message>
+    <message id="colorNegation">
+        <source>Important</source>
+        <translation>Am solo</translation>
+    </message>
+    <message id="colorNoun">
+        <source>Thing</source>
+        <translation>Lef</translation>
+    </message>
+    <message id="colorPeople">
+        <source>People</source>
+        <translation>Nit ñi</translation>
+    </message>
+    <message id="colorPreposition">
+        <source>Position</source>
+        <translation>Bérëb</translation>
+    </message>
+    <message id="colorQuestion">
+        <source>Question</source>
+        <translation>Laaj</translation>
+    </message>
+    <message id="colorSocial">
+        <source>Social</source>
+        <translation>Dëkkando</translation>
+    </message>
+    <message id="colorVerb">
+        <source>Action</source>
+        <translation>Jëf</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>Sos</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Far</translation>
+    </message>
+    <message id="deleteLastWord">
+        <source>Delete last word</source>
+        <translation>Far baat bu mujj bi</translation>
+    </message>
+    <message id="documentation">
+        <source>Documentation</source>
+        <translation>Gindikaay</translation>
+    </message>
+    <message id="donateFree">
+        <source>Free forever</source>
+        <translation>Amul pay ba fàww</translation>
+    </message>
+    <message id="donateSupport">
+        <source>support now</source>
+        <translation>jàppale léegi</translation>
+    </message>
+    <message id="editButton">
+        <source>Edit button</source>
+        <translation>Soppi butoŋ bi</translation>
+    </message>
+    <message id="editMode">
+        <source>Edit mode</source>
+        <translation>Anam bu soppi</translation>
+    </message>
+    <message id="enterPin">
+        <source>Enter PIN</source>
+        <translation>Dugal PIN bi</translation>
+    </message>
+    <message id="exitEditMode">
+        <source>Exit edit mode</source>
+        <translation>Génn anam bu soppi</translation>
+    </message>
+    <message id="exportDone">
+        <source>Profile exported</source>
+        <translation>Génne nañu profil bi</translation>
+    </message>
+    <message id="exportProfile">
+        <source>Export profile</source>
+        <translation>Génne profil bi</translation>
+    </message>
+    <message id="fromGallery">
+        <source>From gallery</source>
+        <translation>Ci nataal yi</translation>
+    </message>
+    <message id="fullscreenShow">
+        <source>Show big</source>
+        <translation>Wone ko mu rëy</translation>
+    </message>
+    <message id="goHome">
+        <source>Home</source>
+        <translation>Kër</translation>
+    </message>
+    <message id="hideButton">
+        <source>Hide button</source>
+        <translation>Nëbb butoŋ bi</translation>
+    </message>
+    <message id="hideHint">
+        <source>Hidden buttons keep their slot so nothing moves.</source>
+        <translation>Butoŋ yu nëbbu yi dañuy des ci seen bérëb, dara du toxu.</translation>
+    </message>
+    <message id="importDone">
+        <source>Profile imported</source>
+        <translation>Dugal nañu profil bi</translation>
+    </message>
+    <message id="importFailed">
+        <source>Import failed</source>
+        <translation>Dugal gi antuwul</translation>
+    </message>
+    <message id="importProfile">
+        <source>Import profile</source>
+        <translation>Dugal ab profil</translation>
+    </message>
+    <message id="keyboardHint">
+        <source>Type your message…</source>
+        <translation>Bindal sa bataaxal…</translation>
+    </message>
+    <message id="keyboardTitle">
+        <source>Keyboard</source>
+        <translation>Klawiye</translation>
+    </message>
+    <message id="languageNoVoice">
+        <source>This device has no voice for this language. You can install one in the system settings.</source>
+        <translation>Jumtukaay bii amul baat ngir làkk wii. Man nga ko sampal ci tànneefi sistem bi.</translation>
+    </message>
+    <message id="languageSearchHint">
+        <source>Search language</source>
+        <translation>Seet ab làkk</translation>
+    </message>
+    <message id="languageUiNotTranslated">
+        <source>Menus appear in English; the cards are translated.</source>
+        <translation>Menu yi ci angale lañuy feeñ; kart yi tekki nañu leen.</translation>
+    </message>
+    <message id="newProfile">
+        <source>New profile</source>
+        <translation>Profil bu bees</translation>
+    </message>
+    <message id="obfExport">
+        <source>Export board (.obz)</source>
+        <translation>Génne tablo bi (.obz)</translation>
+    </message>
+    <message id="obfExportDone">
+        <source>Board exported</source>
+        <translation>Génne nañu tablo bi</translation>
+    </message>
+    <message id="obfImport">
+        <source>Import board (.obf/.obz)</source>
+        <translation>Dugal ab tablo (.obf/.obz)</translation>
+    </message>
+    <message id="obfImportDone">
+        <source>Board imported as new profile</source>
+        <translation>Dugal nañu tablo bi niki profil bu bees</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Waaw</translation>
+    </message>
+    <message id="onboardingBody">
+        <source>1. Tap symbols – they are spoken and collected at the top.
+2. Tap the sentence bar to speak the whole sentence.
+3. Edit mode (lock icon, PIN 7096): change buttons, add photos, manage profiles.
+4. Everything works offline – cloud sync is optional.
+
+Kalvo AAC is free forever.</source>
+        <translation>1. Bësal màndarga yi – dañuy wax leen te dajale leen ci kaw.
+2. Bësal barab kàddu gi ngir mu wax kàddu gi yépp.
+3. Anam bu soppi (nataalu caabi, PIN 7096): soppi butoŋ yi, yokk nataal, saytu profil yi.
+4. Lépp dafay dox te amul internet – yemale ci niir bi du lu war.
+
+Kalvo AAC amul pay ba fàww.</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Let's talk!</source>
+        <translation>Nañu waxtaan!</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kalvo AAC</source>
+        <translation>Dalal ak jàmm ci Kalvo AAC</translation>
+    </message>
+    <message id="openFolder">
+        <source>Open folder</source>
+        <translation>Ubbi dosye bi</translation>
+    </message>
+    <message id="pageNext">
+        <source>Next page</source>
+        <translation>Xët wi ci topp</translation>
+    </message>
+    <message id="pagePrevious">
+        <source>Previous page</source>
+        <translation>Xët wi jiitu</translation>
+    </message>
+    <message id="parentGateQuestion">
+        <source>Please solve: {a} × {b} = ?</source>
+        <translation>Su la neexee, waññil: {a} × {b} = ?</translation>
+    </message>
+    <message id="parentGateTitle">
+        <source>For grown-ups</source>
+        <translation>Ngir mag ñi</translation>
+    </message>
+    <message id="phrasesEmpty">
+        <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
+        <translation>Amagul benn kàddu. Yokkal kàddu yi nga faral di jëfandikoo — benn bës rekk dina leen wax.</translation>
+    </message>
+    <message id="phrasesTitle">
+        <source>My phrases</source>
+        <translation>Samay kàddu</translation>
+    </message>
+    <message id="pinHint">
+        <source>Protects edit mode from accidental changes</source>
+        <translation>Dafay aar anam bu soppi ci coppite yu ñu bëggul</translation>
+    </message>
+    <message id="profileName">
+        <source>Profile name</source>
+        <translation>Turu profil bi</translation>
+    </message>
+    <message id="profiles">
+        <source>Profiles</source>
+        <translation>Profil yi</translation>
+    </message>
+    <message id="removeSymbol">
+        <source>Remove symbol</source>
+        <translation>Dindi màndarga bi</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Denc</translation>
+    </message>
+    <message id="searchSymbols">
+        <source>Search symbols</source>
+        <translation>Seet màndarga</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Tànneef yi</translation>
+    </message>
+    <message id="settingsAcceptDelay">
+        <source>Touch hold time</source>
+        <translation>Diiru bës gi</translation>
+    </message>
+    <message id="settingsAuditoryCues">
+        <source>Auditory cues</source>
+        <translation>Tegtal yu ñuy dégg</translation>
+    </message>
+    <message id="settingsIncognito">
+        <source>Incognito (don't learn from my words)</source>
+        <translation>Nëbbu (bul jàng ci samay baat)</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Làkk</translation>
+    </message>
+    <message id="settingsPitch">
+        <source>Pitch</source>
+        <translation>Tono baat bi</translation>
+    </message>
+    <message id="settingsScanInterval">
+        <source>Scanning speed</source>
+        <translation>Gaawaayu wër gi</translation>
+    </message>
+    <message id="settingsScanning">
+        <source>Switch scanning</source>
+        <translation>Wër ak butoŋ bu biti</translation>
+    </message>
+    <message id="settingsScanningHint">
+        <source>Rows are highlighted one after another. Space = next, Enter = select. External switches act as these keys.</source>
+        <translation>Rëdd yi dañuy leer benn-benn. Espace = ci topp, Entrée = tànn. Butoŋ yu biti yi dañuy dox niki butoŋ yii.</translation>
+    </message>
+    <message id="settingsShowLabels">
+        <source>Show labels under symbols</source>
+        <translation>Wone tur yi ci suufu màndarga yi</translation>
+    </message>
+    <message id="settingsSpeakEachWord">
+        <source>Speak each word immediately</source>
+        <translation>Wax baat bu nekk ci saa si</translation>
+    </message>
+    <message id="settingsSpeechRate">
+        <source>Speech rate</source>
+        <translation>Gaawaayu wax</translation>
+    </message>
+    <message id="settingsVoice">
+        <source>Voice</source>
+        <translation>Baat</translation>
+    </message>
+    <message id="shareCode">
+        <source>Share code</source>
+        <translation>Kood bu séddoo</translation>
+    </message>
+    <message id="showButton">
+        <source>Show again</source>
+        <translation>Wonewaat</translation>
+    </message>
+    <message id="speakSentence">
+        <source>Speak sentence</source>
+        <translation>Wax kàddu gi</translation>
+    </message>
+    <message id="syncDone">
+        <source>Sync complete</source>
+        <translation>Yemale gi jeex na</translation>
+    </message>
+    <message id="syncEmail">
+        <source>Email</source>
+        <translation>Imeel</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed</source>
+        <translation>Yemale gi antuwul</translation>
+    </message>
+    <message id="syncPassword">
+        <source>Password</source>
+        <translation>Baatu jàll</translation>
+    </message>
+    <message id="syncPull">
+        <source>Download snapshots</source>
+        <translation>Yebbi koppi yi</translation>
+    </message>
+    <message id="syncPush">
+        <source>Upload this profile</source>
+        <translation>Yéegal profil bii</translation>
+    </message>
+    <message id="syncSignedInAs">
+        <source>Signed in as {email}</source>
+        <translation>Dugg nga ni {email}</translation>
+    </message>
+    <message id="syncSignIn">
+        <source>Sign in</source>
+        <translation>Dugg</translation>
+    </message>
+    <message id="syncSignOut">
+        <source>Sign out</source>
+        <translation>Génn</translation>
+    </message>
+    <message id="syncSignUp">
+        <source>Create account</source>
+        <translation>Sos ab kont</translation>
+    </message>
+    <message id="syncTitle">
+        <source>Cloud sync (optional)</source>
+        <translation>Yemale ci niir bi (du lu war)</translation>
+    </message>
+    <message id="whatToAdd">
+        <source>What do you want to add?</source>
+        <translation>Lan nga bëgg yokk?</translation>
+    </message>
+    <message id="wrongPin">
+        <source>Wrong PIN</source>
+        <translation>PIN bi baaxul</translation>
+    </message>
+</context>
+</TS>

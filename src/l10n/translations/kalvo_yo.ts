@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="yo">
+<context>
+    <name>AppLocalizations</name>
+    <message id="accessibility">
+        <source>Accessibility</source>
+        <translation>Ìrọ̀rùn lílò</translation>
+    </message>
+    <message id="addNew">
+        <source>Add</source>
+        <translation>Fi kún</translation>
+    </message>
+    <message id="addPhrase">
+        <source>Add phrase</source>
+        <translation>Fi gbólóhùn kún</translation>
+    </message>
+    <message id="addTypeCard">
+        <source>Card</source>
+        <translation>Káàdì</translation>
+    </message>
+    <message id="addTypeFolder">
+        <source>Folder</source>
+        <translation>Fódà</translation>
+    </message>
+    <message id="appTitle">
+        <source>Kalvo AAC</source>
+        <translation>Kalvo AAC</translation>
+    </message>
+    <message id="attentionButton">
+        <source>Get attention</source>
+        <translation>Fa àkíyèsí</translation>
+    </message>
+    <message id="attentionText">
+        <source>Excuse me!</source>
+        <translation>Ẹ jọ̀ọ́, ẹ gbọ́!</translation>
+    </message>
+    <message id="boardExchange">
+        <source>Board exchange (Open Board Format)</source>
+        <translation>Pàṣípààrọ̀ pátákó (Open Board Format)</translation>
+    </message>
+    <message id="buttonColor">
+        <source>Color</source>
+        <translation>Àwọ̀</translation>
+    </message>
+    <message id="buttonLabel">
+        <source>Label</source>
+        <translation>Àkọlé</translation>
+    </message>
+    <message id="buttonSpeakText">
+        <source>Spoken text</source>
+        <translation>Ọ̀rọ̀ tí a ó sọ</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Fagilé</translation>
+    </message>
+    <message id="chooseSymbol">
+        <source>Choose symbol</source>
+        <translation>Yan àmì</translation>
+    </message>
+    <message id="clearSentence">
+        <source>Clear sentence</source>
+        <translation>Pa gbólóhùn rẹ́</translation>
+    </message>
+    <message id="colorDescriptor">
+        <source>Description</source>
+        <translation>Àpèjúwe</translation>
+    </message>
+    <message id="colorFolder">
+        <source>Folder</source>
+        <translation>Fódà</translation>
+    </message>
+    <message id="colorNegation">
+        <source>Important</source>
+        <translation>Pàtàkì</translation>
+    </message>
+    <message id="colorNoun">
+        <source>Thing</source>
+        <translation>Nǹkan</translation>
+    </message>
+    <message id="colorPeople">
+        <source>People</source>
+        <translation>Ènìyàn</translation>
+    </message>
+    <message id="colorPreposition">
+        <source>Position</source>
+        <translation>Ipò</translation>
+    </message>
+    <message id="colorQuestion">
+        <source>Question</source>
+        <translation>Ìbéèrè</translation>
+    </message>
+    <message id="colorSocial">
+        <source>Social</source>
+        <translation>Ìbáṣepọ̀</translation>
+    </message>
+    <message id="colorVerb">
+        <source>Action</source>
+        <translation>Ìṣe</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>Ṣẹ̀dá</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Pa rẹ́</translation>
+    </message>
+    <message id="deleteLastWord">
+        <source>Delete last word</source>
+        <translation>Pa ọ̀rọ̀ tó kẹ́yìn rẹ́</translation>
+    </message>
+    <message id="documentation">
+        <source>Documentation</source>
+        <translation>Ìtọ́sọ́nà</translation>
+    </message>
+    <message id="donateFree">
+        <source>Free forever</source>
+        <translation>Ọ̀fẹ́ títí láé</translation>
+    </message>
+    <message id="donateSupport">
+        <source>support now</source>
+        <translation>ṣe àtìlẹ́yìn báyìí</translation>
+    </message>
+    <message id="editButton">
+        <source>Edit button</source>
+        <translation>Ṣàtúnṣe bọ́tìnnì</translation>
+    </message>
+    <message id="editMode">
+        <source>Edit mode</source>
+        <translation>Ipò àtúnṣe</translation>
+    </message>
+    <message id="enterPin">
+        <source>Enter PIN</source>
+        <translation>Tẹ PIN rẹ</translation>
+    </message>
+    <message id="exitEditMode">
+        <source>Exit edit mode</source>
+        <translation>Jáde nínú ipò àtúnṣe</translation>
+    </message>
+    <message id="exportDone">
+        <source>Profile exported</source>
+        <translation>A ti gbé profaili jáde</translation>
+    </message>
+    <message id="exportProfile">
+        <source>Export profile</source>
+        <translation>Gbé profaili jáde</translation>
+    </message>
+    <message id="fromGallery">
+        <source>From gallery</source>
+        <translation>Láti inú àkójọ àwòrán</translation>
+    </message>
+    <message id="fullscreenShow">
+        <source>Show big</source>
+        <translation>Fi hàn ní títóbi</translation>
+    </message>
+    <message id="goHome">
+        <source>Home</source>
+        <translation>Ilé</translation>
+    </message>
+    <message id="hideButton">
+        <source>Hide button</source>
+        <translation>Fi bọ́tìnnì pamọ́</translation>
+    </message>
+    <message id="hideHint">
+        <source>Hidden buttons keep their slot so nothing moves.</source>
+        <translation>Àwọn bọ́tìnnì tí a fi pamọ́ máa ń dúró sí ààyè wọn, kò sí ohun tí yóò sún.</translation>
+    </message>
+    <message id="importDone">
+        <source>Profile imported</source>
+        <translation>A ti gbé profaili wọlé</translation>
+    </message>
+    <message id="importFailed">
+        <source>Import failed</source>
+        <translation>Gbígbé wọlé kùnà</translation>
+    </message>
+    <message id="importProfile">
+        <source>Import profile</source>
+        <translation>Gbé profaili wọlé</translation>
+    </message>
+    <message id="keyboardHint">
+        <source>Type your message…</source>
+        <translation>Tẹ ọ̀rọ̀ rẹ…</translation>
+    </message>
+    <message id="keyboardTitle">
+        <source>Keyboard</source>
+        <translation>Kíbọ́ọ̀dù</translation>
+    </message>
+    <message id="languageNoVoice">
+        <source>This device has no voice for this language. You can install one in the system settings.</source>
+        <translation>Ẹ̀rọ yìí kò ní ohùn fún èdè yìí. O lè fi ọ̀kan sí i nínú ètò ẹ̀rọ.</translation>
+    </message>
+    <message id="languageSearchHint">
+        <source>Search language</source>
+        <translation>Wá èdè</translation>
+    </message>
+    <message id="languageUiNotTranslated">
+        <source>Menus appear in English; the cards are translated.</source>
+        <translation>Àwọn àkójọ àṣàyàn wà ní èdè Gẹ̀ẹ́sì; a ti túmọ̀ àwọn káàdì.</translation>
+    </message>
+    <message id="newProfile">
+        <source>New profile</source>
+        <translation>Profaili tuntun</translation>
+    </message>
+    <message id="obfExport">
+        <source>Export board (.obz)</source>
+        <translation>Gbé pátákó jáde (.obz)</translation>
+    </message>
+    <message id="obfExportDone">
+        <source>Board exported</source>
+        <translation>A ti gbé pátákó jáde</translation>
+    </message>
+    <message id="obfImport">
+        <source>Import board (.obf/.obz)</source>
+        <translation>Gbé pátákó wọlé (.obf/.obz)</translation>
+    </message>
+    <message id="obfImportDone">
+        <source>Board imported as new profile</source>
+        <translation>A ti gbé pátákó wọlé gẹ́gẹ́ bí profaili tuntun</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Ó dáa</translation>
+    </message>
+    <message id="onboardingBody">
+        <source>1. Tap symbols – they are spoken and collected at the top.
+2. Tap the sentence bar to speak the whole sentence.
+3. Edit mode (lock icon, PIN 7096): change buttons, add photos, manage profiles.
+4. Everything works offline – cloud sync is optional.
+
+Kalvo AAC is free forever.</source>
+        <translation>1. Tẹ àwọn àmì – a ó sọ wọ́n, a ó sì kó wọn jọ sókè.
+2. Tẹ ìlà gbólóhùn láti sọ gbogbo gbólóhùn náà.
+3. Ipò àtúnṣe (àwòrán àgádágodo, PIN 7096): yí bọ́tìnnì padà, fi fọ́tò kún, ṣàkóso profaili.
+4. Gbogbo rẹ̀ ń ṣiṣẹ́ láìsí ìntánẹ́ẹ̀tì – ìmúṣiṣẹ́pọ̀ kùrukùru kò pọn dandan.
+
+Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Let's talk!</source>
+        <translation>Jẹ́ ká sọ̀rọ̀!</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kalvo AAC</source>
+        <translation>Ẹ káàbọ̀ sí Kalvo AAC</translation>
+    </message>
+    <message id="openFolder">
+        <source>Open folder</source>
+        <translation>Ṣí fódà</translation>
+    </message>
+    <message id="pageNext">
+        <source>Next page</source>
+        <translation>Ojú ìwé tó kàn</translation>
+    </message>
+    <message id="pagePrevious">
+        <source>Previous page</source>
+        <translation>Ojú ìwé tó ṣáájú</translation>
+    </message>
+    <message id="parentGateQuestion">
+        <source>Please solve: {a} × {b} = ?</source>
+        <translation>Jọ̀ọ́ ṣírò: {a} × {b} = ?</translation>
+    </message>
+    <message id="parentGateTitle">
+        <source>For grown-ups</source>
+        <translation>Fún àwọn àgbàlagbà</translation>
+    </message>
+    <message id="phrasesEmpty">
+        <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
+        <translation>Kò sí gbólóhùn kankan síbẹ̀. Fi àwọn gbólóhùn tí o máa ń lò kún — títẹ̀ kan yóò sọ wọ́n.</translation>
+    </message>
+    <message id="phrasesTitle">
+        <source>My phrases</source>
+        <translation>Àwọn gbólóhùn mi</translation>
+    </message>
+    <message id="pinHint">
+        <source>Protects edit mode from accidental changes</source>
+        <translation>Ó ń dáàbò bo ipò àtúnṣe lọ́wọ́ àyípadà àìròtẹ́lẹ̀</translation>
+    </message>
+    <message id="profileName">
+        <source>Profile name</source>
+        <translation>Orúkọ profaili</translation>
+    </message>
+    <message id="profiles">
+        <source>Profiles</source>
+        <translation>Àwọn profaili</translation>
+    </message>
+    <message id="removeSymbol">
+        <source>Remove symbol</source>
+        <translation>Yọ àmì kúrò</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Fi pamọ́</translation>
+    </message>
+    <message id="searchSymbols">
+        <source>Search symbols</source>
+        <translation>Wá àwọn àmì</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Ètò</translation>
+    </message>
+    <message id="settingsAcceptDelay">
+        <source>Touch hold time</source>
+        <translation>Àkókò dídi ìfọwọ́kàn mú</translation>
+    </message>
+    <message id="settingsAuditoryCues">
+        <source>Auditory cues</source>
+        <translation>Ìtọ́ka ohùn</translation>
+    </message>
+    <message id="settingsIncognito">
+        <source>Incognito (don't learn from my words)</source>
+        <translation>Ìkọ̀kọ̀ (má ṣe kọ́ láti inú ọ̀rọ̀ mi)</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Èdè</translation>
+    </message>
+    <message id="settingsPitch">
+        <source>Pitch</source>
+        <translation>Ìpele ohùn</translation>
+    </message>
+    <message id="settingsScanInterval">
+        <source>Scanning speed</source>
+        <translation>Ìyára àyẹ̀wò</translation>
+    </message>
+    <message id="settingsScanning">
+        <source>Switch scanning</source>
+        <translation>Àyẹ̀wò pẹ̀lú swíìṣì</translation>
+    </message>
+    <message id="settingsScanningHint">
+        <source>Rows are highlighted one after another. Space = next, Enter = select. External switches act as these keys.</source>
+        <translation>Àwọn ìlà máa ń tàn ní ọ̀kọ̀ọ̀kan. Space = èyí tó kàn, Enter = yàn. Àwọn swíìṣì òde ń ṣiṣẹ́ bí àwọn bọ́tìnnì wọ̀nyí.</translation>
+    </message>
+    <message id="settingsShowLabels">
+        <source>Show labels under symbols</source>
+        <translation>Fi àkọlé hàn lábẹ́ àwọn àmì</translation>
+    </message>
+    <message id="settingsSpeakEachWord">
+        <source>Speak each word immediately</source>
+        <translation>Sọ ọ̀rọ̀ kọ̀ọ̀kan lẹ́sẹ̀kẹsẹ̀</translation>
+    </message>
+    <message id="settingsSpeechRate">
+        <source>Speech rate</source>
+        <translation>Ìyára ọ̀rọ̀ sísọ</translation>
+    </message>
+    <message id="settingsVoice">
+        <source>Voice</source>
+        <translation>Ohùn</translation>
+    </message>
+    <message id="shareCode">
+        <source>Share code</source>
+        <translation>Kóòdù pínpín</translation>
+    </message>
+    <message id="showButton">
+        <source>Show again</source>
+        <translation>Fi hàn lẹ́ẹ̀kan sí i</translation>
+    </message>
+    <message id="speakSentence">
+        <source>Speak sentence</source>
+        <translation>Sọ gbólóhùn</translation>
+    </message>
+    <message id="syncDone">
+        <source>Sync complete</source>
+        <translation>Ìmúṣiṣẹ́pọ̀ ti parí</translation>
+    </message>
+    <message id="syncEmail">
+        <source>Email</source>
+        <translation>Ímeèlì</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed</source>
+        <translation>Ìmúṣiṣẹ́pọ̀ kùnà</translation>
+    </message>
+    <message id="syncPassword">
+        <source>Password</source>
+        <translation>Ọ̀rọ̀ aṣínà</translation>
+    </message>
+    <message id="syncPull">
+        <source>Download snapshots</source>
+        <translation>Ṣe ìgbàsílẹ̀ àwọn ẹ̀dà</translation>
+    </message>
+    <message id="syncPush">
+        <source>Upload this profile</source>
+        <translation>Gbé profaili yìí sókè</translation>
+    </message>
+    <message id="syncSignedInAs">
+        <source>Signed in as {email}</source>
+        <translation>O ti wọlé bí {email}</translation>
+    </message>
+    <message id="syncSignIn">
+        <source>Sign in</source>
+        <translation>Wọlé</translation>
+    </message>
+    <message id="syncSignOut">
+        <source>Sign out</source>
+        <translation>Jáde</translation>
+    </message>
+    <message id="syncSignUp">
+        <source>Create account</source>
+        <translation>Ṣẹ̀dá àkọọ́lẹ̀</translation>
+    </message>
+    <message id="syncTitle">
+        <source>Cloud sync (optional)</source>
+        <translation>Ìmúṣiṣẹ́pọ̀ kùrukùru (àṣàyàn)</translation>
+    </message>
+    <message id="whatToAdd">
+        <source>What do you want to add?</source>
+        <translation>Kí lo fẹ́ fi kún?</translation>
+    </message>
+    <message id="wrongPin">
+        <source>Wrong PIN</source>
+        <translation>PIN kò tọ́</translation>
+    </message>
+</context>
+</TS>

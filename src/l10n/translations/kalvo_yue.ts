@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="yue">
+<context>
+    <name>AppLocalizations</name>
+    <message id="accessibility">
+        <source>Accessibility</source>
+        <translation>輔助使用</translation>
+    </message>
+    <message id="addNew">
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message id="addPhrase">
+        <source>Add phrase</source>
+        <translation>新增常用語</translation>
+    </message>
+    <message id="addTypeCard">
+        <source>Card</source>
+        <translation>字卡</translation>
+    </message>
+    <message id="addTypeFolder">
+        <source>Folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message id="appTitle">
+        <source>Kalvo AAC</source>
+        <translation>Kalvo AAC</translation>
+    </message>
+    <message id="attentionButton">
+        <source>Get attention</source>
+        <translation>叫人注意</translation>
+    </message>
+    <message id="attentionText">
+        <source>Excuse me!</source>
+        <translation>唔該！</translation>
+    </message>
+    <message id="boardExchange">
+        <source>Board exchange (Open Board Format)</source>
+        <translation>溝通板交換（Open Board Format）</translation>
+    </message>
+    <message id="buttonColor">
+        <source>Color</source>
+        <translation>顏色</translation>
+    </message>
+    <message id="buttonLabel">
+        <source>Label</source>
+        <translation>標籤</translation>
+    </message>
+    <message id="buttonSpeakText">
+        <source>Spoken text</source>
+        <translation>讀出嘅內容</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="chooseSymbol">
+        <source>Choose symbol</source>
+        <translation>揀符號</translation>
+    </message>
+    <message id="clearSentence">
+        <source>Clear sentence</source>
+        <translation>清除句子</translation>
+    </message>
+    <message id="colorDescriptor">
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message id="colorFolder">
+        <source>Folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message id="colorNegation">
+        <source>Important</source>
+        <translation>重要</translation>
+    </message>
+    <message id="colorNoun">
+        <source>Thing</source>
+        <translation>事物</translation>
+    </message>
+    <message id="colorPeople">
+        <source>People</source>
+        <translation>人物</translation>
+    </message>
+    <message id="colorPreposition">
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message id="colorQuestion">
+        <source>Question</source>
+        <translation>問題</translation>
+    </message>
+    <message id="colorSocial">
+        <source>Social</source>
+        <translation>社交</translation>
+    </message>
+    <message id="colorVerb">
+        <source>Action</source>
+        <translation>動作</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>建立</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message id="deleteLastWord">
+        <source>Delete last word</source>
+        <translation>刪除最後一個詞</translation>
+    </message>
+    <message id="documentation">
+        <source>Documentation</source>
+        <translation>使用說明</translation>
+    </message>
+    <message id="donateFree">
+        <source>Free forever</source>
+        <translation>永久免費</translation>
+    </message>
+    <message id="donateSupport">
+        <source>support now</source>
+        <translation>即刻支持</translation>
+    </message>
+    <message id="editButton">
+        <source>Edit button</source>
+        <translation>編輯按鈕</translation>
+    </message>
+    <message id="editMode">
+        <source>Edit mode</source>
+        <translation>編輯模式</translation>
+    </message>
+    <message id="enterPin">
+        <source>Enter PIN</source>
+        <translation>輸入 PIN</translation>
+    </message>
+    <message id="exitEditMode">
+        <source>Exit edit mode</source>
+        <translation>離開編輯模式</translation>
+    </message>
+    <message id="exportDone">
+        <source>Profile exported</source>
+        <translation>個人檔案已匯出</translation>
+    </message>
+    <message id="exportProfile">
+        <source>Export profile</source>
+        <translation>匯出個人檔案</translation>
+    </message>
+    <message id="fromGallery">
+        <source>From gallery</source>
+        <translation>由相簿揀</translation>
+    </message>
+    <message id="fullscreenShow">
+        <source>Show big</source>
+        <translation>放大顯示</translation>
+    </message>
+    <message id="goHome">
+        <source>Home</source>
+        <translation>主頁</translation>
+    </message>
+    <message id="hideButton">
+        <source>Hide button</source>
+        <translation>隱藏按鈕</translation>
+    </message>
+    <message id="hideHint">
+        <source>Hidden buttons keep their slot so nothing moves.</source>
+        <translation>隱藏咗嘅按鈕會保留位置，其他嘢唔會郁。</translation>
+    </message>
+    <message id="importDone">
+        <source>Profile imported</source>
+        <translation>個人檔案已匯入</translation>
+    </message>
+    <message id="importFailed">
+        <source>Import failed</source>
+        <translation>匯入失敗</translation>
+    </message>
+    <message id="importProfile">
+        <source>Import profile</source>
+        <translation>匯入個人檔案</translation>
+    </message>
+    <message id="keyboardHint">
+        <source>Type your message…</source>
+        <translation>輸入你想講嘅嘢…</translation>
+    </message>
+    <message id="keyboardTitle">
+        <source>Keyboard</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message id="languageNoVoice">
+        <source>This device has no voice for this language. You can install one in the system settings.</source>
+        <translation>呢部裝置冇呢種語言嘅語音。你可以喺系統設定度安裝。</translation>
+    </message>
+    <message id="languageSearchHint">
+        <source>Search language</source>
+        <translation>搜尋語言</translation>
+    </message>
+    <message id="languageUiNotTranslated">
+        <source>Menus appear in English; the cards are translated.</source>
+        <translation>選單會用英文顯示，字卡已經翻譯咗。</translation>
+    </message>
+    <message id="newProfile">
+        <source>New profile</source>
+        <translation>新增個人檔案</translation>
+    </message>
+    <message id="obfExport">
+        <source>Export board (.obz)</source>
+        <translation>匯出溝通板 (.obz)</translation>
+    </message>
+    <message id="obfExportDone">
+        <source>Board exported</source>
+        <translation>溝通板已匯出</translation>
+    </message>
+    <message id="obfImport">
+        <source>Import board (.obf/.obz)</source>
+        <translation>匯入溝通板 (.obf/.obz)</translation>
+    </message>
+    <message id="obfImportDone">
+        <source>Board imported as new profile</source>
+        <translation>溝通板已匯入做新個人檔案</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message id="onboardingBody">
+        <source>1. Tap symbols – they are spoken and collected at the top.
+2. Tap the sentence bar to speak the whole sentence.
+3. Edit mode (lock icon, PIN 7096): change buttons, add photos, manage profiles.
+4. Everything works offline – cloud sync is optional.
+
+Kalvo AAC is free forever.</source>
+        <translation>1. 撳符號，就會讀出嚟，仲會排喺上面。
+2. 撳句子列，就會讀出成句。
+3. 編輯模式（鎖頭圖示，PIN 7096）：改按鈕、加相片、管理個人檔案。
+4. 所有功能都可以離線用，雲端同步係可選嘅。
+
+Kalvo AAC 永久免費。</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Let's talk!</source>
+        <translation>一齊傾偈啦！</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kalvo AAC</source>
+        <translation>歡迎使用 Kalvo AAC</translation>
+    </message>
+    <message id="openFolder">
+        <source>Open folder</source>
+        <translation>打開資料夾</translation>
+    </message>
+    <message id="pageNext">
+        <source>Next page</source>
+        <translation>下一頁</translation>
+    </message>
+    <message id="pagePrevious">
+        <source>Previous page</source>
+        <translation>上一頁</translation>
+    </message>
+    <message id="parentGateQuestion">
+        <source>Please solve: {a} × {b} = ?</source>
+        <translation>請計吓：{a} × {b} = ？</translation>
+    </message>
+    <message id="parentGateTitle">
+        <source>For grown-ups</source>
+        <translation>大人專用</translation>
+    </message>
+    <message id="phrasesEmpty">
+        <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
+        <translation>仲未有常用語。加入成日用嘅句子，撳一下就會讀出嚟。</translation>
+    </message>
+    <message id="phrasesTitle">
+        <source>My phrases</source>
+        <translation>我嘅常用語</translation>
+    </message>
+    <message id="pinHint">
+        <source>Protects edit mode from accidental changes</source>
+        <translation>保護編輯模式，避免唔小心改咗嘢</translation>
+    </message>
+    <message id="profileName">
+        <source>Profile name</source>
+        <translation>個人檔案名稱</translation>
+    </message>
+    <message id="profiles">
+        <source>Profiles</source>
+        <translation>個人檔案</translation>
+    </message>
+    <message id="removeSymbol">
+        <source>Remove symbol</source>
+        <translation>移除符號</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message id="searchSymbols">
+        <source>Search symbols</source>
+        <translation>搜尋符號</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message id="settingsAcceptDelay">
+        <source>Touch hold time</source>
+        <translation>按住時間</translation>
+    </message>
+    <message id="settingsAuditoryCues">
+        <source>Auditory cues</source>
+        <translation>聲音提示</translation>
+    </message>
+    <message id="settingsIncognito">
+        <source>Incognito (don't learn from my words)</source>
+        <translation>無痕模式（唔好學我講嘅字詞）</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message id="settingsPitch">
+        <source>Pitch</source>
+        <translation>音調</translation>
+    </message>
+    <message id="settingsScanInterval">
+        <source>Scanning speed</source>
+        <translation>掃描速度</translation>
+    </message>
+    <message id="settingsScanning">
+        <source>Switch scanning</source>
+        <translation>開關掃描</translation>
+    </message>
+    <message id="settingsScanningHint">
+        <source>Rows are highlighted one after another. Space = next, Enter = select. External switches act as these keys.</source>
+        <translation>每一行會輪流突出顯示。空格鍵 = 下一個，Enter 鍵 = 選擇。外接開關嘅作用同呢兩個鍵一樣。</translation>
+    </message>
+    <message id="settingsShowLabels">
+        <source>Show labels under symbols</source>
+        <translation>喺符號下面顯示標籤</translation>
+    </message>
+    <message id="settingsSpeakEachWord">
+        <source>Speak each word immediately</source>
+        <translation>每個詞即刻讀出</translation>
+    </message>
+    <message id="settingsSpeechRate">
+        <source>Speech rate</source>
+        <translation>語速</translation>
+    </message>
+    <message id="settingsVoice">
+        <source>Voice</source>
+        <translation>語音</translation>
+    </message>
+    <message id="shareCode">
+        <source>Share code</source>
+        <translation>分享碼</translation>
+    </message>
+    <message id="showButton">
+        <source>Show again</source>
+        <translation>重新顯示</translation>
+    </message>
+    <message id="speakSentence">
+        <source>Speak sentence</source>
+        <translation>讀出句子</translation>
+    </message>
+    <message id="syncDone">
+        <source>Sync complete</source>
+        <translation>同步完成</translation>
+    </message>
+    <message id="syncEmail">
+        <source>Email</source>
+        <translation>電郵</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed</source>
+        <translation>同步失敗</translation>
+    </message>
+    <message id="syncPassword">
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message id="syncPull">
+        <source>Download snapshots</source>
+        <translation>下載雲端備份</translation>
+    </message>
+    <message id="syncPush">
+        <source>Upload this profile</source>
+        <translation>上載呢個個人檔案</translation>
+    </message>
+    <message id="syncSignedInAs">
+        <source>Signed in as {email}</source>
+        <translation>已登入：{email}</translation>
+    </message>
+    <message id="syncSignIn">
+        <source>Sign in</source>
+        <translation>登入</translation>
+    </message>
+    <message id="syncSignOut">
+        <source>Sign out</source>
+        <translation>登出</translation>
+    </message>
+    <message id="syncSignUp">
+        <source>Create account</source>
+        <translation>建立帳戶</translation>
+    </message>
+    <message id="syncTitle">
+        <source>Cloud sync (optional)</source>
+        <translation>雲端同步（可選）</translation>
+    </message>
+    <message id="whatToAdd">
+        <source>What do you want to add?</source>
+        <translation>你想加啲咩？</translation>
+    </message>
+    <message id="wrongPin">
+        <source>Wrong PIN</source>
+        <translation>PIN 唔啱</translation>
+    </message>
+</context>
+</TS>

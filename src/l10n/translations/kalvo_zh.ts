@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh">
+<context>
+    <name>AppLocalizations</name>
+    <message id="accessibility">
+        <source>Accessibility</source>
+        <translation>辅助功能</translation>
+    </message>
+    <message id="addNew">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message id="addPhrase">
+        <source>Add phrase</source>
+        <translation>添加常用语</translation>
+    </message>
+    <message id="addTypeCard">
+        <source>Card</source>
+        <translation>卡片</translation>
+    </message>
+    <message id="addTypeFolder">
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message id="appTitle">
+        <source>Kalvo AAC</source>
+        <translation>Kalvo AAC</translation>
+    </message>
+    <message id="attentionButton">
+        <source>Get attention</source>
+        <translation>引起注意</translation>
+    </message>
+    <message id="attentionText">
+        <source>Excuse me!</source>
+        <translation>打扰一下！</translation>
+    </message>
+    <message id="boardExchange">
+        <source>Board exchange (Open Board Format)</source>
+        <translation>沟通板交换（Open Board Format）</translation>
+    </message>
+    <message id="buttonColor">
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message id="buttonLabel">
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message id="buttonSpeakText">
+        <source>Spoken text</source>
+        <translation>朗读内容</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="chooseSymbol">
+        <source>Choose symbol</source>
+        <translation>选择符号</translation>
+    </message>
+    <message id="clearSentence">
+        <source>Clear sentence</source>
+        <translation>清空句子</translation>
+    </message>
+    <message id="colorDescriptor">
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message id="colorFolder">
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message id="colorNegation">
+        <source>Important</source>
+        <translation>重要</translation>
+    </message>
+    <message id="colorNoun">
+        <source>Thing</source>
+        <translation>事物</translation>
+    </message>
+    <message id="colorPeople">
+        <source>People</source>
+        <translation>人物</translation>
+    </message>
+    <message id="colorPreposition">
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message id="colorQuestion">
+        <source>Question</source>
+        <translation>疑问</translation>
+    </message>
+    <message id="colorSocial">
+        <source>Social</source>
+        <translation>社交</translation>
+    </message>
+    <message id="colorVerb">
+        <source>Action</source>
+        <translation>动作</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="deleteLastWord">
+        <source>Delete last word</source>
+        <translation>删除最后一个词</translation>
+    </message>
+    <message id="documentation">
+        <source>Documentation</source>
+        <translation>使用说明</translation>
+    </message>
+    <message id="donateFree">
+        <source>Free forever</source>
+        <translation>永久免费</translation>
+    </message>
+    <message id="donateSupport">
+        <source>support now</source>
+        <translation>立即支持</translation>
+    </message>
+    <message id="editButton">
+        <source>Edit button</source>
+        <translation>编辑按钮</translation>
+    </message>
+    <message id="editMode">
+        <source>Edit mode</source>
+        <translation>编辑模式</translation>
+    </message>
+    <message id="enterPin">
+        <source>Enter PIN</source>
+        <translation>输入 PIN 码</translation>
+    </message>
+    <message id="exitEditMode">
+        <source>Exit edit mode</source>
+        <translation>退出编辑模式</translation>
+    </message>
+    <message id="exportDone">
+        <source>Profile exported</source>
+        <translation>档案已导出</translation>
+    </message>
+    <message id="exportProfile">
+        <source>Export profile</source>
+        <translation>导出档案</translation>
+    </message>
+    <message id="fromGallery">
+        <source>From gallery</source>
+        <translation>从相册选择</translation>
+    </message>
+    <message id="fullscreenShow">
+        <source>Show big</source>
+        <translation>放大显示</translation>
+    </message>
+    <message id="goHome">
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message id="hideButton">
+        <source>Hide button</source>
+        <translation>隐藏按钮</translation>
+    </message>
+    <message id="hideHint">
+        <source>Hidden buttons keep their slot so nothing moves.</source>
+        <translation>隐藏的按钮仍占原位，布局不会变动。</translation>
+    </message>
+    <message id="importDone">
+        <source>Profile imported</source>
+        <translation>档案已导入</translation>
+    </message>
+    <message id="importFailed">
+        <source>Import failed</source>
+        <translation>导入失败</translation>
+    </message>
+    <message id="importProfile">
+        <source>Import profile</source>
+        <translation>导入档案</translation>
+    </message>
+    <message id="keyboardHint">
+        <source>Type your message…</source>
+        <translation>输入你想说的话…</translation>
+    </message>
+    <message id="keyboardTitle">
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
+    <message id="languageNoVoice">
+        <source>This device has no voice for this language. You can install one in the system settings.</source>
+        <translation>此设备没有这种语言的语音。你可以在系统设置中安装。</translation>
+    </message>
+    <message id="languageSearchHint">
+        <source>Search language</source>
+        <translation>搜索语言</translation>
+    </message>
+    <message id="languageUiNotTranslated">
+        <source>Menus appear in English; the cards are translated.</source>
+        <translation>菜单显示为英文，卡片已翻译。</translation>
+    </message>
+    <message id="newProfile">
+        <source>New profile</source>
+        <translation>新建档案</translation>
+    </message>
+    <message id="obfExport">
+        <source>Export board (.obz)</source>
+        <translation>导出沟通板 (.obz)</translation>
+    </message>
+    <message id="obfExportDone">
+        <source>Board exported</source>
+        <translation>沟通板已导出</translation>
+    </message>
+    <message id="obfImport">
+        <source>Import board (.obf/.obz)</source>
+        <translation>导入沟通板 (.obf/.obz)</translation>
+    </message>
+    <message id="obfImportDone">
+        <source>Board imported as new profile</source>
+        <translation>沟通板已导入为新档案</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="onboardingBody">
+        <source>1. Tap symbols – they are spoken and collected at the top.
+2. Tap the sentence bar to speak the whole sentence.
+3. Edit mode (lock icon, PIN 7096): change buttons, add photos, manage profiles.
+4. Everything works offline – cloud sync is optional.
+
+Kalvo AAC is free forever.</source>
+        <translation>1. 点按符号，它们会被朗读出来，并收集在顶部。
+2. 点按句子栏，朗读整句话。
+3. 编辑模式（锁形图标，PIN 7096）：修改按钮、添加照片、管理档案。
+4. 所有功能都能离线使用，云同步为可选功能。
+
+Kalvo AAC 永久免费。</translation>
+    </message>
+    <message id="onboardingStart">
+        <source>Let's talk!</source>
+        <translation>开始说话吧！</translation>
+    </message>
+    <message id="onboardingTitle">
+        <source>Welcome to Kalvo AAC</source>
+        <translation>欢迎使用 Kalvo AAC</translation>
+    </message>
+    <message id="openFolder">
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message id="pageNext">
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message id="pagePrevious">
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message id="parentGateQuestion">
+        <source>Please solve: {a} × {b} = ?</source>
+        <translation>请计算：{a} × {b} = ？</translation>
+    </message>
+    <message id="parentGateTitle">
+        <source>For grown-ups</source>
+        <translation>成人专用</translation>
+    </message>
+    <message id="phrasesEmpty">
+        <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
+        <translation>还没有常用语。添加常说的句子，点一下就能朗读。</translation>
+    </message>
+    <message id="phrasesTitle">
+        <source>My phrases</source>
+        <translation>我的常用语</translation>
+    </message>
+    <message id="pinHint">
+        <source>Protects edit mode from accidental changes</source>
+        <translation>保护编辑模式，防止误改</translation>
+    </message>
+    <message id="profileName">
+        <source>Profile name</source>
+        <translation>档案名称</translation>
+    </message>
+    <message id="profiles">
+        <source>Profiles</source>
+        <translation>档案</translation>
+    </message>
+    <message id="removeSymbol">
+        <source>Remove symbol</source>
+        <translation>移除符号</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="searchSymbols">
+        <source>Search symbols</source>
+        <translation>搜索符号</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="settingsAcceptDelay">
+        <source>Touch hold time</source>
+        <translation>按住时长</translation>
+    </message>
+    <message id="settingsAuditoryCues">
+        <source>Auditory cues</source>
+        <translation>声音提示</translation>
+    </message>
+    <message id="settingsIncognito">
+        <source>Incognito (don't learn from my words)</source>
+        <translation>无痕模式（不从我的用词中学习）</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="settingsPitch">
+        <source>Pitch</source>
+        <translation>音调</translation>
+    </message>
+    <message id="settingsScanInterval">
+        <source>Scanning speed</source>
+        <translation>扫描速度</translation>
+    </message>
+    <message id="settingsScanning">
+        <source>Switch scanning</source>
+        <translation>开关扫描</translation>
+    </message>
+    <message id="settingsScanningHint">
+        <source>Rows are highlighted one after another. Space = next, Enter = select. External switches act as these keys.</source>
+        <translation>各行依次高亮。空格键 = 下一个，回车键 = 选择。外接开关的作用与这两个键相同。</translation>
+    </message>
+    <message id="settingsShowLabels">
+        <source>Show labels under symbols</source>
+        <translation>在符号下方显示标签</translation>
+    </message>
+    <message id="settingsSpeakEachWord">
+        <source>Speak each word immediately</source>
+        <translation>立即朗读每个词</translation>
+    </message>
+    <message id="settingsSpeechRate">
+        <source>Speech rate</source>
+        <translation>语速</translation>
+    </message>
+    <message id="settingsVoice">
+        <source>Voice</source>
+        <translation>语音</translation>
+    </message>
+    <message id="shareCode">
+        <source>Share code</source>
+        <translation>分享码</translation>
+    </message>
+    <message id="showButton">
+        <source>Show again</source>
+        <translation>重新显示</translation>
+    </message>
+    <message id="speakSentence">
+        <source>Speak sentence</source>
+        <translation>朗读句子</translation>
+    </message>
+    <message id="syncDone">
+        <source>Sync complete</source>
+        <translation>同步完成</translation>
+    </message>
+    <message id="syncEmail">
+        <source>Email</source>
+        <translation>电子邮箱</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed</source>
+        <translation>同步失败</translation>
+    </message>
+    <message id="syncPassword">
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message id="syncPull">
+        <source>Download snapshots</source>
+        <translation>下载云端备份</translation>
+    </message>
+    <message id="syncPush">
+        <source>Upload this profile</source>
+        <translation>上传此档案</translation>
+    </message>
+    <message id="syncSignedInAs">
+        <source>Signed in as {email}</source>
+        <translation>已登录：{email}</translation>
+    </message>
+    <message id="syncSignIn">
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message id="syncSignOut">
+        <source>Sign out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message id="syncSignUp">
+        <source>Create account</source>
+        <translation>创建账号</translation>
+    </message>
+    <message id="syncTitle">
+        <source>Cloud sync (optional)</source>
+        <translation>云同步（可选）</translation>
+    </message>
+    <message id="whatToAdd">
+        <source>What do you want to add?</source>
+        <translation>你想添加什么？</translation>
+    </message>
+    <message id="wrongPin">
+        <source>Wrong PIN</source>
+        <translation>PIN 码错误</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace kalvo {
+
+// The platform's key-value preferences. Never holds secrets (see SecretStore).
+class PreferencesStore {
+public:
+    virtual ~PreferencesStore() = default;
+    virtual std::optional<bool> getBool(const QString& key) const = 0;
+    virtual std::optional<qint64> getInt(const QString& key) const = 0;
+    virtual std::optional<QString> getString(const QString& key) const = 0;
+    virtual void setBool(const QString& key, bool value) = 0;
+    virtual void setInt(const QString& key, qint64 value) = 0;
+    virtual void setString(const QString& key, const QString& value) = 0;
+    virtual void remove(const QString& key) = 0;
+};
+
+} // namespace kalvo
