@@ -24,9 +24,13 @@ bool ResourceAssetBundle::exists(const QString& path) const {
 
 QStringList ResourceAssetBundle::listAssets() const {
     QStringList out;
-    QDirIterator it(QStringLiteral(":/assets"), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << it.next().mid(2);
+    // Resource trees only recurse when directories pass the filter.
+    QDirIterator it(QStringLiteral(":/assets"), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileInfo().isFile())
+            out << path.mid(2);
+    }
     return out;
 }
 
