@@ -1,0 +1,10 @@
+target_sources(kalvo_core PRIVATE
+    ${dir}/await_signal.h
+    ${dir}/fitzgerald.cpp
+    ${dir}/fitzgerald.h
+    ${dir}/languages.cpp
+    ${dir}/languages.h
+    ${dir}/state_cell.h
+    ${dir}/tonal_scheme.cpp
+    ${dir}/tonal_scheme.h
+)

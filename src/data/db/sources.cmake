@@ -1,0 +1,23 @@
+target_sources(kalvo_core PRIVATE
+    ${dir}/app_database.cpp
+    ${dir}/app_database.h
+    ${dir}/companions.cpp
+    ${dir}/companions.h
+    ${dir}/db_error.h
+    ${dir}/db_session.cpp
+    ${dir}/db_session.h
+    ${dir}/db_worker.cpp
+    ${dir}/db_worker.h
+    ${dir}/migrations.cpp
+    ${dir}/migrations.h
+    ${dir}/query.cpp
+    ${dir}/query.h
+    ${dir}/records.cpp
+    ${dir}/records.h
+    ${dir}/schema.cpp
+    ${dir}/schema.h
+    ${dir}/sql_value.cpp
+    ${dir}/sql_value.h
+    ${dir}/sqlite.cpp
+    ${dir}/sqlite.h
+)
