@@ -6,6 +6,28 @@
 
 namespace kalvo::test {
 
+QByteArray FakeAssets::readBytes(const QString& path) const {
+    reads << path;
+    if (files.contains(path))
+        return files.value(path);
+    if (realAssets)
+        return _real.readBytes(path);
+    throw std::runtime_error("Asset not found: " + path.toStdString());
+}
+
+bool FakeAssets::exists(const QString& path) const {
+    return files.contains(path) || (realAssets && _real.exists(path));
+}
+
+QStringList FakeAssets::listAssets() const {
+    if (listFails)
+        throw std::runtime_error("asset list unavailable");
+    QStringList all = files.keys();
+    if (realAssets)
+        all += _real.listAssets();
+    return all;
+}
+
 std::optional<bool> FakePreferences::getBool(const QString& key) const {
     return values.contains(key) ? std::optional<bool>(values[key].toBool()) : std::nullopt;
 }

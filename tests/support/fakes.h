@@ -13,6 +13,22 @@
 
 namespace kalvo::test {
 
+// Assets from a map; paths not in the map come from the real shipped assets unless realAssets is false.
+class FakeAssets : public AssetBundle {
+public:
+    QByteArray readBytes(const QString& path) const override;
+    bool exists(const QString& path) const override;
+    QStringList listAssets() const override;
+
+    QMap<QString, QByteArray> files;
+    bool realAssets = false;
+    bool listFails = false;
+    mutable QStringList reads;
+
+private:
+    ResourceAssetBundle _real;
+};
+
 class FakePreferences : public PreferencesStore {
 public:
     std::optional<bool> getBool(const QString& key) const override;

@@ -1,0 +1,237 @@
+#include "data/repositories/vocab_seeder.h"
+
+#include "data/db/app_database.h"
+#include "platform/asset_bundle.h"
+
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace kalvo {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+QString str(const Json& j) { return QString::fromStdString(j.get<std::string>()); }
+
+[[noreturn]] void malformed(const QString& what) {
+    throw std::runtime_error(("Malformed starter vocabulary: " + what).toStdString());
+}
+
+// A label value as text: strings as they are, anything else in its JSON text form (5 -> "5", true -> "true").
+QString asText(const Json& j) { return j.is_string() ? str(j) : QString::fromStdString(j.dump()); }
+
+const Json& member(const Json& object, const char* key, const QString& where) {
+    const auto it = object.find(key);
+    if (it == object.end())
+        malformed(where + QStringLiteral(" lacks \"%1\"").arg(QLatin1String(key)));
+    return *it;
+}
+
+QString requiredString(const Json& object, const char* key, const QString& where) {
+    const Json& v = member(object, key, where);
+    if (!v.is_string())
+        malformed(where + QStringLiteral(": \"%1\" is not a string").arg(QLatin1String(key)));
+    return str(v);
+}
+
+qint64 requiredInt(const Json& object, const char* key, const QString& where) {
+    const Json& v = member(object, key, where);
+    if (!v.is_number_integer())
+        malformed(where + QStringLiteral(": \"%1\" is not an integer").arg(QLatin1String(key)));
+    return v.get<qint64>();
+}
+
+// An optional text member: absent or null gives the fallback.
+QString optionalString(const Json& object, const char* key, const QString& fallback, const QString& where) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+        return fallback;
+    if (!it->is_string())
+        malformed(where + QStringLiteral(": \"%1\" is not a string").arg(QLatin1String(key)));
+    return str(*it);
+}
+
+QString symbolPathFor(const QString& sym) {
+    if (sym.isEmpty())
+        return {};
+    return sym.contains(QLatin1Char('/')) ? QStringLiteral("assets/symbols/") + sym
+                                          : QStringLiteral("assets/symbols/mulberry/") + sym;
+}
+
+} // namespace
+
+QString labelFilePath(const QString& languageCode) {
+    return QStringLiteral("assets/vocab/labels_") + languageCode + QStringLiteral(".json");
+}
+
+QCoro::Task<QSet<QString>> LabelLanguages::get() {
+    if (!_languages) {
+        QSet<QString> set{QStringLiteral("de"), QStringLiteral("en")};
+        try {
+            static const QRegularExpression pattern(QStringLiteral("assets/vocab/labels_([\\w-]+)\\.json$"));
+            for (const QString& path : _assets.listAssets()) {
+                const auto m = pattern.match(path);
+                if (m.hasMatch())
+                    set.insert(m.captured(1));
+            }
+        } catch (...) {
+            set = {QStringLiteral("de"), QStringLiteral("en")};
+        }
+        _languages = set;
+    }
+    co_return *_languages;
+}
+
+QCoro::Task<QMap<QString, QString>> LabelLanguages::overridesFor(QString languageCode) {
+    QMap<QString, QString> labels;
+    if (languageCode == QLatin1String("de") || languageCode == QLatin1String("en"))
+        co_return labels;
+    const QSet<QString> languages = co_await get();
+    if (!languages.contains(languageCode))
+        co_return labels;
+    try {
+        const Json file = Json::parse(_assets.readBytes(labelFilePath(languageCode)).toStdString());
+        if (!file.is_object())
+            co_return labels;
+        for (auto it = file.begin(); it != file.end(); ++it)
+            labels.insert(QString::fromStdString(it.key()), asText(it.value()));
+    } catch (...) {
+        labels.clear(); // a broken label file only means no translated labels
+    }
+    co_return labels;
+}
+
+VocabSeeder::VocabSeeder(AppDatabase& db, const AssetBundle& assets, std::shared_ptr<LabelLanguages> labelLanguages)
+    : _db(db)
+    , _assets(assets)
+    , _labelLanguages(std::move(labelLanguages)) {}
+
+namespace {
+
+struct SeedRows {
+    ProfilesCompanion profile;
+    BoardsCompanion board;
+    std::vector<PagesCompanion> pages;
+    std::vector<BoardButtonsCompanion> buttons;
+};
+
+SeedRows buildRows(const Json& root, const QString& languageCode, const QString& name,
+                   const QMap<QString, QString>& overrides) {
+    if (!root.is_object())
+        malformed(QStringLiteral("the top level is not an object"));
+    const Json& pages = member(root, "pages", QStringLiteral("the file"));
+    if (!pages.is_array())
+        malformed(QStringLiteral("\"pages\" is not an array"));
+
+    SeedRows rows;
+    const QString profileId = newId();
+    const QString boardId = newId();
+
+    // Page keys to new ids; a repeated key maps to the same id, so its second insert fails.
+    QMap<QString, QString> pageIds;
+    for (const Json& page : pages) {
+        if (!page.is_object())
+            malformed(QStringLiteral("a page is not an object"));
+        const QString key = requiredString(page, "id", QStringLiteral("a page"));
+        if (!pageIds.contains(key))
+            pageIds.insert(key, newId());
+    }
+
+    rows.profile = ProfilesCompanion{.id = profileId, .name = name, .languageCode = languageCode};
+    if (!pageIds.contains(QStringLiteral("home")))
+        malformed(QStringLiteral("no page has the key \"home\""));
+    rows.board = BoardsCompanion{.id = boardId,
+                                 .profileId = profileId,
+                                 .name = QStringLiteral("Starter"),
+                                 .rootPageId = pageIds.value(QStringLiteral("home"))};
+
+    const std::string lang = languageCode.toStdString();
+    for (const Json& page : pages) {
+        const QString key = requiredString(page, "id", QStringLiteral("a page"));
+        const QString where = QStringLiteral("page \"%1\"").arg(key);
+        const QString pageName = requiredString(page, "name", where);
+        const Json& buttons = member(page, "buttons", where);
+        if (!buttons.is_array())
+            malformed(where + QStringLiteral(": \"buttons\" is not an array"));
+        rows.pages.push_back(PagesCompanion{.id = pageIds.value(key), .boardId = boardId, .name = pageName});
+
+        for (const Json& b : buttons) {
+            if (!b.is_object())
+                malformed(where + QStringLiteral(": a button is not an object"));
+            const QString buttonKey = requiredString(b, "id", where + QStringLiteral(", a button"));
+            const QString at = QStringLiteral("button \"%1\"").arg(buttonKey);
+            const qint64 row = requiredInt(b, "r", at);
+            const qint64 col = requiredInt(b, "c", at);
+            const Json& labels = member(b, "labels", at);
+            if (!labels.is_object())
+                malformed(at + QStringLiteral(": \"labels\" is not an object"));
+
+            QString label;
+            if (overrides.contains(buttonKey))
+                label = overrides.value(buttonKey);
+            else if (labels.contains(lang))
+                label = asText(labels.at(lang));
+            else if (labels.contains("en"))
+                label = asText(labels.at("en"));
+            else
+                malformed(at + QStringLiteral(" has no label for %1 and none for en").arg(languageCode));
+
+            const QString kind = optionalString(b, "kind", QStringLiteral("word"), at);
+            std::optional<QString> target;
+            if (kind == QLatin1String("folder")) {
+                const QString targetKey = requiredString(b, "target", at);
+                if (pageIds.contains(targetKey))
+                    target = pageIds.value(targetKey);
+            }
+            rows.buttons.push_back(BoardButtonsCompanion{
+                .id = newId(),
+                .pageId = pageIds.value(key),
+                .row = row,
+                .col = col,
+                .label = label,
+                .speakText = label,
+                .symbolPath = symbolPathFor(optionalString(b, "sym", QString(), at)),
+                .colorKey = optionalString(b, "color", QStringLiteral("noun"), at),
+                .kind = kind,
+                .targetPageId = target,
+            });
+        }
+    }
+    return rows;
+}
+
+// Built in a plain function: the transaction body must not capture a coroutine's parameters.
+QCoro::Task<void> writeRows(AppDatabase& db, std::shared_ptr<const SeedRows> rows) {
+    return db.transaction([rows](DbSession& s) {
+        s.insert(rows->profile);
+        s.insert(rows->board);
+        for (const auto& p : rows->pages)
+            s.insert(p);
+        for (const auto& b : rows->buttons)
+            s.insert(b);
+    });
+}
+
+} // namespace
+
+QCoro::Task<QString> VocabSeeder::createSeededProfile(QString languageCode, QString name) {
+    const QByteArray starter = _assets.readBytes(QString::fromLatin1(kStarterVocabularyPath));
+    const QMap<QString, QString> overrides = co_await _labelLanguages->overridesFor(languageCode);
+    Json root;
+    try {
+        root = Json::parse(starter.toStdString());
+    } catch (const Json::exception& e) {
+        malformed(QString::fromUtf8(e.what()));
+    }
+    auto rows = std::make_shared<const SeedRows>(buildRows(root, languageCode, name, overrides));
+    co_await writeRows(_db, rows);
+    co_return rows->profile.id.get();
+}
+
+} // namespace kalvo

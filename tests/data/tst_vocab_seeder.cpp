@@ -1,0 +1,216 @@
+#include "core/languages.h"
+#include "data/db/app_database.h"
+#include "data/repositories/vocab_seeder.h"
+#include "support/fakes.h"
+#include "support/test_util.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+using namespace kalvo;
+using kalvo::test::await;
+using kalvo::test::failureOf;
+
+namespace {
+
+// A small starter vocabulary that shows every rule: a home page, a folder with and without a known target,
+// symbols in both forms, missing colour and kind, and labels with gaps.
+const char* const kStarter = R"({
+  "pages": [
+    {"id": "home", "name": "Home", "buttons": [
+      {"id": "i", "r": 0, "c": 0, "labels": {"en": "I", "de": "ich", "fr": "je"}, "color": "people"},
+      {"id": "want", "r": 0, "c": 1, "labels": {"en": "want", "de": "will"}, "sym": "want_,_to.svg", "color": "verb"},
+      {"id": "cat", "r": 1, "c": 0, "labels": {"en": "cat"}, "sym": "animals/cat.svg"},
+      {"id": "food", "r": 1, "c": 1, "labels": {"en": "Food", "de": "Essen"}, "kind": "folder", "target": "food",
+       "color": "folder", "sym": ""},
+      {"id": "lost", "r": 2, "c": 0, "labels": {"en": "Lost"}, "kind": "folder", "target": "nowhere"},
+      {"id": "five", "r": 2, "c": 1, "labels": {"en": 5}, "sym": null, "color": null, "kind": null}
+    ]},
+    {"id": "food", "name": "Food", "buttons": [
+      {"id": "apple", "r": 0, "c": 0, "labels": {"en": "apple", "de": "Apfel", "fr": "pomme"}}
+    ]},
+    {"id": "empty", "name": "Empty", "buttons": []}
+  ]
+})";
+
+QByteArray starterWith(const std::function<void(nlohmann::json&)>& change) {
+    auto j = nlohmann::json::parse(kStarter);
+    change(j);
+    return QByteArray::fromStdString(j.dump());
+}
+
+} // namespace
+
+class TestVocabSeeder : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir _dir;
+    std::unique_ptr<AppDatabase> _db;
+    test::FakeAssets _assets;
+    int _files = 0;
+
+    VocabSeeder seeder() { return VocabSeeder(*_db, _assets, std::make_shared<LabelLanguages>(_assets)); }
+
+    std::map<QString, BoardButton> buttonsByLabel() {
+        std::map<QString, BoardButton> out;
+        for (const auto& b : await(_db->boardButtons.get()))
+            out[b.label] = b;
+        return out;
+    }
+
+private Q_SLOTS:
+    void init() {
+        _db = std::make_unique<AppDatabase>(_dir.filePath(QStringLiteral("%1-%2.sqlite").arg(QTest::currentTestFunction()).arg(++_files)),
+                                            _dir.path());
+        _assets = test::FakeAssets();
+        _assets.files[QStringLiteral("assets/vocab/starter.json")] = kStarter;
+        _assets.files[QStringLiteral("assets/vocab/labels_fr.json")] = R"({"want": "veux", "food": "Manger"})";
+        _assets.files[QStringLiteral("assets/vocab/labels_de.json")] = R"({"i": "NEVER READ"})";
+    }
+    void cleanup() { _db.reset(); }
+
+    void labelsPerLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("labels"); // of i, want, food and apple
+        QTest::newRow("German from the starter, English where it has none")
+            << "de" << QStringList{"ich", "will", "Essen", "Apfel"};
+        QTest::newRow("label file first, then the starter's own, then English")
+            << "fr" << QStringList{"je", "veux", "Manger", "pomme"};
+        QTest::newRow("unknown language: English") << "xx" << QStringList{"I", "want", "Food", "apple"};
+    }
+    void labelsPerLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, labels);
+        const QString id = await(seeder().createSeededProfile(language, QStringLiteral("Kim")));
+        const Profile p = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id)));
+        QCOMPARE(p.languageCode, language);
+        QCOMPARE(p.name, QStringLiteral("Kim"));
+        QSet<QString> got;
+        for (const auto& b : await(_db->boardButtons.get())) {
+            QCOMPARE(b.speakText, b.label);
+            got.insert(b.label);
+        }
+        labels << QStringLiteral("cat") << QStringLiteral("Lost") << QStringLiteral("5");
+        QStringList sorted(got.begin(), got.end());
+        sorted.sort();
+        labels.sort();
+        QCOMPARE(sorted, labels);
+        QVERIFY2(!_assets.reads.contains(QStringLiteral("assets/vocab/labels_de.json")),
+                 "German takes its labels from the starter file only");
+    }
+
+    void rowsOfTheSeededBoard() {
+        const QString id = await(seeder().createSeededProfile(QStringLiteral("de"), QStringLiteral("Kalvo")));
+        const Board board = await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), id)));
+        QCOMPARE(board.name, QStringLiteral("Starter"));
+        const auto pages = await(_db->pages.get(Query().where(QStringLiteral("board_id"), board.id)));
+        QCOMPARE(pages.size(), size_t(3));
+        const Page home = pages[0];
+        QCOMPARE(home.name, QStringLiteral("Home"));
+        QCOMPARE(board.rootPageId, home.id);
+
+        auto b = buttonsByLabel();
+        QCOMPARE(b["ich"].symbolPath, QString());
+        QCOMPARE(b["ich"].colorKey, QStringLiteral("people"));
+        QCOMPARE(b["will"].symbolPath, QStringLiteral("assets/symbols/mulberry/want_,_to.svg"));
+        QCOMPARE(b["cat"].symbolPath, QStringLiteral("assets/symbols/animals/cat.svg"));
+        QCOMPARE(b["cat"].colorKey, QStringLiteral("noun"));
+        QCOMPARE(b["cat"].kind, QStringLiteral("word"));
+        QCOMPARE(b["cat"].targetPageId, std::nullopt);
+        QCOMPARE(b["Essen"].kind, QStringLiteral("folder"));
+        QCOMPARE(b["Essen"].targetPageId, std::optional<QString>(pages[1].id));
+        QCOMPARE(b["Essen"].symbolPath, QString());
+        QCOMPARE(b["Lost"].targetPageId, std::nullopt);
+        QCOMPARE(b["5"].kind, QStringLiteral("word")); // null kind, colour and symbol take their defaults
+        QCOMPARE(b["5"].colorKey, QStringLiteral("noun"));
+        QCOMPARE(b["Apfel"].pageId, pages[1].id);
+        QCOMPARE(b["Apfel"].row, 0);
+        QCOMPARE(b["Apfel"].hidden, false);
+        for (const auto& [label, button] : b)
+            QCOMPARE(QUuid::fromString(button.id).version(), QUuid::Random);
+    }
+
+    void malformedStarterWritesNothing_data() {
+        QTest::addColumn<QByteArray>("starter");
+        QTest::newRow("not JSON") << QByteArray("{\"pages\": [");
+        QTest::newRow("pages not an array") << QByteArray(R"({"pages": {}})");
+        QTest::newRow("no home page") << starterWith([](auto& j) { j["pages"][0]["id"] = "start"; });
+        QTest::newRow("button without id") << starterWith([](auto& j) { j["pages"][1]["buttons"][0].erase("id"); });
+        QTest::newRow("button without r") << starterWith([](auto& j) { j["pages"][1]["buttons"][0].erase("r"); });
+        QTest::newRow("c not an integer") << starterWith([](auto& j) { j["pages"][1]["buttons"][0]["c"] = "1"; });
+        QTest::newRow("button without labels")
+            << starterWith([](auto& j) { j["pages"][1]["buttons"][0].erase("labels"); });
+        QTest::newRow("no label for the language or English")
+            << starterWith([](auto& j) { j["pages"][1]["buttons"][0]["labels"] = {{"it", "mela"}}; });
+        QTest::newRow("a page key used twice") << starterWith([](auto& j) { j["pages"][2]["id"] = "food"; });
+    }
+    void malformedStarterWritesNothing() {
+        QFETCH(QByteArray, starter);
+        _assets.files[QStringLiteral("assets/vocab/starter.json")] = starter;
+        QVERIFY(!failureOf(seeder().createSeededProfile(QStringLiteral("de"), QStringLiteral("Kalvo"))).isEmpty());
+        QCOMPARE(await(_db->profiles.get()).size(), size_t(0));
+        QCOMPARE(await(_db->boards.get()).size(), size_t(0));
+        QCOMPARE(await(_db->pages.get()).size(), size_t(0));
+        QCOMPARE(await(_db->boardButtons.get()).size(), size_t(0));
+    }
+
+    void brokenLabelFileFallsBack() {
+        _assets.files[QStringLiteral("assets/vocab/labels_fr.json")] = "[not json";
+        await(seeder().createSeededProfile(QStringLiteral("fr"), QStringLiteral("Kim")));
+        QVERIFY(buttonsByLabel().count(QStringLiteral("want")) == 1);
+    }
+
+    void labelLanguagesAlwaysHoldGermanAndEnglish() {
+        LabelLanguages languages(_assets);
+        QCOMPARE(await(languages.get()),
+                 (QSet<QString>{QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("fr")}));
+        _assets.listFails = true;
+        LabelLanguages failing(_assets);
+        QCOMPARE(await(failing.get()), (QSet<QString>{QStringLiteral("de"), QStringLiteral("en")}));
+    }
+
+    // The shipped vocabulary: seeds in every catalogue language, its symbols exist, its label files fit it.
+    void shippedVocabulary() {
+        ResourceAssetBundle real;
+        const auto starter = nlohmann::json::parse(real.readBytes(QStringLiteral("assets/vocab/starter.json")).toStdString());
+        QSet<QString> keys;
+        int buttons = 0;
+        for (const auto& page : starter["pages"]) {
+            for (const auto& b : page["buttons"]) {
+                ++buttons;
+                keys.insert(QString::fromStdString(b["id"].get<std::string>()));
+                if (b.contains("sym")) {
+                    const QString path =
+                        QStringLiteral("assets/symbols/mulberry/") + QString::fromStdString(b["sym"].get<std::string>());
+                    QVERIFY2(real.exists(path), qPrintable(path));
+                }
+            }
+        }
+        QVERIFY(buttons >= 250 && buttons <= 400);
+
+        LabelLanguages labelLanguages(real);
+        const QSet<QString> withFiles = await(labelLanguages.get());
+        for (const AppLanguage& language : appLanguages()) {
+            if (language.code == QLatin1String("de") || language.code == QLatin1String("en"))
+                continue;
+            QVERIFY2(withFiles.contains(language.code), qPrintable(language.code));
+            const auto file =
+                nlohmann::json::parse(real.readBytes(labelFilePath(language.code)).toStdString(), nullptr, false);
+            QVERIFY2(file.is_object(), qPrintable(language.code));
+            for (auto it = file.begin(); it != file.end(); ++it) {
+                QVERIFY2(keys.contains(QString::fromStdString(it.key())), it.key().c_str());
+                QVERIFY2(it->is_string() && !it->get<std::string>().empty(), it.key().c_str());
+            }
+        }
+
+        VocabSeeder shipped(*_db, real, std::make_shared<LabelLanguages>(real));
+        const QString id = await(shipped.createSeededProfile(QStringLiteral("ar"), QStringLiteral("Kalvo")));
+        QCOMPARE(await(_db->boardButtons.get()).size(), size_t(buttons));
+        QVERIFY(!id.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVocabSeeder)
+#include "tst_vocab_seeder.moc"
