@@ -5,6 +5,8 @@ target_sources(kalvo_core PRIVATE
     ${dir}/languages.cpp
     ${dir}/languages.h
     ${dir}/state_cell.h
+    ${dir}/theme.cpp
+    ${dir}/theme.h
     ${dir}/tonal_scheme.cpp
     ${dir}/tonal_scheme.h
 )

@@ -17,6 +17,9 @@
 
 namespace kalvo {
 
+// An already completed task, for subscribe functions that need not wait for anything.
+template <class T> QCoro::Task<T> readyTask(T value) { co_return std::move(value); }
+
 // A named piece of shared state, owned by the application scope. All cells live on the UI thread.
 class Cell : public QObject {
     Q_OBJECT

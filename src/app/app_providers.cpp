@@ -1,0 +1,89 @@
+#include "app/app_providers.h"
+
+#include "app/app_scope.h"
+#include "core/languages.h"
+#include "data/db/app_database.h"
+#include "data/repositories/vocab_seeder.h"
+
+namespace kalvo {
+
+namespace {
+
+// Holds a plain object as a cell of the scope.
+template <class T> class Holder : public QObject {
+public:
+    template <class... Args> explicit Holder(Args&&... args) : value(std::forward<Args>(args)...) {}
+    T value;
+};
+
+} // namespace
+
+ActiveProfileNotifier::ActiveProfileNotifier(AppScope& scope) : _scope(scope) {
+    _cell.setCompute([this] { return build(); });
+}
+
+QCoro::Task<Profile> ActiveProfileNotifier::build() {
+    AppDatabase& db = databaseProvider(_scope);
+    const std::optional<Profile> oldest =
+        co_await db.profiles.getSingleOrNull(Query().orderBy(QStringLiteral("created_at")).limit(1));
+    if (oldest)
+        co_return *oldest;
+    const QString id = co_await vocabSeederProvider(_scope).createSeededProfile(detectSystemLanguage(),
+                                                                                 QStringLiteral("Kalvo"));
+    co_return co_await db.profiles.getSingle(Query().where(QStringLiteral("id"), id));
+}
+
+QCoro::Task<void> ActiveProfileNotifier::switchTo(QString profileId) {
+    const Profile profile =
+        co_await databaseProvider(_scope).profiles.getSingle(Query().where(QStringLiteral("id"), profileId));
+    _cell.overrideValue(profile);
+}
+
+ActiveProfileNotifier& activeProfileNotifier(AppScope& scope) {
+    return scope.cell<ActiveProfileNotifier>("activeProfileProvider", [&] {
+        databaseProvider(scope); // made first, so it is disposed last
+        auto notifier = std::make_unique<ActiveProfileNotifier>(scope);
+        notifier->cell().recompute();
+        return notifier;
+    });
+}
+
+AsyncCell<Profile>& activeProfileProvider(AppScope& scope) { return activeProfileNotifier(scope).cell(); }
+
+StreamCell<std::vector<Profile>>& profilesListProvider(AppScope& scope) {
+    return scope.cell<StreamCell<std::vector<Profile>>>("profilesListProvider", [&] {
+        AppDatabase* db = &databaseProvider(scope);
+        auto cell = std::make_unique<StreamCell<std::vector<Profile>>>([db](StreamCell<std::vector<Profile>>::Sink sink) {
+            return readyTask<std::unique_ptr<QObject>>(db->profiles.watch(
+                Query().orderBy(QStringLiteral("created_at")),
+                [sink](std::vector<Profile> rows) { sink.push(std::move(rows)); },
+                [sink](std::exception_ptr e) { sink.fail(e); }));
+        });
+        cell->resubscribe();
+        return cell;
+    });
+}
+
+std::shared_ptr<LabelLanguages> labelLanguagesProvider(AppScope& scope) {
+    return scope
+        .cell<Holder<std::shared_ptr<LabelLanguages>>>(
+            "labelLanguages",
+            [&] {
+                return std::make_unique<Holder<std::shared_ptr<LabelLanguages>>>(
+                    std::make_shared<LabelLanguages>(*scope.platform().assets));
+            })
+        .value;
+}
+
+VocabSeeder& vocabSeederProvider(AppScope& scope) {
+    return scope
+        .cell<Holder<VocabSeeder>>("vocabSeeder",
+                                   [&] {
+                                       return std::make_unique<Holder<VocabSeeder>>(
+                                           databaseProvider(scope), *scope.platform().assets,
+                                           labelLanguagesProvider(scope));
+                                   })
+        .value;
+}
+
+} // namespace kalvo

@@ -1,0 +1,142 @@
+#include "app/app_providers.h"
+#include "app/app_scope.h"
+#include "app/kalvo_app.h"
+#include "core/languages.h"
+#include "data/db/app_database.h"
+#include "features/watch/watch_bridge.h"
+#include "support/fakes.h"
+#include "support/test_util.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace kalvo;
+using kalvo::test::await;
+using kalvo::test::failureOf;
+
+namespace {
+
+class RecordingBridge : public WatchBridge {
+public:
+    QCoro::Task<void> setLanguage(QString code) override {
+        languages << code;
+        co_return;
+    }
+    QStringList languages;
+};
+
+ProfilesCompanion profile(const char* id, const char* language, qint64 createdAt) {
+    return ProfilesCompanion{.id = QString::fromLatin1(id),
+                             .name = QString::fromLatin1(id),
+                             .languageCode = QString::fromLatin1(language),
+                             .createdAt = QDateTime::fromSecsSinceEpoch(createdAt)};
+}
+
+} // namespace
+
+class TestAppRoot : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestPlatform> _platform;
+
+    std::unique_ptr<AppScope> newScope() { return std::make_unique<AppScope>(_platform->platform()); }
+
+private Q_SLOTS:
+    void init() { _platform = std::make_unique<test::TestPlatform>(); }
+
+    void firstStartSeedsOneProfileInTheSystemLanguage() {
+        auto scope = newScope();
+        auto& active = activeProfileProvider(*scope);
+        QVERIFY(active.isLoading());
+        const Profile p = await(active.future());
+        QCOMPARE(p.name, QStringLiteral("Kalvo"));
+        QCOMPARE(p.languageCode, detectSystemLanguage());
+        AppDatabase& db = databaseProvider(*scope);
+        QCOMPARE(await(db.profiles.get()).size(), size_t(1));
+        QCOMPARE(await(db.boards.get()).size(), size_t(1));
+        QVERIFY(await(db.pages.get()).size() > 5);
+
+        // The next start finds it and seeds nothing.
+        scope.reset();
+        scope = newScope();
+        QCOMPARE(await(activeProfileProvider(*scope).future()).id, p.id);
+        QCOMPARE(await(databaseProvider(*scope).profiles.get()).size(), size_t(1));
+    }
+
+    void oldestProfileWinsAfterRestartAndSwitchToMissingKeepsValue() {
+        {
+            auto scope = newScope();
+            AppDatabase& db = databaseProvider(*scope);
+            await(db.profiles.insert(profile("newer", "fr", 2000)));
+            await(db.profiles.insert(profile("older", "de", 1000)));
+            auto& notifier = activeProfileNotifier(*scope);
+            QCOMPARE(await(notifier.cell().future()).id, QStringLiteral("older"));
+            await(notifier.switchTo(QStringLiteral("newer")));
+            QCOMPARE(notifier.cell().value().id, QStringLiteral("newer"));
+            QVERIFY(!failureOf(notifier.switchTo(QStringLiteral("missing"))).isEmpty());
+            QCOMPARE(notifier.cell().value().id, QStringLiteral("newer"));
+        }
+        auto scope = newScope();
+        QCOMPARE(await(activeProfileProvider(*scope).future()).id, QStringLiteral("older"));
+    }
+
+    void profilesListFollowsWrites() {
+        auto scope = newScope();
+        auto& list = profilesListProvider(*scope);
+        QTRY_VERIFY(list.hasValue());
+        QCOMPARE(list.value().size(), size_t(0));
+        await(databaseProvider(*scope).profiles.insert(profile("b", "de", 2000)));
+        await(databaseProvider(*scope).profiles.insert(profile("a", "de", 1000)));
+        QTRY_COMPARE(list.value().size(), size_t(2));
+        QCOMPARE(list.value()[0].id, QStringLiteral("a"));
+    }
+
+    void directionAndWatchBridgeFollowTheProfile() {
+        auto scope = newScope();
+        AppDatabase& db = databaseProvider(*scope);
+        await(db.profiles.insert(profile("de1", "de", 1000)));
+        await(db.profiles.insert(profile("de2", "de", 2000)));
+        await(db.profiles.insert(profile("ar", "ar", 3000)));
+        await(db.profiles.insert(profile("xx", "xx", 4000)));
+        RecordingBridge bridge;
+        KalvoApp root(*scope, bridge);
+        QCOMPARE(root.windowTitle(), QStringLiteral("Kalvo AAC"));
+        // While the profile loads, the system language decides.
+        QCOMPARE(root.directionLanguage(), detectSystemLanguage());
+        auto& notifier = activeProfileNotifier(*scope);
+        await(notifier.cell().future());
+        QTRY_COMPARE(bridge.languages, QStringList{"de"});
+        QCOMPARE(root.layoutDirection(), Qt::LeftToRight);
+
+        await(notifier.switchTo(QStringLiteral("de2")));
+        await(notifier.switchTo(QStringLiteral("ar")));
+        QCOMPARE(root.layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        await(notifier.switchTo(QStringLiteral("xx")));
+        QCOMPARE(root.layoutDirection(), Qt::LeftToRight);
+        QTRY_COMPARE(bridge.languages, (QStringList{"de", "ar", "xx"}));
+    }
+
+    void directionTable_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("rtl");
+        for (const char* c : {"ar", "ur", "fa", "pnb", "ps", "sd", "ug", "he"})
+            QTest::newRow(c) << QString::fromLatin1(c) << true;
+        for (const char* c : {"en", "de", "yue", "xx", "AR", ""})
+            QTest::newRow(c) << QString::fromLatin1(c) << false;
+    }
+    void directionTable() {
+        QFETCH(QString, code);
+        QFETCH(bool, rtl);
+        QCOMPARE(KalvoApp::directionFor(code), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+};
+
+int main(int argc, char** argv) {
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    TestAppRoot test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_app_root.moc"
