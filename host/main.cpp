@@ -1,32 +1,74 @@
-#include "app/app_scope.h"
-#include "qt_services.h"
+#include "app/app_main.h"
+#include "app/kalvo_app.h"
+#include "main_window.h"
+#include "service_registry.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIcon>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+// Milliseconds since the process started: from the kernel's record of the start where there is one (so that
+// loading the libraries counts), otherwise since this program's own initialisation.
+const auto kStaticStart = std::chrono::steady_clock::now();
+
+qint64 millisecondsSinceProcessStart() {
+#ifdef __linux__
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        // Fields after the command name (which may hold spaces) start after the last ')'.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        timespec boot{};
+        const long ticks = sysconf(_SC_CLK_TCK);
+        if (fields.size() > 19 && ticks > 0 && clock_gettime(CLOCK_BOOTTIME, &boot) == 0) {
+            const double started = fields[19].toDouble() / double(ticks); // field 22: start time in ticks
+            const double now = double(boot.tv_sec) + double(boot.tv_nsec) / 1e9;
+            return qint64((now - started) * 1000.0);
+        }
+    }
+#endif
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kStaticStart)
+        .count();
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvo AAC"));
+    QApplication::setOrganizationName(QStringLiteral("Kalvo"));
     QApplication::setOrganizationDomain(QStringLiteral("kalvo.app"));
+    QApplication::setDesktopFileName(QStringLiteral("kalvo-aac"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/host/kalvo-aac.svg")));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The program ends with its one window.
+    QApplication::setQuitOnLastWindowClosed(true);
+    // For smoke tests and start-up measurements.
+    const bool quitAfterFirstFrame = app.arguments().contains(QStringLiteral("--quit-after-first-frame"));
 
-    QMainWindow window;
-    kalvo::QtPreferencesStore preferences;
-    kalvo::QtPlatformFolders folders;
-    kalvo::ResourceAssetBundle assets;
-    kalvo::QtSpeechEngine speech;
-    kalvo::QtFileDialogs fileDialogs(&window);
-    kalvo::QtShareSheet share(&window);
-    kalvo::QtUrlLauncher urls;
-    kalvo::IncomingLinks links;
-    kalvo::KeychainSecretStore secrets;
-    kalvo::SystemClock clock;
-    kalvo::Platform platform{&preferences, &folders, &assets, &speech, &fileDialogs, &share,
-                             &urls,        &links,   &secrets, &clock};
-    kalvo::AppScope scope(platform);
-
-    window.setCentralWidget(new QLabel(QStringLiteral("Kalvo AAC")));
-    window.resize(1280, 860);
+    kalvo::MainWindow window;
+    kalvo::ServiceRegistry services(&window);
+    auto running = kalvo::startKalvoApp(services.platform());
+    kalvo::KalvoApp* root = running->root();
+    QObject::connect(root, &kalvo::KalvoApp::firstFrameDrawn, &window, [&window, quitAfterFirstFrame] {
+        window.firstFrameDrawn();
+        if (quitAfterFirstFrame) {
+            std::fprintf(stderr, "first frame: %lld ms\n", static_cast<long long>(millisecondsSinceProcessStart()));
+            QCoreApplication::quit();
+        }
+    });
+    window.setWindowTitle(root->windowTitle());
+    window.setContent(root);
     window.show();
-    return app.exec();
+    const int result = app.exec();
+    running.reset(); // the root and then the state, while the window still stands
+    return result;
 }

@@ -72,35 +72,112 @@ QString QtPlatformFolders::temporaryDir() const {
 
 // --- speech ---
 
-QtSpeechEngine::QtSpeechEngine() {
-    if (!QTextToSpeech::availableEngines().isEmpty())
-        _tts = std::make_unique<QTextToSpeech>();
+namespace {
+
+// Owns the engine on the speech thread; the engine is made by the first call that needs it.
+class SpeechSide : public QObject {
+public:
+    QTextToSpeech& engine() {
+        if (!_tried) {
+            _tried = true;
+            if (!QTextToSpeech::availableEngines().isEmpty())
+                _tts = std::make_unique<QTextToSpeech>();
+        }
+        if (!_tts || _tts->state() == QTextToSpeech::Error)
+            throw std::runtime_error(_tts ? _tts->errorString().toStdString() : "No speech engine is available");
+        return *_tts;
+    }
+    ~SpeechSide() override = default;
+
+private:
+    bool _tried = false;
+    std::unique_ptr<QTextToSpeech> _tts;
+};
+
+} // namespace
+
+struct QtSpeechEngine::CallState {
+    std::function<void(QTextToSpeech&)> work;
+    std::exception_ptr error;
+};
+
+QtSpeechEngine::QtSpeechEngine() : _speechSide(new SpeechSide) {
+    _thread.setObjectName(QStringLiteral("kalvo-speech"));
+    _speechSide->moveToThread(&_thread);
+    _thread.start();
+    // Connect now, in the background.
+    QMetaObject::invokeMethod(
+        _speechSide,
+        [side = static_cast<SpeechSide*>(_speechSide)] {
+            try {
+                side->engine();
+            } catch (...) {
+            }
+        },
+        Qt::QueuedConnection);
 }
 
-QTextToSpeech& QtSpeechEngine::_engine() {
-    if (!_tts || _tts->state() == QTextToSpeech::Error)
-        throw std::runtime_error(_tts ? _tts->errorString().toStdString() : "No speech engine is available");
-    return *_tts;
+QtSpeechEngine::~QtSpeechEngine() {
+    _thread.quit();
+    _thread.wait();
+    delete _speechSide;
 }
+
+QtSpeechEngine::Call QtSpeechEngine::run(std::function<void(QTextToSpeech&)>&& work) {
+    return Call{this, new CallState{std::move(work), nullptr}};
+}
+
+void QtSpeechEngine::Call::await_suspend(std::coroutine_handle<> h) const {
+    auto* side = static_cast<SpeechSide*>(engine->_speechSide);
+    QObject* ui = &engine->_uiSide;
+    CallState* s = state;
+    QMetaObject::invokeMethod(
+        side,
+        [side, ui, s, h] {
+            try {
+                s->work(side->engine());
+            } catch (...) {
+                s->error = std::current_exception();
+            }
+            QMetaObject::invokeMethod(ui, [h] { h.resume(); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void QtSpeechEngine::Call::await_resume() const {
+    std::unique_ptr<CallState> owned(state);
+    if (owned->error)
+        std::rethrow_exception(owned->error);
+}
+
+namespace {
+QCoro::Task<QVariant> awaitList(QtSpeechEngine* engine, std::shared_ptr<QVariantList> list,
+                                std::function<void(QTextToSpeech&)> work) {
+    co_await engine->run(std::move(work));
+    QVariant result = *list;
+    co_return result;
+}
+} // namespace
 
 QCoro::Task<QVariant> QtSpeechEngine::voices() {
-    auto& tts = _engine();
-    const QLocale current = tts.locale();
-    const QVoice currentVoice = tts.voice();
-    QVariantList list;
-    for (const QLocale& locale : tts.availableLocales()) {
-        tts.setLocale(locale);
-        for (const QVoice& voice : tts.availableVoices())
-            list << QVariantMap{{QStringLiteral("name"), voice.name()},
-                                {QStringLiteral("locale"), voice.locale().name()}};
-    }
-    tts.setLocale(current);
-    tts.setVoice(currentVoice);
-    co_return list;
+    auto list = std::make_shared<QVariantList>();
+    std::function<void(QTextToSpeech&)> work = [list](QTextToSpeech& tts) {
+        const QLocale current = tts.locale();
+        const QVoice currentVoice = tts.voice();
+        for (const QLocale& locale : tts.availableLocales()) {
+            tts.setLocale(locale);
+            for (const QVoice& voice : tts.availableVoices())
+                *list << QVariantMap{{QStringLiteral("name"), voice.name()},
+                                     {QStringLiteral("locale"), voice.locale().name()}};
+        }
+        tts.setLocale(current);
+        tts.setVoice(currentVoice);
+    };
+    return awaitList(this, list, std::move(work));
 }
 
-QCoro::Task<void> QtSpeechEngine::setLanguage(QString localeTag) {
-    auto& tts = _engine();
+namespace {
+void applyLanguage(QTextToSpeech& tts, const QString& localeTag) {
     const QLocale wanted(localeTag);
     const auto locales = tts.availableLocales();
     // The exact locale, else any of the same language; without one the engine keeps its current language.
@@ -110,50 +187,61 @@ QCoro::Task<void> QtSpeechEngine::setLanguage(QString localeTag) {
                           [&](const QLocale& l) { return l.language() == wanted.language(); });
     if (it != locales.end())
         tts.setLocale(*it);
-    co_return;
 }
 
-QCoro::Task<void> QtSpeechEngine::setVoice(QVariantMap voice) {
-    auto& tts = _engine();
-    const QString name = voice.value(QStringLiteral("name")).toString();
-    const QLocale locale(voice.value(QStringLiteral("locale")).toString());
+void applyVoice(QTextToSpeech& tts, const QString& name, const QLocale& locale) {
     if (tts.locale() != locale && tts.availableLocales().contains(locale))
         tts.setLocale(locale);
     for (const QVoice& v : tts.availableVoices()) {
         if (v.name() == name) {
             tts.setVoice(v);
-            co_return;
+            return;
         }
     }
-    co_return;
 }
 
-QCoro::Task<void> QtSpeechEngine::setSpeechRate(double rate) {
-    _engine().setRate(std::clamp((rate - 0.5) * 2.0, -1.0, 1.0));
-    co_return;
-}
-
-QCoro::Task<void> QtSpeechEngine::setPitch(double pitch) {
-    _engine().setPitch(std::clamp(pitch - 1.0, -1.0, 1.0));
-    co_return;
-}
-
-QCoro::Task<void> QtSpeechEngine::setVolume(double volume) {
-    _engine().setVolume(std::clamp(volume, 0.0, 1.0));
-    co_return;
-}
-
-QCoro::Task<void> QtSpeechEngine::stop() {
-    _engine().stop();
-    co_return;
-}
-
-QCoro::Task<void> QtSpeechEngine::speak(QString text) {
-    auto& tts = _engine();
+void say(QTextToSpeech& tts, const QString& text) {
     tts.say(text);
     if (tts.state() == QTextToSpeech::Error)
         throw std::runtime_error(tts.errorString().toStdString());
-    co_return;
+}
+} // namespace
+
+// The calls are plain functions that build their work and hand it to one coroutine, so that no coroutine captures
+// its own parameters (GCC 12 miscompiles that).
+QCoro::Task<void> QtSpeechEngine::_await(std::function<void(QTextToSpeech&)> work) { co_await run(std::move(work)); }
+
+QCoro::Task<void> QtSpeechEngine::setLanguage(QString localeTag) {
+    return _await([localeTag](QTextToSpeech& tts) { applyLanguage(tts, localeTag); });
+}
+
+QCoro::Task<void> QtSpeechEngine::setVoice(QVariantMap voice) {
+    const QString name = voice.value(QStringLiteral("name")).toString();
+    const QLocale locale(voice.value(QStringLiteral("locale")).toString());
+    return _await([name, locale](QTextToSpeech& tts) { applyVoice(tts, name, locale); });
+}
+
+QCoro::Task<void> QtSpeechEngine::setSpeechRate(double rate) {
+    const double qtRate = std::clamp((rate - 0.5) * 2.0, -1.0, 1.0);
+    return _await([qtRate](QTextToSpeech& tts) { tts.setRate(qtRate); });
+}
+
+QCoro::Task<void> QtSpeechEngine::setPitch(double pitch) {
+    const double qtPitch = std::clamp(pitch - 1.0, -1.0, 1.0);
+    return _await([qtPitch](QTextToSpeech& tts) { tts.setPitch(qtPitch); });
+}
+
+QCoro::Task<void> QtSpeechEngine::setVolume(double volume) {
+    const double v = std::clamp(volume, 0.0, 1.0);
+    return _await([v](QTextToSpeech& tts) { tts.setVolume(v); });
+}
+
+QCoro::Task<void> QtSpeechEngine::stop() {
+    return _await([](QTextToSpeech& tts) { tts.stop(); });
+}
+
+QCoro::Task<void> QtSpeechEngine::speak(QString text) {
+    return _await([text](QTextToSpeech& tts) { say(tts, text); });
 }
 
 // --- dialogs ---

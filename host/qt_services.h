@@ -4,6 +4,10 @@
 
 #include <QSettings>
 #include <QTextToSpeech>
+#include <QThread>
+
+#include <coroutine>
+#include <functional>
 
 #include <memory>
 
@@ -33,11 +37,14 @@ public:
     QString temporaryDir() const override;
 };
 
-// Speech through Qt TextToSpeech (speech-dispatcher on Linux). Rate 0.1-1.0 maps onto Qt's -1..1 with 0.5 as
-// Qt's normal 0; pitch 1.0 is Qt's normal 0.
+// Speech through Qt TextToSpeech (speech-dispatcher on Linux), on a thread of its own: connecting to the speech
+// service can take seconds (speech-dispatcher starts on demand), and neither start-up nor the UI may wait for it.
+// The connection is made at once in the background, so that it is ready for the first word. Rate 0.1-1.0 maps onto
+// Qt's -1..1 with 0.5 as Qt's normal 0; pitch 1.0 is Qt's normal 0.
 class QtSpeechEngine : public SpeechEngine {
 public:
     QtSpeechEngine();
+    ~QtSpeechEngine() override;
     QCoro::Task<QVariant> voices() override;
     QCoro::Task<void> setLanguage(QString localeTag) override;
     QCoro::Task<void> setVoice(QVariantMap voice) override;
@@ -47,9 +54,23 @@ public:
     QCoro::Task<void> stop() override;
     QCoro::Task<void> speak(QString text) override;
 
+    // Runs work with the engine on the speech thread; throws when no speech backend is available.
+    struct CallState;
+    struct Call {
+        QtSpeechEngine* engine;
+        CallState* state;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> h) const;
+        void await_resume() const;
+    };
+    Call run(std::function<void(QTextToSpeech&)>&& work);
+
 private:
-    QTextToSpeech& _engine(); // throws when no speech backend is available
-    std::unique_ptr<QTextToSpeech> _tts;
+    QCoro::Task<void> _await(std::function<void(QTextToSpeech&)> work);
+
+    QThread _thread;
+    QObject* _speechSide;  // lives on the speech thread and owns the engine
+    QObject _uiSide;       // results come back through it
 };
 
 class QtFileDialogs : public FileDialogs {

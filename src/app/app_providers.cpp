@@ -4,6 +4,7 @@
 #include "core/languages.h"
 #include "data/db/app_database.h"
 #include "data/repositories/vocab_seeder.h"
+#include "l10n/ui_language.h"
 
 namespace kalvo {
 
@@ -84,6 +85,21 @@ VocabSeeder& vocabSeederProvider(AppScope& scope) {
                                            labelLanguagesProvider(scope));
                                    })
         .value;
+}
+
+ValueCell<KalvoTheme>& themeProvider(AppScope& scope) {
+    return scope.cell<ValueCell<KalvoTheme>>("theme",
+                                            [] { return std::make_unique<ValueCell<KalvoTheme>>(kalvoTheme(false)); });
+}
+
+UiLanguage& uiLanguageProvider(AppScope& scope) {
+    return scope.cell<UiLanguage>("uiLanguage", [] { return std::make_unique<UiLanguage>(); });
+}
+
+AppLocalizations l10n(AppScope& scope) { return uiLanguageProvider(scope).current(); }
+
+ValueCell<bool>& editModeProvider(AppScope& scope) {
+    return scope.cell<ValueCell<bool>>("editModeProvider", [] { return std::make_unique<ValueCell<bool>>(false); });
 }
 
 } // namespace kalvo

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/state_cell.h"
+#include "core/theme.h"
 #include "data/db/records.h"
+#include "l10n/app_localizations.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -13,6 +15,7 @@ namespace kalvo {
 
 class AppScope;
 class LabelLanguages;
+class UiLanguage;
 class VocabSeeder;
 
 // Owns the active profile: the oldest profile at start, or on a new installation a profile named "Kalvo" seeded in
@@ -41,5 +44,14 @@ StreamCell<std::vector<Profile>>& profilesListProvider(AppScope& scope);
 // The label languages of the starter vocabulary, computed once per run.
 std::shared_ptr<LabelLanguages> labelLanguagesProvider(AppScope& scope);
 VocabSeeder& vocabSeederProvider(AppScope& scope);
+
+// The theme in force (light or dark), set by the application root.
+ValueCell<KalvoTheme>& themeProvider(AppScope& scope);
+// The installed UI language; its changed() comes with Qt's LanguageChange events to every widget.
+UiLanguage& uiLanguageProvider(AppScope& scope);
+// The UI texts in the installed language.
+AppLocalizations l10n(AppScope& scope);
+// Whether edit mode is on.
+ValueCell<bool>& editModeProvider(AppScope& scope);
 
 } // namespace kalvo

@@ -4,6 +4,8 @@
 #include "app/app_scope.h"
 #include "core/languages.h"
 #include "features/watch/watch_bridge.h"
+#include "l10n/app_localizations.h"
+#include "l10n/ui_language.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -102,6 +104,7 @@ void KalvoApp::_applyDirection() {
 
 void KalvoApp::_applyTheme(bool dark) {
     _theme = kalvoTheme(dark);
+    themeProvider(_scope).set(_theme);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QApplication::setPalette(_theme.palette);
         QApplication::setFont(_theme.font);
@@ -109,7 +112,17 @@ void KalvoApp::_applyTheme(bool dark) {
     }
 }
 
+QString KalvoApp::uiLanguageCode() const {
+    const auto& profile = activeProfileProvider(_scope);
+    if (profile.hasValue())
+        return profile.value().languageCode;
+    // No profile yet: the system's language where the application speaks it, otherwise English.
+    const QString system = QLocale::languageToCode(QLocale::system().language()).toLower();
+    return hasUiTranslation(system) ? system : QStringLiteral("en");
+}
+
 void KalvoApp::_onProfileChanged() {
+    uiLanguageProvider(_scope).setLanguage(uiLanguageCode());
     _applyDirection();
     const auto& profile = activeProfileProvider(_scope);
     if (!profile.hasValue())

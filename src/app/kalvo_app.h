@@ -35,6 +35,8 @@ public:
     QWidget* currentPage() const;
 
     const KalvoTheme& theme() const { return _theme; }
+    // The UI language: the profile's (English when the catalogue lacks it), or the system's while none is loaded.
+    QString uiLanguageCode() const;
     // The language code that decides text direction: the profile's, or the system's while none is loaded.
     QString directionLanguage() const;
 

@@ -90,7 +90,8 @@ public:
             throw DbError(QStringLiteral("The state was disposed"));
         if (self->hasError())
             std::rethrow_exception(self->_error);
-        co_return *self->_value;
+        T value = *self->_value; // QCoro 0.8 moves from a co_returned lvalue, so return a copy
+        co_return value;
     }
 
 private:

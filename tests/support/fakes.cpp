@@ -65,7 +65,8 @@ QStringList FakeSpeechEngine::spoken() const {
 
 QCoro::Task<QVariant> FakeSpeechEngine::voices() {
     _record(QStringLiteral("voices"), QString());
-    co_return voiceList;
+    QVariant list = voiceList; // QCoro 0.8 moves from a co_returned lvalue
+    co_return list;
 }
 QCoro::Task<void> FakeSpeechEngine::setLanguage(QString localeTag) {
     _record(QStringLiteral("setLanguage"), localeTag);

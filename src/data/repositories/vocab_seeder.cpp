@@ -85,7 +85,8 @@ QCoro::Task<QSet<QString>> LabelLanguages::get() {
         }
         _languages = set;
     }
-    co_return *_languages;
+    QSet<QString> languages = *_languages; // QCoro 0.8 moves from a co_returned lvalue
+    co_return languages;
 }
 
 QCoro::Task<QMap<QString, QString>> LabelLanguages::overridesFor(QString languageCode) {

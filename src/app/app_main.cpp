@@ -1,0 +1,26 @@
+#include "app/app_main.h"
+
+#include "app/app_scope.h"
+#include "app/kalvo_app.h"
+#include "features/talker/talker_screen.h"
+#include "features/watch/watch_bridge.h"
+
+namespace kalvo {
+
+RunningApp::RunningApp(const Platform& platform, WatchBridge* watchBridge)
+    : _ownBridge(watchBridge ? nullptr : std::make_unique<WatchBridge>())
+    , _scope(std::make_unique<AppScope>(platform)) {
+    _root = new KalvoApp(*_scope, watchBridge ? *watchBridge : *_ownBridge);
+    _root->setHome(new TalkerScreen(*_scope));
+}
+
+RunningApp::~RunningApp() {
+    // Widgets go before the state they show (unless their new owner took them already).
+    delete _root.data();
+}
+
+std::unique_ptr<RunningApp> startKalvoApp(const Platform& platform, WatchBridge* watchBridge) {
+    return std::make_unique<RunningApp>(platform, watchBridge);
+}
+
+} // namespace kalvo

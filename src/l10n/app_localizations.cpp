@@ -1,0 +1,203 @@
+#include "l10n/app_localizations.h"
+
+#include "core/languages.h"
+
+#include <QTranslator>
+
+#include <stdexcept>
+
+namespace kalvo {
+namespace {
+
+std::shared_ptr<const QTranslator> loadTranslator(const QString& code) {
+    auto translator = std::make_shared<QTranslator>();
+    if (!translator->load(appTranslationPath(code))) {
+        // Every catalogue code has a compiled file in the library's resources; a missing one is a broken build.
+        throw std::logic_error("The UI catalogue " + appTranslationPath(code).toStdString() + " is missing.");
+    }
+    return translator;
+}
+
+QString localeCodeOf(const QLocale& locale) {
+    // The C locale (also what Qt makes of languages it does not know) yields "C", which no catalogue row has.
+    return QLocale::languageToCode(locale.language());
+}
+
+[[noreturn]] void failUnsupported(const QString& locale) {
+    throw std::logic_error("AppLocalizations.delegate failed to load unsupported locale \"" + locale.toStdString() +
+                           "\". Please report this problem to the Kalvo AAC developers.");
+}
+
+} // namespace
+
+AppLocalizations::AppLocalizations(QString localeCode, std::shared_ptr<const QTranslator> translator)
+    : _localeCode(std::move(localeCode))
+    , _translator(std::move(translator)) {}
+
+QString AppLocalizations::text(const char* key) const {
+    // lrelease -idbased stores each message under its id with an empty context.
+    return _translator->translate(nullptr, key);
+}
+
+QString AppLocalizations::parentGateQuestion(int a, int b) const {
+    // QString::number, not QLocale: the factors must not gain group separators or native digits.
+    return text("parentGateQuestion")
+        .replace(QStringLiteral("{a}"), QString::number(a))
+        .replace(QStringLiteral("{b}"), QString::number(b));
+}
+
+QString AppLocalizations::syncSignedInAs(const QString& email) const {
+    return text("syncSignedInAs").replace(QStringLiteral("{email}"), email);
+}
+
+// The key is the accessor's own name, so the two cannot drift apart.
+#define KALVO_MESSAGE(key)                                                                                             \
+    QString AppLocalizations::key() const {                                                                            \
+        return text(#key);                                                                                             \
+    }
+
+KALVO_MESSAGE(accessibility)
+KALVO_MESSAGE(addNew)
+KALVO_MESSAGE(addPhrase)
+KALVO_MESSAGE(addTypeCard)
+KALVO_MESSAGE(addTypeFolder)
+KALVO_MESSAGE(appTitle)
+KALVO_MESSAGE(attentionButton)
+KALVO_MESSAGE(attentionText)
+KALVO_MESSAGE(boardExchange)
+KALVO_MESSAGE(buttonColor)
+KALVO_MESSAGE(buttonLabel)
+KALVO_MESSAGE(buttonSpeakText)
+KALVO_MESSAGE(cancel)
+KALVO_MESSAGE(chooseSymbol)
+KALVO_MESSAGE(clearSentence)
+KALVO_MESSAGE(colorDescriptor)
+KALVO_MESSAGE(colorFolder)
+KALVO_MESSAGE(colorNegation)
+KALVO_MESSAGE(colorNoun)
+KALVO_MESSAGE(colorPeople)
+KALVO_MESSAGE(colorPreposition)
+KALVO_MESSAGE(colorQuestion)
+KALVO_MESSAGE(colorSocial)
+KALVO_MESSAGE(colorVerb)
+KALVO_MESSAGE(create)
+KALVO_MESSAGE(deleteLastWord)
+KALVO_MESSAGE(documentation)
+KALVO_MESSAGE(donateFree)
+KALVO_MESSAGE(donateSupport)
+KALVO_MESSAGE(editButton)
+KALVO_MESSAGE(editMode)
+KALVO_MESSAGE(enterPin)
+KALVO_MESSAGE(exitEditMode)
+KALVO_MESSAGE(exportDone)
+KALVO_MESSAGE(exportProfile)
+KALVO_MESSAGE(fromGallery)
+KALVO_MESSAGE(fullscreenShow)
+KALVO_MESSAGE(goHome)
+KALVO_MESSAGE(hideButton)
+KALVO_MESSAGE(hideHint)
+KALVO_MESSAGE(importDone)
+KALVO_MESSAGE(importFailed)
+KALVO_MESSAGE(importProfile)
+KALVO_MESSAGE(keyboardHint)
+KALVO_MESSAGE(keyboardTitle)
+KALVO_MESSAGE(languageNoVoice)
+KALVO_MESSAGE(languageSearchHint)
+KALVO_MESSAGE(languageUiNotTranslated)
+KALVO_MESSAGE(newProfile)
+KALVO_MESSAGE(obfExport)
+KALVO_MESSAGE(obfExportDone)
+KALVO_MESSAGE(obfImport)
+KALVO_MESSAGE(obfImportDone)
+KALVO_MESSAGE(ok)
+KALVO_MESSAGE(onboardingBody)
+KALVO_MESSAGE(onboardingStart)
+KALVO_MESSAGE(onboardingTitle)
+KALVO_MESSAGE(openFolder)
+KALVO_MESSAGE(pageNext)
+KALVO_MESSAGE(pagePrevious)
+KALVO_MESSAGE(parentGateTitle)
+KALVO_MESSAGE(phrasesEmpty)
+KALVO_MESSAGE(phrasesTitle)
+KALVO_MESSAGE(pinHint)
+KALVO_MESSAGE(profileName)
+KALVO_MESSAGE(profiles)
+KALVO_MESSAGE(removeSymbol)
+KALVO_MESSAGE(save)
+KALVO_MESSAGE(searchSymbols)
+KALVO_MESSAGE(settings)
+KALVO_MESSAGE(settingsAcceptDelay)
+KALVO_MESSAGE(settingsAuditoryCues)
+KALVO_MESSAGE(settingsIncognito)
+KALVO_MESSAGE(settingsLanguage)
+KALVO_MESSAGE(settingsPitch)
+KALVO_MESSAGE(settingsScanInterval)
+KALVO_MESSAGE(settingsScanning)
+KALVO_MESSAGE(settingsScanningHint)
+KALVO_MESSAGE(settingsShowLabels)
+KALVO_MESSAGE(settingsSpeakEachWord)
+KALVO_MESSAGE(settingsSpeechRate)
+KALVO_MESSAGE(settingsVoice)
+KALVO_MESSAGE(shareCode)
+KALVO_MESSAGE(showButton)
+KALVO_MESSAGE(speakSentence)
+KALVO_MESSAGE(syncDone)
+KALVO_MESSAGE(syncEmail)
+KALVO_MESSAGE(syncFailed)
+KALVO_MESSAGE(syncPassword)
+KALVO_MESSAGE(syncPull)
+KALVO_MESSAGE(syncPush)
+KALVO_MESSAGE(syncSignIn)
+KALVO_MESSAGE(syncSignOut)
+KALVO_MESSAGE(syncSignUp)
+KALVO_MESSAGE(syncTitle)
+KALVO_MESSAGE(whatToAdd)
+KALVO_MESSAGE(wrongPin)
+
+#undef KALVO_MESSAGE
+
+QString AppLocalizations::delete_() const {
+    return text("delete");
+}
+
+QString appTranslationPath(const QString& code) {
+    return QStringLiteral(":/i18n/kalvo_%1.qm").arg(code);
+}
+
+AppLocalizations lookupAppLocalizations(const QString& code) {
+    if (!hasUiTranslation(code)) {
+        failUnsupported(code);
+    }
+    return AppLocalizations(code, loadTranslator(code));
+}
+
+AppLocalizations lookupAppLocalizations(const QLocale& locale) {
+    const QString code = localeCodeOf(locale);
+    if (!hasUiTranslation(code)) {
+        failUnsupported(locale.name());
+    }
+    return lookupAppLocalizations(code);
+}
+
+bool hasUiTranslation(const QString& code) {
+    return isSupportedLanguage(code);
+}
+
+QList<QLocale> kalvoSupportedLocales() {
+    QList<QLocale> locales;
+    locales.reserve(static_cast<qsizetype>(appLanguages().size()));
+    for (const AppLanguage& language : appLanguages()) {
+        locales.append(QLocale(language.code));
+    }
+    return locales;
+}
+
+AppLocalizations appLocalizationsFor(const QString& code) {
+    return lookupAppLocalizations(hasUiTranslation(code) ? code : QStringLiteral("en"));
+}
+
+AppLocalizations appLocalizationsFor(const QLocale& locale) {
+    return appLocalizationsFor(localeCodeOf(locale));
+}
+
+} // namespace kalvo
