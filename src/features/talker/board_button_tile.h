@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/db/records.h"
+
+#include <QColor>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <optional>
+
+namespace kalvo {
+
+class Clock;
+class SymbolCache;
+
+// One button of the board, painted by hand: word-class colour, folder outline, symbol or photo, label.
+// Activation: with a hold time of 0 an ordinary click; otherwise the time between press and release (anywhere)
+// must reach the hold time.
+class BoardButtonTile : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QRgb kInk = 0xFF1F2430;
+
+    BoardButtonTile(SymbolCache& symbols, const Clock& clock, QWidget* parent = nullptr);
+
+    void setButton(const BoardButton& button, bool showLabels, qint64 acceptDelayMs);
+    // The scanning highlight, drawn in the given colour.
+    void setHighlighted(bool highlighted, const QColor& color);
+    const BoardButton& button() const { return _button; }
+    bool highlighted() const { return _highlighted; }
+
+    // The font size at which a label without a symbol fits the tile, at most 26 px.
+    static double fittedLabelSize(const QString& label, const QSizeF& space, const QFont& base);
+
+Q_SIGNALS:
+    void activated(const kalvo::BoardButton& button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void _paintSymbol(QPainter& p, const QRectF& space);
+
+    SymbolCache& _symbols;
+    const Clock& _clock;
+    BoardButton _button;
+    bool _showLabels = true;
+    qint64 _acceptDelayMs = 0;
+    bool _highlighted = false;
+    QColor _highlightColor;
+    QColor _color;
+    QVariantAnimation _colorAnimation;
+    std::optional<qint64> _pressedAt; // the hold-time rule's pending press
+    bool _pressed = false;            // tap feedback
+};
+
+} // namespace kalvo

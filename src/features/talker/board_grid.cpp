@@ -1,0 +1,426 @@
+#include "features/talker/board_grid.h"
+
+#include "app/app_providers.h"
+#include "app/app_scope.h"
+#include "data/db/app_database.h"
+#include "features/shared/icons.h"
+#include "features/talker/board_button_tile.h"
+#include "features/talker/board_state.h"
+#include "features/talker/tts_provider.h"
+#include "features/talker/tts_service.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+namespace kalvo {
+
+namespace {
+
+QCoro::Task<void> dropFailure(QCoro::Task<void> task) {
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        // A failed press or cue ends silently at the step that failed.
+    }
+}
+
+const QColor& primaryOf(AppScope& scope) { return themeProvider(scope).get().scheme.primary; }
+
+} // namespace
+
+// --- pager ---
+
+GridPager::GridPager(QWidget* parent)
+    : QWidget(parent)
+    , _previous(new QToolButton(this))
+    , _next(new QToolButton(this))
+    , _label(new QLabel(this)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, int(GridGeometry::kPagerTopMargin), 0, 0);
+    row->setSpacing(0);
+    for (QToolButton* b : {_previous, _next}) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        b->setIconSize(QSize(28, 28));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRaise(false);
+    }
+    QFont f = _label->font();
+    f.setPixelSize(16);
+    f.setWeight(QFont::Medium);
+    _label->setFont(f);
+    _label->setContentsMargins(16, 0, 16, 0);
+    _label->setAlignment(Qt::AlignCenter);
+    row->addWidget(_previous, 1);
+    row->addWidget(_label, 0);
+    row->addWidget(_next, 1);
+    connect(_previous, &QToolButton::clicked, this, &GridPager::previousClicked);
+    connect(_next, &QToolButton::clicked, this, &GridPager::nextClicked);
+}
+
+void GridPager::setLabel(const QString& text) { _label->setText(text); }
+QString GridPager::label() const { return _label->text(); }
+
+void GridPager::setScanHighlighted(bool highlighted) {
+    if (_scanHighlighted != highlighted) {
+        _scanHighlighted = highlighted;
+        update();
+    }
+}
+
+void GridPager::setColors(const QColor& primary, const QColor& tonal, const QColor& onTonal) {
+    _primary = primary;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    // The chevrons point along the reading direction.
+    _previous->setIcon(themedIcon(rtl ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"), onTonal, 28));
+    _next->setIcon(themedIcon(rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"), onTonal, 28));
+    const QString style = QStringLiteral("QToolButton { background-color: %1; border-radius: 20px; margin: 2px 4px; }"
+                                         "QToolButton:hover { background-color: %2; }")
+                              .arg(tonal.name(), tonal.darker(106).name());
+    _previous->setStyleSheet(style);
+    _next->setStyleSheet(style);
+}
+
+void GridPager::retranslate(const QString& previous, const QString& next) {
+    _previous->setToolTip(previous);
+    _previous->setAccessibleName(previous);
+    _next->setToolTip(next);
+    _next->setAccessibleName(next);
+}
+
+void GridPager::paintEvent(QPaintEvent*) {
+    if (!_scanHighlighted)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(_primary, 3));
+    p.drawRoundedRect(QRectF(rect()).adjusted(1.5, GridGeometry::kPagerTopMargin - 1.5, -1.5, -1.5), 12, 12);
+}
+
+// --- grid ---
+
+BoardGrid::BoardGrid(AppScope& scope, SymbolCache& symbols, QWidget* parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _symbols(symbols)
+    , _pager(new GridPager(this)) {
+    setFocusPolicy(Qt::NoFocus);
+    _pager->hide();
+    connect(_pager, &GridPager::previousClicked, this, [this] { _goToPage(_layout.shownPage - 1); });
+    connect(_pager, &GridPager::nextClicked, this, [this] { _goToPage(_layout.shownPage + 1); });
+    connect(&_timer, &QTimer::timeout, this, &BoardGrid::_advance);
+    _retranslate();
+}
+
+BoardGrid::~BoardGrid() = default;
+
+void BoardGrid::setInputs(GridInputs inputs) {
+    const bool fresh = !_hasInputs || inputs.buttons != _inputs.buttons || !(inputs.profile == _inputs.profile) ||
+                       inputs.editMode != _inputs.editMode;
+    _inputs = std::move(inputs);
+    _hasInputs = true;
+    static const std::vector<BoardButton> kNone;
+    const auto& buttons = _inputs.buttons ? *_inputs.buttons : kNone;
+    _geometry.setInputs(buttons, _inputs.editMode, _inputs.maxRows, _inputs.maxCols);
+    if (fresh)
+        _geometry.resetPage();
+    _relayout();
+    if (fresh)
+        _restartScan();
+}
+
+QRectF BoardGrid::_cellRect(const QRectF& layoutRect) const {
+    const QRectF content = GridGeometry::contentRect(size());
+    QRectF r = layoutRect.translated(content.topLeft());
+    if (layoutDirection() == Qt::RightToLeft)
+        r.moveLeft(width() - r.right());
+    return r;
+}
+
+void BoardGrid::_relayout() {
+    const QRectF content = GridGeometry::contentRect(size());
+    _layout = _geometry.layout(content.width(), content.height());
+    if (_layout.windowChanged && _scanning()) {
+        // Restart once the new window is on screen, if the grid is still shown then.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                _restartScan();
+        });
+    }
+
+    const bool outsideEdit = !_inputs.editMode;
+    const qint64 hold = outsideEdit ? _inputs.profile.acceptDelayMs : 0;
+    size_t used = 0;
+    if (_layout.draw) {
+        for (const GridCell& cell : _layout.cells) {
+            if (!cell.button)
+                continue; // an empty cell stays blank
+            if (used == _tiles.size()) {
+                auto* tile = new BoardButtonTile(_symbols, *_scope.platform().clock, this);
+                connect(tile, &BoardButtonTile::activated, this, &BoardGrid::_press);
+                _tiles.push_back(tile);
+            }
+            BoardButtonTile* tile = _tiles[used++];
+            tile->setButton(*cell.button, _inputs.profile.showLabels, hold);
+            tile->setGeometry(_cellRect(cell.rect).toAlignedRect());
+            tile->show();
+        }
+    }
+    for (size_t i = used; i < _tiles.size(); ++i)
+        _tiles[i]->hide();
+
+    if (_layout.draw && _layout.withPager) {
+        _pager->setGeometry(_cellRect(_layout.pagerRect).toAlignedRect());
+        _pager->setLabel(_layout.pagerLabel);
+        const auto& scheme = themeProvider(_scope).get().scheme;
+        _pager->setColors(scheme.primary, scheme.secondaryContainer, scheme.onSecondaryContainer);
+        _pager->show();
+    } else {
+        _pager->hide();
+    }
+    _applyHighlights();
+    update();
+}
+
+QList<BoardButtonTile*> BoardGrid::visibleTiles() const {
+    QList<BoardButtonTile*> out;
+    for (auto* t : _tiles)
+        if (t->isVisible() || (!isVisible() && !t->isHidden()))
+            out << t;
+    return out;
+}
+
+BoardButtonTile* BoardGrid::tileAt(int row, int col) const {
+    for (auto* t : visibleTiles())
+        if (t->button().row == row && t->button().col == col)
+            return t;
+    return nullptr;
+}
+
+void BoardGrid::_applyHighlights() {
+    const QColor& primary = primaryOf(_scope);
+    const bool scanning = _scanning();
+    for (auto* t : _tiles) {
+        const bool on = scanning && _buttonStageValue && t->button().row == _scanRowValue &&
+                        t->button().col == _scanColValue;
+        t->setHighlighted(on, primary);
+    }
+    _pager->setScanHighlighted(scanning && !_buttonStageValue && _scanRowValue == -1);
+    update();
+}
+
+void BoardGrid::paintEvent(QPaintEvent*) {
+    if (!_layout.draw)
+        return;
+    if (_scanning() && !_buttonStageValue && _scanRowValue >= 0) {
+        // The highlighted row: a border around its cells, in the gaps between them.
+        QRectF row;
+        for (const GridCell& cell : _layout.cells)
+            if (cell.row == _scanRowValue)
+                row = row.isNull() ? _cellRect(cell.rect) : row.united(_cellRect(cell.rect));
+        if (!row.isNull()) {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(primaryOf(_scope), 3));
+            p.drawRoundedRect(row.adjusted(-3, -3, 3, 3), 12, 12);
+        }
+    }
+    if (!_layout.cells.isEmpty())
+        Q_EMIT contentPainted();
+}
+
+void BoardGrid::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    _relayout();
+}
+
+void BoardGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        _retranslate();
+    if (event->type() == QEvent::LayoutDirectionChange)
+        _relayout();
+    QWidget::changeEvent(event);
+}
+
+void BoardGrid::_retranslate() {
+    const AppLocalizations texts = l10n(_scope);
+    _pager->retranslate(texts.pagePrevious(), texts.pageNext());
+}
+
+void BoardGrid::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (_scanning() && !_timer.isActive())
+        _restartScan();
+}
+
+void BoardGrid::hideEvent(QHideEvent* event) {
+    _timer.stop();
+    QWidget::hideEvent(event);
+}
+
+// --- activation ---
+
+void BoardGrid::_press(const BoardButton& button) { dropFailure(_onPressed(button)); }
+
+QCoro::Task<void> BoardGrid::_onPressed(BoardButton button) {
+    // Only the scope is used after the first await: the grid may be gone by then.
+    AppScope& scope = _scope;
+    const Profile profile = _inputs.profile;
+    if (button.kind == QLatin1String("folder")) {
+        if (button.targetPageId)
+            currentPageIdProvider(scope).set(*button.targetPageId);
+        co_return;
+    }
+    const QString text = button.speakText.isEmpty() ? button.label : button.speakText;
+    sentenceProvider(scope).add(SentenceItem{button.label, text, button.symbolPath});
+    TtsService& tts = ttsProvider(scope);
+    co_await tts.configure(profile.languageCode, profile.voiceName, profile.pitch, profile.speechRate);
+    if (profile.speakEachWord)
+        co_await tts.speak(text);
+    if (!profile.incognito) {
+        // A named companion: GCC 12 destroys braced temporaries inside a co_await expression twice.
+        const UsageLogsCompanion log{.profileId = profile.id, .word = text};
+        co_await databaseProvider(scope).usageLogs.insert(log);
+    }
+    const Board* board = activeBoardProvider(scope).valueOrNull();
+    const auto page = currentPageIdProvider(scope).get();
+    if (board && page && *page != board->rootPageId)
+        currentPageIdProvider(scope).set(std::nullopt);
+}
+
+void BoardGrid::_goToPage(int page) {
+    if (_geometry._pageCount() <= 1)
+        return;
+    _geometry._goToPage(page);
+    _buttonStageValue = false;
+    _scanRowValue = _geometry._rowOffset();
+    const QList<int> columns = _geometry._fensterSpalten();
+    _scanColValue = columns.isEmpty() ? 0 : columns.first();
+    _relayout();
+    _announceCurrent();
+}
+
+// --- switch scanning ---
+
+bool BoardGrid::_scanning() const { return _hasInputs && _inputs.profile.scanningEnabled && !_inputs.editMode; }
+
+void BoardGrid::_restartScan() {
+    _timer.stop();
+    _buttonStageValue = false;
+    _scanRowValue = _geometry._rowOffset();
+    const QList<int> columns = _geometry._fensterSpalten();
+    _scanColValue = columns.isEmpty() ? 0 : columns.first();
+    const bool active = _scanning() && _inputs.buttons && !_inputs.buttons->empty();
+    setFocusPolicy(_scanning() ? Qt::StrongFocus : Qt::NoFocus);
+    _applyHighlights();
+    if (!active)
+        return;
+    if (isVisible())
+        setFocus(Qt::OtherFocusReason);
+    _timer.start(int(std::max<qint64>(1, _inputs.profile.scanIntervalMs)));
+    _announceCurrent();
+}
+
+void BoardGrid::_advance() {
+    const QList<int> rows = _geometry._windowRows();
+    if (!_scanning() || rows.isEmpty())
+        return;
+    if (_buttonStageValue) {
+        const QList<int> cols = _geometry._occupiedCols(_scanRowValue);
+        if (cols.isEmpty()) {
+            _buttonStageValue = false;
+        } else {
+            const qsizetype i = cols.indexOf(_scanColValue);
+            _scanColValue = (i < 0 || i + 1 >= cols.size()) ? cols.first() : cols[i + 1];
+        }
+    } else {
+        QList<int> stops = rows;
+        if (_geometry._pageCount() > 1)
+            stops << -1; // the pager
+        const qsizetype i = stops.indexOf(_scanRowValue);
+        _scanRowValue = (i < 0 || i + 1 >= stops.size()) ? stops.first() : stops[i + 1];
+    }
+    _applyHighlights();
+    _announceCurrent();
+}
+
+void BoardGrid::_select() {
+    if (!_scanning())
+        return;
+    if (_scanRowValue == -1) {
+        _goToPage(_geometry.page() + 1);
+        return;
+    }
+    if (_geometry._windowRows().isEmpty())
+        return;
+    if (_buttonStageValue) {
+        const BoardButton* button = _geometry.buttonAt(_scanRowValue, _scanColValue);
+        _buttonStageValue = false;
+        _applyHighlights();
+        if (button)
+            _press(*button); // the hold time does not apply to scanning
+        return;
+    }
+    const QList<int> cols = _geometry._occupiedCols(_scanRowValue);
+    if (cols.isEmpty())
+        return;
+    _buttonStageValue = true;
+    _scanColValue = cols.first();
+    _applyHighlights();
+    _announceCurrent();
+}
+
+void BoardGrid::_announceCurrent() {
+    if (!_inputs.profile.auditoryCues)
+        return;
+    QString cue;
+    if (_scanRowValue == -1) {
+        const int count = _geometry._pageCount();
+        cue = QString::number((_geometry.page() + 1) % count + 1);
+    } else if (_buttonStageValue) {
+        if (const BoardButton* b = _geometry.buttonAt(_scanRowValue, _scanColValue))
+            cue = b->label;
+    } else {
+        const QList<int> cols = _geometry._occupiedCols(_scanRowValue);
+        if (!cols.isEmpty())
+            if (const BoardButton* b = _geometry.buttonAt(_scanRowValue, cols.first()))
+                cue = b->label;
+    }
+    if (!cue.isEmpty())
+        dropFailure(ttsProvider(_scope).cue(cue));
+}
+
+void BoardGrid::keyPressEvent(QKeyEvent* event) {
+    if (!_scanning()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->isAutoRepeat()) {
+        event->accept(); // held keys do not repeat
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        // The next automatic step comes a full interval after the key.
+        _timer.start();
+        _advance();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        _select();
+        break;
+    case Qt::Key_Escape:
+        _buttonStageValue = false;
+        _applyHighlights();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+} // namespace kalvo

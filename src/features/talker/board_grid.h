@@ -1,0 +1,126 @@
+#pragma once
+
+#include "data/db/records.h"
+#include "features/talker/grid_geometry.h"
+
+#include <QCoroTask>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QToolButton;
+
+namespace kalvo {
+
+class AppScope;
+class BoardButtonTile;
+class SymbolCache;
+
+// The strip under the rows that steps through the window pages.
+class GridPager : public QWidget {
+    Q_OBJECT
+public:
+    explicit GridPager(QWidget* parent = nullptr);
+    void setLabel(const QString& text);
+    void setScanHighlighted(bool highlighted);
+    void setColors(const QColor& primary, const QColor& tonal, const QColor& onTonal);
+    void retranslate(const QString& previous, const QString& next);
+    QToolButton* previousButton() const { return _previous; }
+    QToolButton* nextButton() const { return _next; }
+    QString label() const;
+
+Q_SIGNALS:
+    void previousClicked();
+    void nextClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QToolButton* _previous;
+    QToolButton* _next;
+    QLabel* _label;
+    bool _scanHighlighted = false;
+    QColor _primary;
+};
+
+// What the talker screen hands the grid on every rebuild.
+struct GridInputs {
+    std::shared_ptr<const std::vector<BoardButton>> buttons; // a new list object means new page content
+    Profile profile;
+    bool editMode = false;
+    int maxRows = 8;
+    int maxCols = 12;
+};
+
+// The board grid: lays out the shown page's window of tiles and the pager, activates buttons, and runs switch
+// scanning (rows, then the buttons of the selected row, with the pager as one more stop).
+class BoardGrid : public QWidget {
+    Q_OBJECT
+public:
+    BoardGrid(AppScope& scope, SymbolCache& symbols, QWidget* parent = nullptr);
+    ~BoardGrid() override;
+
+    void setInputs(GridInputs inputs);
+    const GridInputs& inputs() const { return _inputs; }
+    GridGeometry& geometry() { return _geometry; }
+    GridPager* pager() const { return _pager; }
+    // The tiles of the shown cells that hold a button, in layout order.
+    QList<BoardButtonTile*> visibleTiles() const;
+    BoardButtonTile* tileAt(int row, int col) const;
+    const GridLayout& currentLayout() const { return _layout; }
+
+    // What a press does: folders open their page; words join the sentence, are spoken and logged, and a word on a
+    // sub-page returns to the home page.
+    QCoro::Task<void> _onPressed(BoardButton button);
+    void _goToPage(int page);
+
+    // Switch scanning. The system's names, public so that tests reach them.
+    bool _scanning() const;
+    void _restartScan();
+    void _advance();
+    void _select();
+    void _announceCurrent();
+    bool _buttonStage() const { return _buttonStageValue; }
+    int _scanRow() const { return _scanRowValue; }
+    int _scanCol() const { return _scanColValue; }
+    const QTimer& _scanTimer() const { return _timer; }
+
+Q_SIGNALS:
+    // The grid drew its cells for the current inputs.
+    void contentPainted();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void _relayout();
+    void _applyHighlights();
+    void _press(const BoardButton& button);
+    void _retranslate();
+    QRectF _cellRect(const QRectF& layoutRect) const;
+
+    AppScope& _scope;
+    SymbolCache& _symbols;
+    GridInputs _inputs;
+    bool _hasInputs = false;
+    GridGeometry _geometry;
+    GridLayout _layout;
+    std::vector<BoardButtonTile*> _tiles; // pool; only the first ones are shown
+    GridPager* _pager;
+
+    QTimer _timer;
+    bool _buttonStageValue = false;
+    int _scanRowValue = 0;
+    int _scanColValue = 0;
+};
+
+} // namespace kalvo

@@ -1,0 +1,4 @@
+target_sources(kalvo_core PRIVATE
+    ${dir}/grid_geometry.cpp
+    ${dir}/grid_geometry.h
+)

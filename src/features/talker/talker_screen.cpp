@@ -1,0 +1,257 @@
+#include "features/talker/talker_screen.h"
+
+#include "app/app_providers.h"
+#include "app/app_scope.h"
+#include "app/kalvo_app.h"
+#include "features/shared/busy_indicator.h"
+#include "features/shared/icons.h"
+#include "features/talker/board_grid.h"
+#include "features/talker/board_state.h"
+#include "features/talker/sentence_bar.h"
+#include "features/talker/symbol_cache.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kalvo {
+
+namespace {
+
+constexpr int kToolbarHeight = 64;
+
+const char* const kActionIcons[] = {"keyboard", "star_outline", "book_open", "lock_closed", "settings"};
+
+QPixmap logoPixmap(qreal dpr) {
+    QImage image(QSize(32, 32) * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/assets/icon/logo_mark.svg"));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+} // namespace
+
+TalkerScreen::TalkerScreen(AppScope& scope, QWidget* parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _symbols(std::make_unique<SymbolCache>(*scope.platform().assets))
+    , _toolbar(new QWidget(this))
+    , _home(new QToolButton(_toolbar))
+    , _logo(new QLabel(_toolbar))
+    , _title(new QLabel(_toolbar))
+    , _editBanner(new QLabel(this))
+    , _sentenceBar(new SentenceBar(scope, *_symbols, this))
+    , _boardArea(new QStackedWidget(this))
+    , _busy(new BusyIndicator)
+    , _error(new QLabel)
+    , _grid(new BoardGrid(scope, *_symbols))
+    , _footerSlot(new QWidget(this)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Toolbar: home on sub-pages, logo and title on the home page, then the actions.
+    _toolbar->setFixedHeight(kToolbarHeight);
+    auto* bar = new QHBoxLayout(_toolbar);
+    bar->setContentsMargins(8, 0, 8, 0);
+    bar->setSpacing(0);
+    _home->setIconSize(QSize(24, 24));
+    _home->setFixedSize(48, 48);
+    _home->setFocusPolicy(Qt::NoFocus);
+    connect(_home, &QToolButton::clicked, this, [this] { currentPageIdProvider(_scope).set(std::nullopt); });
+    bar->addWidget(_home);
+    bar->addSpacing(8);
+    _logo->setFixedSize(32, 32);
+    bar->addWidget(_logo);
+    bar->addSpacing(10);
+    QFont titleFont = _title->font();
+    titleFont.setPixelSize(22);
+    _title->setFont(titleFont);
+    bar->addWidget(_title);
+    bar->addStretch(1);
+    for (size_t i = 0; i < _actions.size(); ++i) {
+        auto* b = new QToolButton(_toolbar);
+        b->setIconSize(QSize(24, 24));
+        b->setFixedSize(48, 48);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->hide();
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            if (_handlers[i])
+                _handlers[i]();
+        });
+        bar->addWidget(b);
+        _actions[i] = b;
+    }
+    column->addWidget(_toolbar);
+
+    _editBanner->setContentsMargins(12, 6, 12, 6);
+    _editBanner->setAutoFillBackground(true);
+    _editBanner->setWordWrap(true);
+    column->addWidget(_editBanner);
+    column->addWidget(_sentenceBar);
+
+    _error->setAlignment(Qt::AlignCenter);
+    _error->setWordWrap(true);
+    _error->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* busyPage = new QWidget;
+    auto* busyLayout = new QVBoxLayout(busyPage);
+    busyLayout->addWidget(_busy, 0, Qt::AlignCenter);
+    _boardArea->addWidget(busyPage);
+    _boardArea->addWidget(_error);
+    _boardArea->addWidget(_grid);
+    column->addWidget(_boardArea, 1);
+
+    new QVBoxLayout(_footerSlot);
+    _footerSlot->layout()->setContentsMargins(0, 0, 0, 0);
+    _footerSlot->hide();
+    column->addWidget(_footerSlot);
+
+    connect(_grid, &BoardGrid::contentPainted, this, [this] {
+        if (!_firstFrameReported) {
+            _firstFrameReported = true;
+            homeContentDrawnProvider(_scope).set(true);
+        }
+    });
+
+    for (Cell* cell : std::initializer_list<Cell*>{&activeProfileProvider(scope), &activeBoardProvider(scope),
+                                                   &currentPageIdProvider(scope), &rootGridProvider(scope),
+                                                   &editModeProvider(scope)})
+        connect(cell, &Cell::changed, this, &TalkerScreen::_refresh);
+    connect(&currentButtonsProvider(scope), &Cell::changed, this, [this] {
+        // Every emission is a new list, which the grid treats as new page content.
+        auto& buttons = currentButtonsProvider(_scope);
+        _buttons = buttons.hasValue() ? std::make_shared<const std::vector<BoardButton>>(buttons.value()) : nullptr;
+        _refresh();
+    });
+    connect(&themeProvider(scope), &Cell::changed, this, &TalkerScreen::_applyTheme);
+    if (currentButtonsProvider(scope).hasValue())
+        _buttons = std::make_shared<const std::vector<BoardButton>>(currentButtonsProvider(scope).value());
+    _applyTheme();
+    _retranslate();
+    _refresh();
+}
+
+TalkerScreen::~TalkerScreen() = default;
+
+void TalkerScreen::setAction(Action action, std::function<void()> handler) {
+    const size_t i = size_t(action);
+    _handlers[i] = std::move(handler);
+    _actions[i]->setVisible(bool(_handlers[i]));
+}
+
+void TalkerScreen::setFooter(QWidget* footer) {
+    while (QLayoutItem* item = _footerSlot->layout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (footer)
+        _footerSlot->layout()->addWidget(footer);
+    _footerSlot->setVisible(footer != nullptr);
+}
+
+bool TalkerScreen::onRootPage() const {
+    const Board* board = activeBoardProvider(_scope).valueOrNull();
+    const auto page = currentPageIdProvider(_scope).get();
+    return !board || !page || *page == board->rootPageId;
+}
+
+QString TalkerScreen::boardError() const { return _boardArea->currentWidget() == _error ? _error->text() : QString(); }
+bool TalkerScreen::boardLoading() const { return _boardArea->currentIndex() == 0; }
+
+void TalkerScreen::_showError(const QString& text) {
+    _error->setText(text);
+    _boardArea->setCurrentWidget(_error);
+    if (!_firstFrameReported) {
+        // The home screen is complete also when what it shows is the error.
+        _firstFrameReported = true;
+        QMetaObject::invokeMethod(
+            this, [this] { homeContentDrawnProvider(_scope).set(true); }, Qt::QueuedConnection);
+    }
+}
+
+void TalkerScreen::_refresh() {
+    const bool rootPage = onRootPage();
+    _home->setVisible(!rootPage);
+    _logo->setVisible(rootPage);
+    const bool editMode = editModeProvider(_scope).get();
+    _editBanner->setVisible(editMode);
+    _actions[size_t(Action::EditMode)]->setIcon(themedIcon(
+        editMode ? QStringLiteral("lock_open") : QStringLiteral("lock_closed"),
+        themeProvider(_scope).get().scheme.onSurfaceVariant));
+    _retranslate();
+
+    const auto& profile = activeProfileProvider(_scope);
+    if (profile.isLoading())
+        return _boardArea->setCurrentIndex(0);
+    if (profile.hasError())
+        return _showError(profile.errorText());
+    const auto& buttons = currentButtonsProvider(_scope);
+    if (buttons.hasError())
+        return _showError(buttons.errorText());
+    if (!buttons.hasValue() || !_buttons)
+        return _boardArea->setCurrentIndex(0);
+
+    const auto& root = rootGridProvider(_scope);
+    GridInputs inputs;
+    inputs.buttons = _buttons;
+    inputs.profile = profile.value();
+    inputs.editMode = editMode;
+    inputs.maxRows = root.hasValue() ? int(root.value().rows) : 8;
+    inputs.maxCols = root.hasValue() ? int(root.value().cols) : 12;
+    _grid->setInputs(std::move(inputs));
+    _boardArea->setCurrentWidget(_grid);
+}
+
+void TalkerScreen::_retranslate() {
+    const AppLocalizations texts = l10n(_scope);
+    _title->setText(texts.appTitle());
+    _home->setToolTip(texts.goHome());
+    _home->setAccessibleName(texts.goHome());
+    const bool editMode = editModeProvider(_scope).get();
+    const QString tips[] = {texts.keyboardTitle(), texts.phrasesTitle(), texts.documentation(),
+                            editMode ? texts.exitEditMode() : texts.editMode(), texts.settings()};
+    for (size_t i = 0; i < _actions.size(); ++i) {
+        _actions[i]->setToolTip(tips[i]);
+        _actions[i]->setAccessibleName(tips[i]);
+    }
+    _editBanner->setText(texts.editMode() + QStringLiteral(" – ") + texts.hideHint());
+}
+
+void TalkerScreen::_applyTheme() {
+    const KalvoTheme& theme = themeProvider(_scope).get();
+    const auto& s = theme.scheme;
+    _home->setIcon(themedIcon(QStringLiteral("home_outline"), s.onSurfaceVariant));
+    for (size_t i = 0; i < _actions.size(); ++i)
+        _actions[i]->setIcon(themedIcon(QString::fromLatin1(kActionIcons[i]), s.onSurfaceVariant));
+    _logo->setPixmap(logoPixmap(devicePixelRatioF()));
+    QPalette banner = _editBanner->palette();
+    banner.setColor(QPalette::Window, s.tertiaryContainer);
+    banner.setColor(QPalette::WindowText, s.onTertiaryContainer);
+    _editBanner->setPalette(banner);
+    QFont small = _editBanner->font();
+    small.setPixelSize(12);
+    _editBanner->setFont(small);
+    QPalette errorPalette = _error->palette();
+    errorPalette.setColor(QPalette::WindowText, s.error);
+    _error->setPalette(errorPalette);
+    _refresh();
+}
+
+void TalkerScreen::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        _retranslate();
+    QWidget::changeEvent(event);
+}
+
+} // namespace kalvo

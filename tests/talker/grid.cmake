@@ -1,0 +1,1 @@
+kalvo_add_test(tst_grid_geometry SOURCES tst_grid_geometry.cpp)

@@ -1,0 +1,1 @@
+kalvo_add_test(tst_talker SOURCES tst_talker.cpp)

@@ -1,0 +1,1 @@
+kalvo_add_test(tst_tts_service SOURCES tst_tts_service.cpp)
