@@ -58,21 +58,30 @@ void selectOnePage(benchmark::State& state) {
 }
 BENCHMARK(selectOnePage)->Unit(benchmark::kMicrosecond);
 
+// An import: 10,000 buttons into a store that already holds a starter-sized board.
 void insertTenThousandInOneTransaction(benchmark::State& state) {
     QTemporaryDir dir;
-    AppDatabase db(dir.filePath(QStringLiteral("db.sqlite")), dir.path());
-    bench::run(db.profiles.get());
+    int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        auto db = std::make_unique<AppDatabase>(dir.filePath(QStringLiteral("db%1.sqlite").arg(n++)), dir.path());
+        const QString existing = uuid();
+        bench::run(db->transaction([existing](DbSession& s) {
+            for (int i = 0; i < 400; ++i)
+                s.insert(button(existing, i));
+        }));
         std::vector<BoardButtonsCompanion> rows;
         const QString page = uuid();
         for (int i = 0; i < 10000; ++i)
             rows.push_back(button(page, i));
         state.ResumeTiming();
-        bench::run(db.transaction([rows = std::move(rows)](DbSession& s) {
+        bench::run(db->transaction([rows = std::move(rows)](DbSession& s) {
             for (const auto& r : rows)
                 s.insert(r);
         }));
+        state.PauseTiming();
+        db.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(insertTenThousandInOneTransaction)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include <qt6keychain/keychain.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace kalvo {
@@ -87,11 +88,33 @@ public:
             throw std::runtime_error(_tts ? _tts->errorString().toStdString() : "No speech engine is available");
         return *_tts;
     }
+
+    // Every voice of every locale. Listing them walks all locales of the engine, which is slow, and the installed
+    // voices do not change while the program runs, so the list is made once.
+    const QVariantList& voices() {
+        if (!_voices) {
+            QTextToSpeech& tts = engine();
+            const QLocale current = tts.locale();
+            const QVoice currentVoice = tts.voice();
+            QVariantList list;
+            for (const QLocale& locale : tts.availableLocales()) {
+                tts.setLocale(locale);
+                for (const QVoice& voice : tts.availableVoices())
+                    list << QVariantMap{{QStringLiteral("name"), voice.name()},
+                                        {QStringLiteral("locale"), voice.locale().name()}};
+            }
+            tts.setLocale(current);
+            tts.setVoice(currentVoice);
+            _voices = list;
+        }
+        return *_voices;
+    }
     ~SpeechSide() override = default;
 
 private:
     bool _tried = false;
     std::unique_ptr<QTextToSpeech> _tts;
+    std::optional<QVariantList> _voices;
 };
 
 } // namespace
@@ -105,12 +128,12 @@ QtSpeechEngine::QtSpeechEngine() : _speechSide(new SpeechSide) {
     _thread.setObjectName(QStringLiteral("kalvo-speech"));
     _speechSide->moveToThread(&_thread);
     _thread.start();
-    // Connect now, in the background.
+    // Connect and list the voices now, in the background, so that the first word is spoken at once.
     QMetaObject::invokeMethod(
         _speechSide,
         [side = static_cast<SpeechSide*>(_speechSide)] {
             try {
-                side->engine();
+                side->voices();
             } catch (...) {
             }
         },
@@ -161,18 +184,8 @@ QCoro::Task<QVariant> awaitList(QtSpeechEngine* engine, std::shared_ptr<QVariant
 
 QCoro::Task<QVariant> QtSpeechEngine::voices() {
     auto list = std::make_shared<QVariantList>();
-    std::function<void(QTextToSpeech&)> work = [list](QTextToSpeech& tts) {
-        const QLocale current = tts.locale();
-        const QVoice currentVoice = tts.voice();
-        for (const QLocale& locale : tts.availableLocales()) {
-            tts.setLocale(locale);
-            for (const QVoice& voice : tts.availableVoices())
-                *list << QVariantMap{{QStringLiteral("name"), voice.name()},
-                                     {QStringLiteral("locale"), voice.locale().name()}};
-        }
-        tts.setLocale(current);
-        tts.setVoice(currentVoice);
-    };
+    auto* side = static_cast<SpeechSide*>(_speechSide);
+    std::function<void(QTextToSpeech&)> work = [list, side](QTextToSpeech&) { *list = side->voices(); };
     return awaitList(this, list, std::move(work));
 }
 

@@ -3,6 +3,7 @@
 #include "app/kalvo_app.h"
 #include "core/languages.h"
 #include "data/db/app_database.h"
+#include "features/talker/talker_screen.h"
 #include "features/watch/watch_bridge.h"
 #include "support/fakes.h"
 #include "support/test_util.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 
 using namespace kalvo;
 using kalvo::test::await;
@@ -116,6 +118,29 @@ private Q_SLOTS:
         await(notifier.switchTo(QStringLiteral("xx")));
         QCOMPARE(root.layoutDirection(), Qt::LeftToRight);
         QTRY_COMPARE(bridge.languages, (QStringList{"de", "ar", "xx"}));
+    }
+
+    void languageSwitchRetranslatesShownScreens() {
+        auto scope = newScope();
+        AppDatabase& db = databaseProvider(*scope);
+        await(db.profiles.insert(profile("en", "en", 1000)));
+        await(db.profiles.insert(profile("de", "de", 2000)));
+        await(db.profiles.insert(profile("xx", "xx", 3000)));
+        WatchBridge bridge;
+        KalvoApp root(*scope, bridge);
+        auto* talker = new TalkerScreen(*scope);
+        root.setHome(talker);
+        root.show();
+        auto& notifier = activeProfileNotifier(*scope);
+        await(notifier.cell().future());
+        QTRY_COMPARE(talker->homeButton()->toolTip(), QStringLiteral("Home"));
+        await(notifier.switchTo(QStringLiteral("de")));
+        QTRY_COMPARE(talker->homeButton()->toolTip(), QStringLiteral("Startseite"));
+        // Qt's own texts follow: the German standard buttons.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        await(notifier.switchTo(QStringLiteral("xx")));
+        QTRY_COMPARE(talker->homeButton()->toolTip(), QStringLiteral("Home"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
     void directionTable_data() {

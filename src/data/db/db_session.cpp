@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <unordered_map>
+
 namespace kalvo {
 
 namespace {
@@ -43,20 +45,31 @@ void DbSession::checkRequired(const TableDef& table, const ColumnValues& values)
 
 qint64 DbSession::insertRow(const TableDef& table, const ColumnValues& values) {
     checkRequired(table, values);
-    QStringList cols, marks;
-    std::vector<SqlValue> binds;
+    // The statement depends only on the table and which columns are given; large imports insert thousands of
+    // rows of the same shape, so its text is made once per shape.
+    quint64 shape = 0;
     for (const auto& [name, value] : values) {
-        table.column(name);
-        cols << QLatin1Char('"') + name + QLatin1Char('"');
-        marks << QStringLiteral("?");
-        binds.push_back(value);
+        const int i = table.indexOf(name);
+        if (i < 0)
+            table.column(name); // throws with the column's name
+        shape |= quint64(1) << i;
     }
-    const QString sql =
-        values.empty() ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES;").arg(table.name)
-                       : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3);")
-                             .arg(table.name, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    thread_local std::unordered_map<const TableDef*, std::unordered_map<quint64, QString>> statements;
+    QString& sql = statements[&table][shape];
+    if (sql.isEmpty()) {
+        QStringList cols, marks;
+        for (const auto& [name, value] : values) {
+            cols << QLatin1Char('"') + name + QLatin1Char('"');
+            marks << QStringLiteral("?");
+        }
+        sql = values.empty()
+                  ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES;").arg(table.name)
+                  : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3);")
+                        .arg(table.name, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }
     auto& st = _db.prepare(sql);
-    bindAll(st, binds);
+    for (size_t i = 0; i < values.size(); ++i)
+        st.bind(int(i + 1), values[i].second);
     st.step();
     st.reset();
     _written.insert(table.name);

@@ -31,6 +31,8 @@ void DbWorker::_open() {
     }
     db->exec(QStringLiteral("PRAGMA journal_mode=WAL;"));
     db->exec(QStringLiteral("PRAGMA synchronous=NORMAL;"));
+    // A large import (thousands of buttons in one transaction) should not spill the page cache to disk midway.
+    db->exec(QStringLiteral("PRAGMA cache_size=-16384;"));
 
     DbSession s(*db);
     db->exec(QStringLiteral("BEGIN IMMEDIATE;"));
@@ -40,6 +42,7 @@ void DbWorker::_open() {
         else if (version != schema::version)
             Migrations::onUpgrade(s, version);
         Migrations::beforeOpen(s);
+        Migrations::ensureIndexes(s);
         if (version != schema::version)
             db->exec(QStringLiteral("PRAGMA user_version = %1;").arg(schema::version));
         db->exec(QStringLiteral("COMMIT;"));

@@ -45,4 +45,12 @@ void Migrations::beforeOpen(DbSession& s) {
     }
 }
 
+void Migrations::ensureIndexes(DbSession& s) {
+    try {
+        // The buttons of one page are read on every page change and after every board edit.
+        s.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS board_buttons_page ON board_buttons (page_id);"));
+    } catch (const DbError&) {
+    }
+}
+
 } // namespace kalvo

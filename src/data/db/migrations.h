@@ -11,6 +11,8 @@ struct Migrations {
     static void onUpgrade(DbSession& s, int from);
     // Each statement on its own; a failure (normally "duplicate column") is ignored.
     static void beforeOpen(DbSession& s);
+    // Lookup indexes for the queries the screens run on every change; optional, so a failure is ignored.
+    static void ensureIndexes(DbSession& s);
 };
 
 } // namespace kalvo

@@ -104,27 +104,32 @@ void BoardButtonTile::paintEvent(QPaintEvent*) {
     }
 
     const QRectF inner = r.adjusted(kPadding, kPadding, -kPadding, -kPadding);
-    QFont base = font();
+    QFont labelFont = font();
+    labelFont.setPixelSize(int(kSmallLabelPx));
+    labelFont.setWeight(QFont::DemiBold);
+    const QFontMetricsF m(labelFont);
+    if (_text.label != _button.label || _text.size != size() || _text.font != font()) {
+        _text.label = _button.label;
+        _text.size = size();
+        _text.font = font();
+        _text.largePixels = std::max(1, int(std::floor(fittedLabelSize(_button.label, inner.size(), font()))));
+        _text.elided = m.elidedText(_button.label, Qt::ElideRight, inner.width());
+    }
+    p.setPen(ink());
     if (!_button.symbolPath.isEmpty()) {
-        QFont labelFont = base;
-        labelFont.setPixelSize(int(kSmallLabelPx));
-        labelFont.setWeight(QFont::DemiBold);
-        const QFontMetricsF m(labelFont);
         const double labelHeight = _showLabels ? m.height() + kLabelGap : 0;
         QRectF space = inner.adjusted(0, 0, 0, -labelHeight);
         _paintSymbol(p, space);
         if (_showLabels) {
             p.setFont(labelFont);
-            p.setPen(ink());
             const QRectF labelRect(inner.left(), space.bottom() + kLabelGap, inner.width(), m.height());
-            p.drawText(labelRect, Qt::AlignCenter, m.elidedText(_button.label, Qt::ElideRight, inner.width()));
+            p.drawText(labelRect, Qt::AlignCenter, _text.elided);
         }
     } else {
-        QFont large = base;
+        QFont large = font();
         large.setWeight(QFont::Bold);
-        large.setPixelSize(std::max(1, int(std::floor(fittedLabelSize(_button.label, inner.size(), base)))));
+        large.setPixelSize(_text.largePixels);
         p.setFont(large);
-        p.setPen(ink());
         p.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, _button.label);
     }
 }

@@ -54,6 +54,14 @@ private:
     QColor _color;
     QVariantAnimation _colorAnimation;
     std::optional<qint64> _pressedAt; // the hold-time rule's pending press
+    // Text layout, kept while the label and the size stay the same (measuring text is the costly part of a paint).
+    struct TextCache {
+        QString label;
+        QSize size;
+        QFont font;
+        int largePixels = 0;
+        QString elided;
+    } _text;
     bool _pressed = false;            // tap feedback
 };
 

@@ -119,6 +119,8 @@ BoardGrid::~BoardGrid() = default;
 void BoardGrid::setInputs(GridInputs inputs) {
     const bool fresh = !_hasInputs || inputs.buttons != _inputs.buttons || !(inputs.profile == _inputs.profile) ||
                        inputs.editMode != _inputs.editMode;
+    if (!fresh && inputs.maxRows == _inputs.maxRows && inputs.maxCols == _inputs.maxCols)
+        return; // nothing that the grid shows has changed
     _inputs = std::move(inputs);
     _hasInputs = true;
     static const std::vector<BoardButton> kNone;

@@ -137,9 +137,9 @@ TalkerScreen::TalkerScreen(AppScope& scope, QWidget* parent)
     connect(&themeProvider(scope), &Cell::changed, this, &TalkerScreen::_applyTheme);
     if (currentButtonsProvider(scope).hasValue())
         _buttons = std::make_shared<const std::vector<BoardButton>>(currentButtonsProvider(scope).value());
+    _editBanner->hide();
     _applyTheme();
     _retranslate();
-    _refresh();
 }
 
 TalkerScreen::~TalkerScreen() = default;
@@ -185,11 +185,14 @@ void TalkerScreen::_refresh() {
     _home->setVisible(!rootPage);
     _logo->setVisible(rootPage);
     const bool editMode = editModeProvider(_scope).get();
-    _editBanner->setVisible(editMode);
-    _actions[size_t(Action::EditMode)]->setIcon(themedIcon(
-        editMode ? QStringLiteral("lock_open") : QStringLiteral("lock_closed"),
-        themeProvider(_scope).get().scheme.onSurfaceVariant));
-    _retranslate();
+    if (editMode != _shownEditMode) {
+        _shownEditMode = editMode;
+        _editBanner->setVisible(editMode);
+        _actions[size_t(Action::EditMode)]->setIcon(
+            themedIcon(editMode ? QStringLiteral("lock_open") : QStringLiteral("lock_closed"),
+                       themeProvider(_scope).get().scheme.onSurfaceVariant));
+        _retranslate();
+    }
 
     const auto& profile = activeProfileProvider(_scope);
     if (profile.isLoading())
@@ -233,12 +236,15 @@ void TalkerScreen::_applyTheme() {
     const auto& s = theme.scheme;
     _home->setIcon(themedIcon(QStringLiteral("home_outline"), s.onSurfaceVariant));
     for (size_t i = 0; i < _actions.size(); ++i)
-        _actions[i]->setIcon(themedIcon(QString::fromLatin1(kActionIcons[i]), s.onSurfaceVariant));
+        if (Action(i) != Action::EditMode)
+            _actions[i]->setIcon(themedIcon(QString::fromLatin1(kActionIcons[i]), s.onSurfaceVariant));
     _logo->setPixmap(logoPixmap(devicePixelRatioF()));
     QPalette banner = _editBanner->palette();
     banner.setColor(QPalette::Window, s.tertiaryContainer);
     banner.setColor(QPalette::WindowText, s.onTertiaryContainer);
     _editBanner->setPalette(banner);
+    _actions[size_t(Action::EditMode)]->setIcon(
+        themedIcon(_shownEditMode ? QStringLiteral("lock_open") : QStringLiteral("lock_closed"), s.onSurfaceVariant));
     QFont small = _editBanner->font();
     small.setPixelSize(12);
     _editBanner->setFont(small);

@@ -72,6 +72,7 @@ private:
     QWidget* _footerSlot;
     std::shared_ptr<const std::vector<BoardButton>> _buttons;
     bool _firstFrameReported = false;
+    bool _shownEditMode = false;
 };
 
 } // namespace kalvo
