@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVoice>
 
 #include <qt6keychain/keychain.h>
@@ -119,15 +120,20 @@ private:
 
 } // namespace
 
+// Shared by the answer from the speech thread and the timeout, both of which run on the UI thread; whichever comes
+// first resumes the caller, the last one frees it.
 struct QtSpeechEngine::CallState {
     std::function<void(QTextToSpeech&)> work;
-    std::exception_ptr error;
+    std::exception_ptr workError{}; // written on the speech thread before its answer is posted
+    bool timedOut = false;
+    bool resumed = false;
+    int holders = 2;
 };
 
-QtSpeechEngine::QtSpeechEngine() : _speechSide(new SpeechSide) {
-    _thread.setObjectName(QStringLiteral("kalvo-speech"));
-    _speechSide->moveToThread(&_thread);
-    _thread.start();
+QtSpeechEngine::QtSpeechEngine() : _thread(new QThread), _speechSide(new SpeechSide) {
+    _thread->setObjectName(QStringLiteral("kalvo-speech"));
+    _speechSide->moveToThread(_thread);
+    _thread->start();
     // Connect and list the voices now, in the background, so that the first word is spoken at once.
     QMetaObject::invokeMethod(
         _speechSide,
@@ -141,36 +147,66 @@ QtSpeechEngine::QtSpeechEngine() : _speechSide(new SpeechSide) {
 }
 
 QtSpeechEngine::~QtSpeechEngine() {
-    _thread.quit();
-    _thread.wait();
-    delete _speechSide;
+    _thread->quit();
+    if (_thread->wait(1500)) {
+        delete _speechSide;
+        delete _thread;
+    }
+    // Otherwise the thread hangs inside the speech service; it is left to end with the process.
 }
 
 QtSpeechEngine::Call QtSpeechEngine::run(std::function<void(QTextToSpeech&)>&& work) {
-    return Call{this, new CallState{std::move(work), nullptr}};
+    return Call{this, new CallState{std::move(work)}};
 }
 
 void QtSpeechEngine::Call::await_suspend(std::coroutine_handle<> h) const {
-    auto* side = static_cast<SpeechSide*>(engine->_speechSide);
-    QObject* ui = &engine->_uiSide;
+    QtSpeechEngine* e = engine;
     CallState* s = state;
+    auto finish = [s, h] {
+        if (!std::exchange(s->resumed, true))
+            h.resume();
+        if (--s->holders == 0)
+            delete s;
+    };
+    if (e->_stalled) {
+        s->timedOut = true;
+        s->holders = 1;
+        finish();
+        return;
+    }
+    auto* side = static_cast<SpeechSide*>(e->_speechSide);
+    QObject* ui = &e->_uiSide;
     QMetaObject::invokeMethod(
         side,
-        [side, ui, s, h] {
+        [side, ui, e, s, finish] {
             try {
                 s->work(side->engine());
             } catch (...) {
-                s->error = std::current_exception();
+                s->workError = std::current_exception();
             }
-            QMetaObject::invokeMethod(ui, [h] { h.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                ui,
+                [e, finish] {
+                    e->_stalled = false;
+                    finish();
+                },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+    QTimer::singleShot(kCallTimeoutMs, ui, [e, s, finish] {
+        if (!s->resumed) {
+            s->timedOut = true;
+            e->_stalled = true;
+        }
+        finish();
+    });
 }
 
 void QtSpeechEngine::Call::await_resume() const {
-    std::unique_ptr<CallState> owned(state);
-    if (owned->error)
-        std::rethrow_exception(owned->error);
+    if (state->timedOut)
+        throw std::runtime_error("The speech service does not answer");
+    if (state->workError)
+        std::rethrow_exception(state->workError);
 }
 
 namespace {

@@ -65,12 +65,17 @@ public:
     };
     Call run(std::function<void(QTextToSpeech&)>&& work);
 
+    // A call that gets no answer in this time fails, and later calls fail at once until the speech service answers
+    // again: a hung speech service must not hold up what a press does after speaking.
+    static constexpr int kCallTimeoutMs = 10000;
+
 private:
     QCoro::Task<void> _await(std::function<void(QTextToSpeech&)> work);
 
-    QThread _thread;
-    QObject* _speechSide;  // lives on the speech thread and owns the engine
-    QObject _uiSide;       // results come back through it
+    QThread* _thread;     // left running at exit if the speech service never answers
+    QObject* _speechSide; // lives on the speech thread and owns the engine
+    QObject _uiSide;      // results come back through it
+    bool _stalled = false;
 };
 
 class QtFileDialogs : public FileDialogs {

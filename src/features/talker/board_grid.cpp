@@ -71,8 +71,12 @@ void GridPager::setScanHighlighted(bool highlighted) {
 }
 
 void GridPager::setColors(const QColor& primary, const QColor& tonal, const QColor& onTonal) {
-    _primary = primary;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QString key = primary.name() + tonal.name() + onTonal.name() + (rtl ? QLatin1Char('r') : QLatin1Char('l'));
+    if (key == _colorKey)
+        return; // restyling is costly and the page turns often
+    _colorKey = key;
+    _primary = primary;
     // The chevrons point along the reading direction.
     _previous->setIcon(themedIcon(rtl ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"), onTonal, 28));
     _next->setIcon(themedIcon(rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"), onTonal, 28));

@@ -45,6 +45,7 @@ private:
     QLabel* _label;
     bool _scanHighlighted = false;
     QColor _primary;
+    QString _colorKey;
 };
 
 // What the talker screen hands the grid on every rebuild.

@@ -97,8 +97,10 @@ SentenceBar::SentenceBar(AppScope& scope, SymbolCache& symbols, QWidget* parent)
     _scroll->setWidgetResizable(true);
     _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The items sit on the bar's own fill.
+    _scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget, QScrollArea > QWidget > QWidget "
+                                          "{ background: transparent; border: none; }"));
     _scroll->viewport()->setAutoFillBackground(false);
-    _scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     _items->setAutoFillBackground(false);
     _items->setAttribute(Qt::WA_TransparentForMouseEvents);
     _itemsLayout->setContentsMargins(0, 0, 0, 0);

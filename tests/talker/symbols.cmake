@@ -1,0 +1,1 @@
+kalvo_add_test(tst_symbol_cache SOURCES tst_symbol_cache.cpp)
