@@ -66,6 +66,24 @@ private Q_SLOTS:
         QCOMPARE(await(databaseProvider(*scope).profiles.get()).size(), size_t(1));
     }
 
+    void brokenStarterLeavesTheProfileInError() {
+        test::FakeAssets assets;
+        assets.realAssets = true;
+        assets.files[QStringLiteral("assets/vocab/starter.json")] = R"({"pages": [{"id": "start", "name": "S", "buttons": []}]})";
+        Platform platform = _platform->platform();
+        platform.assets = &assets;
+        AppScope scope(platform);
+        WatchBridge bridge;
+        KalvoApp root(scope, bridge);
+        auto* talker = new TalkerScreen(scope);
+        root.setHome(talker);
+        root.show();
+        auto& active = activeProfileProvider(scope);
+        QTRY_VERIFY(active.hasError());
+        QTRY_VERIFY(talker->boardError().contains(QLatin1String("home")));
+        QCOMPARE(await(databaseProvider(scope).profiles.get()).size(), size_t(0));
+    }
+
     void oldestProfileWinsAfterRestartAndSwitchToMissingKeepsValue() {
         {
             auto scope = newScope();
