@@ -24,13 +24,6 @@ bool systemPrefersDark() {
     return dark;
 }
 
-QCoro::Task<void> ignoreFailure(QCoro::Task<void> task) {
-    try {
-        co_await std::move(task);
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 KalvoApp::KalvoApp(AppScope& scope, WatchBridge& watchBridge, QWidget* parent)

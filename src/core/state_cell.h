@@ -17,6 +17,14 @@
 
 namespace kalvo {
 
+// Starts a task without waiting for it; its failure is dropped (background work that reports nothing).
+inline QCoro::Task<void> ignoreFailure(QCoro::Task<void> task) {
+    try {
+        co_await std::move(task);
+    } catch (...) {
+    }
+}
+
 // An already completed task, for subscribe functions that need not wait for anything.
 template <class T> QCoro::Task<T> readyTask(T value) { co_return std::move(value); }
 

@@ -70,7 +70,6 @@ public:
     static void checkRequired(const TableDef& table, const ColumnValues& values);
 
     const std::set<QString>& writtenTables() const { return _written; }
-    void forgetWrites() { _written.clear(); }
 
 private:
     SqliteDb& _db;

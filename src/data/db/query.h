@@ -41,7 +41,6 @@ public:
     QString whereSql(const TableDef& table, std::vector<SqlValue>& binds) const;
     // " ORDER BY ... LIMIT ..." (or empty).
     QString orderAndLimitSql(const TableDef& table) const;
-    bool hasFilter() const { return !_filters.empty(); }
 
 private:
     struct Filter {

@@ -68,7 +68,6 @@ SqliteStatement& SqliteDb::prepare(const QString& sql) {
 
 int SqliteDb::changes() const { return sqlite3_changes(_db); }
 qint64 SqliteDb::lastInsertRowId() const { return sqlite3_last_insert_rowid(_db); }
-QString SqliteDb::errorMessage() const { return lastError(_db); }
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(_stmt); }
 

@@ -28,7 +28,6 @@ public:
     SqliteStatement& prepare(const QString& sql);
     int changes() const;
     qint64 lastInsertRowId() const;
-    QString errorMessage() const;
     const QString& path() const { return _path; }
 
     // Sets where SQLite puts its temporary files; only the first call in a process has an effect and it must

@@ -19,14 +19,6 @@ namespace kalvo {
 
 namespace {
 
-QCoro::Task<void> dropFailure(QCoro::Task<void> task) {
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        // A failed press or cue ends silently at the step that failed.
-    }
-}
-
 const QColor& primaryOf(AppScope& scope) { return themeProvider(scope).get().scheme.primary; }
 
 } // namespace
@@ -193,7 +185,7 @@ void BoardGrid::_relayout() {
 QList<BoardButtonTile*> BoardGrid::visibleTiles() const {
     QList<BoardButtonTile*> out;
     for (auto* t : _tiles)
-        if (t->isVisible() || (!isVisible() && !t->isHidden()))
+        if (!t->isHidden()) // the tiles in use; the rest of the pool is hidden
             out << t;
     return out;
 }
@@ -268,7 +260,8 @@ void BoardGrid::hideEvent(QHideEvent* event) {
 
 // --- activation ---
 
-void BoardGrid::_press(const BoardButton& button) { dropFailure(_onPressed(button)); }
+// A failed press or cue ends silently at the step that failed.
+void BoardGrid::_press(const BoardButton& button) { ignoreFailure(_onPressed(button)); }
 
 QCoro::Task<void> BoardGrid::_onPressed(BoardButton button) {
     // Only the scope is used after the first await: the grid may be gone by then.
@@ -395,7 +388,7 @@ void BoardGrid::_announceCurrent() {
                 cue = b->label;
     }
     if (!cue.isEmpty())
-        dropFailure(ttsProvider(_scope).cue(cue));
+        ignoreFailure(ttsProvider(_scope).cue(cue));
 }
 
 void BoardGrid::keyPressEvent(QKeyEvent* event) {

@@ -23,13 +23,6 @@ namespace {
 constexpr int kBarHeight = 88;
 constexpr int kSymbolSide = 40;
 
-QCoro::Task<void> dropFailure(QCoro::Task<void> task) {
-    try {
-        co_await std::move(task);
-    } catch (...) {
-    }
-}
-
 // One word: its drawing (or an empty space of the same height) over its label.
 class SentenceItemView : public QWidget {
 public:
@@ -184,7 +177,7 @@ bool SentenceBar::eventFilter(QObject* watched, QEvent* event) {
 
 void SentenceBar::_speakSentence() {
     // Without configuring first: the voice and rate of the last word press.
-    dropFailure(ttsProvider(_scope).speak(sentenceProvider(_scope).sentenceText()));
+    ignoreFailure(ttsProvider(_scope).speak(sentenceProvider(_scope).sentenceText()));
 }
 
 void SentenceBar::paintEvent(QPaintEvent*) {

@@ -13,9 +13,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QStackedWidget>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,18 +25,6 @@ constexpr int kToolbarHeight = 64;
 
 const char* const kActionIcons[] = {"keyboard", "star_outline", "book_open", "lock_closed", "settings"};
 
-QPixmap logoPixmap(qreal dpr) {
-    QImage image(QSize(32, 32) * dpr, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/assets/icon/logo_mark.svg"));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(dpr);
-    return pixmap;
-}
 
 } // namespace
 
@@ -238,7 +224,7 @@ void TalkerScreen::_applyTheme() {
     for (size_t i = 0; i < _actions.size(); ++i)
         if (Action(i) != Action::EditMode)
             _actions[i]->setIcon(themedIcon(QString::fromLatin1(kActionIcons[i]), s.onSurfaceVariant));
-    _logo->setPixmap(logoPixmap(devicePixelRatioF()));
+    _logo->setPixmap(iconPixmap(QStringLiteral("logo_mark"), QColor(), 32, devicePixelRatioF()));
     QPalette banner = _editBanner->palette();
     banner.setColor(QPalette::Window, s.tertiaryContainer);
     banner.setColor(QPalette::WindowText, s.onTertiaryContainer);
