@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QApplication>
 #include <QCoroTask>
+#include <QDialog>
+#include <QLabel>
 #include <QTest>
 
 #include <exception>
@@ -57,6 +60,39 @@ template <class T> QString failureOf(QCoro::Task<T> task) {
         await(std::move(task));
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+// The top-most open dialog or sheet in the window of anyInWindow, or null.
+inline QDialog* openDialog(QWidget* anyInWindow) {
+    QWidget* window = anyInWindow->window();
+    QDialog* top = nullptr;
+    for (QWidget* scrim : window->findChildren<QWidget*>(QStringLiteral("kalvoModalScrim"), Qt::FindDirectChildrenOnly)) {
+        if (!scrim->isVisible())
+            continue;
+        for (QDialog* d : scrim->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+            if (d->isVisible())
+                top = d; // children are listed in creation order: the last is on top
+        }
+    }
+    return top;
+}
+
+// Clicks the scrim beside the top-most dialog or sheet (an outside click).
+inline void clickOutside(QWidget* anyInWindow) {
+    QDialog* dialog = openDialog(anyInWindow);
+    if (!dialog)
+        return;
+    QTest::mouseClick(dialog->parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+}
+
+// The text of the snackbar shown in the window of anyInWindow, or an empty string.
+inline QString snackbarText(QWidget* anyInWindow) {
+    QWidget* window = anyInWindow->window();
+    for (QLabel* bar : window->findChildren<QLabel*>(QStringLiteral("kalvoSnackbar"), Qt::FindDirectChildrenOnly)) {
+        if (bar->isVisible())
+            return bar->text();
     }
     return {};
 }
