@@ -1,6 +1,7 @@
 #include "app/app_providers.h"
 
 #include "app/app_scope.h"
+#include "app/backup_providers.h"
 #include "core/languages.h"
 #include "data/db/app_database.h"
 #include "data/repositories/vocab_seeder.h"
@@ -27,8 +28,10 @@ QCoro::Task<Profile> ActiveProfileNotifier::build() {
     AppDatabase& db = databaseProvider(_scope);
     const std::optional<Profile> oldest =
         co_await db.profiles.getSingleOrNull(Query().orderBy(QStringLiteral("created_at")).limit(1));
-    if (oldest)
+    if (oldest) {
+        startSnapshotAndRefresh(_scope, *oldest);
         co_return *oldest;
+    }
     const QString id = co_await vocabSeederProvider(_scope).createSeededProfile(detectSystemLanguage(),
                                                                                  QStringLiteral("Kalvo"));
     co_return co_await db.profiles.getSingle(Query().where(QStringLiteral("id"), id));

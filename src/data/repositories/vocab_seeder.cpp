@@ -1,6 +1,7 @@
 #include "data/repositories/vocab_seeder.h"
 
 #include "data/db/app_database.h"
+#include "data/repositories/starter_format.h"
 #include "platform/asset_bundle.h"
 
 #include <QRegularExpression>
@@ -22,9 +23,6 @@ QString str(const Json& j) { return QString::fromStdString(j.get<std::string>())
 [[noreturn]] void malformed(const QString& what) {
     throw std::runtime_error(("Malformed starter vocabulary: " + what).toStdString());
 }
-
-// A label value as text: strings as they are, anything else in its JSON text form (5 -> "5", true -> "true").
-QString asText(const Json& j) { return j.is_string() ? str(j) : QString::fromStdString(j.dump()); }
 
 const Json& member(const Json& object, const char* key, const QString& where) {
     const auto it = object.find(key);
@@ -55,13 +53,6 @@ QString optionalString(const Json& object, const char* key, const QString& fallb
     if (!it->is_string())
         malformed(where + QStringLiteral(": \"%1\" is not a string").arg(QLatin1String(key)));
     return str(*it);
-}
-
-QString symbolPathFor(const QString& sym) {
-    if (sym.isEmpty())
-        return {};
-    return sym.contains(QLatin1Char('/')) ? QStringLiteral("assets/symbols/") + sym
-                                          : QStringLiteral("assets/symbols/mulberry/") + sym;
 }
 
 } // namespace
@@ -97,13 +88,9 @@ QCoro::Task<QMap<QString, QString>> LabelLanguages::overridesFor(QString languag
     if (!languages.contains(languageCode))
         co_return labels;
     try {
-        const Json file = Json::parse(_assets.readBytes(labelFilePath(languageCode)).toStdString());
-        if (!file.is_object())
-            co_return labels;
-        for (auto it = file.begin(); it != file.end(); ++it)
-            labels.insert(QString::fromStdString(it.key()), asText(it.value()));
+        labels = decodeLabelFile(_assets.readBytes(labelFilePath(languageCode)));
     } catch (...) {
-        labels.clear(); // a broken label file only means no translated labels
+        labels.clear(); // an unreadable label file only means no translated labels
     }
     co_return labels;
 }
@@ -177,9 +164,9 @@ SeedRows buildRows(const Json& root, const QString& languageCode, const QString&
             if (overrides.contains(buttonKey))
                 label = overrides.value(buttonKey);
             else if (labels.contains(lang))
-                label = asText(labels.at(lang));
+                label = starterLabelText(labels.at(lang));
             else if (labels.contains("en"))
-                label = asText(labels.at("en"));
+                label = starterLabelText(labels.at("en"));
             else
                 malformed(at + QStringLiteral(" has no label for %1 and none for en").arg(languageCode));
 
@@ -197,7 +184,7 @@ SeedRows buildRows(const Json& root, const QString& languageCode, const QString&
                 .col = col,
                 .label = label,
                 .speakText = label,
-                .symbolPath = symbolPathFor(optionalString(b, "sym", QString(), at)),
+                .symbolPath = starterSymbolPath(optionalString(b, "sym", QString(), at)),
                 .colorKey = optionalString(b, "color", QStringLiteral("noun"), at),
                 .kind = kind,
                 .targetPageId = target,

@@ -1,0 +1,406 @@
+#include "data/repositories/backup_service.h"
+
+#include "core/background.h"
+#include "data/db/app_database.h"
+#include "data/repositories/export_names.h"
+#include "platform/clock.h"
+#include "platform/file_dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+#include <QUuid>
+
+#include <cstdint>
+#include <limits>
+
+namespace kalvo {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr const char* kFormat = "kalvo-profile";
+// Rows and columns the grid and the board exchange can place.
+constexpr qint64 kMaxPosition = 9999;
+// A real document nests three levels deep and holds about fourteen values per button.
+constexpr int kMaxDepth = 32;
+constexpr size_t kMaxValues = 16 * BackupService::maxRecordsPerKind;
+// Ids per "IN (...)" list, well below SQLite's limit on bound values.
+constexpr size_t kIdsPerQuery = 5000;
+
+QString newId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+[[noreturn]] void invalid(const QString& what) {
+    throw ProfileFormatError(what.toStdString());
+}
+
+// ---- Export ----
+
+struct ExportedRows {
+    Json profile;
+    Json boards = Json::array();
+    Json pages = Json::array();
+    Json buttons = Json::array();
+    Json phrases = Json::array();
+};
+
+template <class R> void appendAll(Json& array, const std::vector<R>& rows) {
+    for (const R& r : rows)
+        array.push_back(r.toJson());
+}
+
+// Rows of R whose column is one of ids, in store order, read in slices.
+template <class R> std::vector<R> selectWhereIn(DbSession& s, const QString& column, const std::vector<QString>& ids) {
+    std::vector<R> out;
+    for (size_t from = 0; from < ids.size(); from += kIdsPerQuery) {
+        const auto to = ids.begin() + qsizetype(std::min(ids.size(), from + kIdsPerQuery));
+        auto rows = s.select<R>(Query().whereIn(column, std::vector<QString>(ids.begin() + qsizetype(from), to)));
+        out.insert(out.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    }
+    return out;
+}
+
+// The five reads one after another in one request, turned into JSON on the database thread.
+QCoro::Task<void> readProfileRows(AppDatabase& db, const QString& profileId, std::shared_ptr<ExportedRows> out) {
+    return detail::awaitVoid(
+        &db,
+        [profileId, out](DbSession& s) {
+            const auto byProfile = Query().where(QStringLiteral("profile_id"), profileId);
+            out->profile = s.selectSingle<Profile>(Query().where(QStringLiteral("id"), profileId)).toJson();
+            const auto boards = s.select<Board>(byProfile);
+            appendAll(out->boards, boards);
+            if (!boards.empty()) {
+                std::vector<QString> boardIds;
+                for (const auto& b : boards)
+                    boardIds.push_back(b.id);
+                const auto pages = selectWhereIn<Page>(s, QStringLiteral("board_id"), boardIds);
+                appendAll(out->pages, pages);
+                if (!pages.empty()) {
+                    std::vector<QString> pageIds;
+                    for (const auto& p : pages)
+                        pageIds.push_back(p.id);
+                    appendAll(out->buttons, selectWhereIn<BoardButton>(s, QStringLiteral("page_id"), pageIds));
+                }
+            }
+            appendAll(out->phrases, s.select<Phrase>(byProfile));
+        },
+        DbRequestKind::Statement);
+}
+
+// ---- Import ----
+
+// Members of one object of the document, read with the types and defaults of the format. Absent and null
+// members are the same; a member of another type fails the import.
+class Entry {
+public:
+    Entry(const Json& object, const char* kind, size_t index)
+        : _object(object)
+        , _kind(kind)
+        , _index(index) {
+        if (!object.is_object())
+            invalid(_where() + QStringLiteral(" is not an object"));
+    }
+
+    QString string(const char* key, const QString& fallback) const {
+        const Json* v = _find(key);
+        if (!v)
+            return fallback;
+        if (!v->is_string())
+            _wrongType(key, "a string");
+        return QString::fromStdString(v->get_ref<const std::string&>());
+    }
+    QString requiredString(const char* key) const {
+        if (!_find(key))
+            _missing(key);
+        return string(key, {});
+    }
+    std::optional<QString> optionalString(const char* key) const {
+        if (!_find(key))
+            return std::nullopt;
+        return string(key, {});
+    }
+    qint64 integer(const char* key, qint64 fallback) const {
+        const Json* v = _find(key);
+        if (!v)
+            return fallback;
+        if (!v->is_number_integer() ||
+            (v->is_number_unsigned() && v->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max())))
+            _wrongType(key, "an integer");
+        return v->get<qint64>();
+    }
+    qint64 requiredPosition(const char* key) const {
+        if (!_find(key))
+            _missing(key);
+        const qint64 v = integer(key, 0);
+        if (v < 0 || v > kMaxPosition)
+            invalid(_where() + QStringLiteral(": \"%1\" is %2, outside 0 to %3").arg(key).arg(v).arg(kMaxPosition));
+        return v;
+    }
+    bool boolean(const char* key, bool fallback) const {
+        const Json* v = _find(key);
+        if (!v)
+            return fallback;
+        if (!v->is_boolean())
+            _wrongType(key, "true or false");
+        return v->get<bool>();
+    }
+    double number(const char* key, double fallback) const {
+        const Json* v = _find(key);
+        if (!v)
+            return fallback;
+        if (!v->is_number())
+            _wrongType(key, "a number");
+        return v->get<double>();
+    }
+
+private:
+    const Json* _find(const char* key) const {
+        const auto it = _object.find(key);
+        return it == _object.end() || it->is_null() ? nullptr : &*it;
+    }
+    QString _where() const {
+        return _index == npos ? QString::fromLatin1(_kind) : QStringLiteral("%1[%2]").arg(_kind).arg(_index);
+    }
+    [[noreturn]] void _missing(const char* key) const {
+        invalid(_where() + QStringLiteral(" lacks \"%1\"").arg(QLatin1String(key)));
+    }
+    [[noreturn]] void _wrongType(const char* key, const char* expected) const {
+        invalid(_where() + QStringLiteral(": \"%1\" is not %2").arg(QLatin1String(key), QLatin1String(expected)));
+    }
+
+public:
+    static constexpr size_t npos = size_t(-1);
+
+private:
+    const Json& _object;
+    const char* _kind;
+    size_t _index;
+};
+
+const Json& requiredArray(const Json& document, const char* key) {
+    const auto it = document.find(key);
+    if (it == document.end() || !it->is_array())
+        invalid(QStringLiteral("\"%1\" is missing or not an array").arg(QLatin1String(key)));
+    if (it->size() > BackupService::maxRecordsPerKind)
+        invalid(QStringLiteral("\"%1\" has %2 entries, more than %3")
+                    .arg(QLatin1String(key))
+                    .arg(it->size())
+                    .arg(BackupService::maxRecordsPerKind));
+    return *it;
+}
+
+void checkShape(const Json& document) {
+    const auto profile = document.find("profile");
+    if (profile == document.end() || !profile->is_object())
+        invalid(QStringLiteral("\"profile\" is missing or not an object"));
+    for (const char* key : {"boards", "pages", "buttons", "phrases"})
+        requiredArray(document, key);
+}
+
+// Writes the document as a new profile; runs on the database thread inside the import's transaction, so any
+// failure here leaves nothing behind. The pages pass comes first so that every board's root page and every
+// folder's target can be translated whatever the order of the arrays.
+QString insertDocument(DbSession& s, const Json& document) {
+    const QString profileId = newId();
+    const Entry p(document.at("profile"), "profile", Entry::npos);
+    s.insert(ProfilesCompanion{
+        .id = profileId,
+        .name = p.string("name", QStringLiteral("Import")),
+        .languageCode = p.string("languageCode", QStringLiteral("de")),
+        .gridRows = p.integer("gridRows", 4),
+        .gridCols = p.integer("gridCols", 6),
+        .speakEachWord = p.boolean("speakEachWord", true),
+        .showLabels = p.boolean("showLabels", true),
+        .speechRate = p.number("speechRate", 0.5),
+        .pitch = p.number("pitch", 1.0),
+    });
+
+    const Json& pages = document.at("pages");
+    QHash<QString, QString> pageIds;
+    pageIds.reserve(qsizetype(pages.size()));
+    for (size_t i = 0; i < pages.size(); ++i)
+        pageIds.insert(Entry(pages[i], "pages", i).requiredString("id"), newId());
+
+    const Json& boards = document.at("boards");
+    QHash<QString, QString> boardIds;
+    for (size_t i = 0; i < boards.size(); ++i) {
+        const Entry b(boards[i], "boards", i);
+        const QString id = newId();
+        boardIds.insert(b.requiredString("id"), id);
+        s.insert(BoardsCompanion{.id = id,
+                                 .profileId = profileId,
+                                 .name = b.string("name", QStringLiteral("Board")),
+                                 .rootPageId = pageIds.value(b.requiredString("rootPageId"))});
+    }
+
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const Entry pg(pages[i], "pages", i);
+        s.insert(PagesCompanion{.id = pageIds.value(pg.requiredString("id")),
+                                .boardId = boardIds.value(pg.requiredString("boardId")),
+                                .name = pg.string("name", QString())});
+    }
+
+    const Json& buttons = document.at("buttons");
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const Entry b(buttons[i], "buttons", i);
+        std::optional<QString> target;
+        if (const auto old = b.optionalString("targetPageId"); old && pageIds.contains(*old))
+            target = pageIds.value(*old);
+        s.insert(BoardButtonsCompanion{
+            .id = newId(),
+            .pageId = pageIds.value(b.requiredString("pageId")),
+            .row = b.requiredPosition("row"),
+            .col = b.requiredPosition("col"),
+            .label = b.string("label", QString()),
+            .speakText = b.string("speakText", QString()),
+            .symbolPath = b.string("symbolPath", QString()),
+            .colorKey = b.string("colorKey", QStringLiteral("noun")),
+            .kind = b.string("kind", QStringLiteral("word")),
+            .targetPageId = target,
+            .hidden = b.boolean("hidden", false),
+            .minLevel = b.integer("minLevel", 0),
+        });
+    }
+
+    const Json& phrases = document.at("phrases");
+    for (size_t i = 0; i < phrases.size(); ++i) {
+        const Entry ph(phrases[i], "phrases", i);
+        s.insert(PhrasesCompanion{.id = newId(),
+                                  .profileId = profileId,
+                                  .textContent = ph.string("textContent", QString()),
+                                  .sortOrder = ph.integer("sortOrder", 0)});
+    }
+    return profileId;
+}
+
+QCoro::Task<QString> writeDocument(AppDatabase& db, std::shared_ptr<const Json> document) {
+    return db.transaction([document](DbSession& s) { return insertDocument(s, *document); });
+}
+
+// Counts values and nesting in a first pass that builds nothing, so that a hostile file is refused before a tree
+// many times its size is allocated. (A parser callback could do the same in one pass but is ten times slower.)
+class SizeCheck : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return _value(); }
+    bool boolean(bool) override { return _value(); }
+    bool number_integer(number_integer_t) override { return _value(); }
+    bool number_unsigned(number_unsigned_t) override { return _value(); }
+    bool number_float(number_float_t, const string_t&) override { return _value(); }
+    bool string(string_t&) override { return _value(); }
+    bool binary(binary_t&) override { return _value(); }
+    bool key(string_t&) override { return true; }
+    bool start_object(std::size_t) override { return _open(); }
+    bool end_object() override { return _close(); }
+    bool start_array(std::size_t) override { return _open(); }
+    bool end_array() override { return _close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        _error = QStringLiteral("Not valid JSON: ") + QString::fromUtf8(e.what());
+        return false;
+    }
+
+    QString error() const { return _error; }
+
+private:
+    bool _value() {
+        if (++_values <= kMaxValues)
+            return true;
+        _error = QStringLiteral("The document has more than %1 values").arg(kMaxValues);
+        return false;
+    }
+    bool _open() {
+        if (++_depth <= kMaxDepth)
+            return _value();
+        _error = QStringLiteral("The document nests deeper than %1 levels").arg(kMaxDepth);
+        return false;
+    }
+    bool _close() {
+        --_depth;
+        return true;
+    }
+
+    size_t _values = 0;
+    int _depth = 0;
+    QString _error;
+};
+
+Json parseBounded(const QByteArray& bytes) {
+    SizeCheck check;
+    if (!Json::sax_parse(bytes.constBegin(), bytes.constEnd(), &check))
+        invalid(check.error());
+    return Json::parse(bytes.constBegin(), bytes.constEnd());
+}
+
+// Reads and decodes a profile file; runs on a pool thread.
+std::function<Json()> fileReader(QString path) {
+    return [path] {
+        const QFileInfo info(path);
+        if (!info.isFile())
+            invalid(QStringLiteral("Not a readable file: ") + path);
+        if (info.size() > BackupService::maxFileBytes)
+            invalid(QStringLiteral("The file is larger than %1 bytes").arg(BackupService::maxFileBytes));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            invalid(QStringLiteral("Cannot read the file: ") + file.errorString());
+        const QByteArray bytes = file.read(BackupService::maxFileBytes + 1);
+        if (bytes.size() > BackupService::maxFileBytes)
+            invalid(QStringLiteral("The file is larger than %1 bytes").arg(BackupService::maxFileBytes));
+        Json document = parseBounded(bytes);
+        if (!document.is_object())
+            invalid(QStringLiteral("The file does not hold a JSON object"));
+        return document;
+    };
+}
+
+} // namespace
+
+QCoro::Task<Json> BackupService::exportProfileData(QString profileId, QDateTime exportedAt) {
+    auto rows = std::make_shared<ExportedRows>();
+    co_await readProfileRows(_db, profileId, rows);
+    if (!exportedAt.isValid())
+        exportedAt = QDateTime::currentDateTime();
+    Json document;
+    document["format"] = kFormat;
+    document["version"] = 1;
+    document["exportedAt"] = exportedAt.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")).toStdString();
+    document["profile"] = std::move(rows->profile);
+    document["boards"] = std::move(rows->boards);
+    document["pages"] = std::move(rows->pages);
+    document["buttons"] = std::move(rows->buttons);
+    document["phrases"] = std::move(rows->phrases);
+    co_return document;
+}
+
+QCoro::Task<bool> BackupService::exportAndShare(QString profileId, QString profileName, ShareSheet& share,
+                                                const Clock& clock) {
+    const QDateTime now = clock.now();
+    const Json document = co_await exportProfileData(profileId, now);
+    const QString fileName =
+        exportFileStem(profileName) + now.toString(QStringLiteral("yyyyMMdd_HHmm")) + QStringLiteral(".kalvo.json");
+    const bool shared =
+        co_await share.share(QByteArray::fromStdString(document.dump(2)), fileName, QStringLiteral("application/json"));
+    co_return shared;
+}
+
+QCoro::Task<QString> BackupService::importProfile(QString path) {
+    QPointer<AppDatabase> db(&_db);
+    Json document = co_await inBackground(fileReader(path));
+    if (!db)
+        throw ProfileFormatError("The store was closed during the import");
+    const QString id = co_await importFromMap(std::move(document));
+    co_return id;
+}
+
+QCoro::Task<QString> BackupService::importFromMap(Json document) {
+    const auto format = document.find("format"); // end() for anything but an object
+    if (format == document.end() || *format != kFormat)
+        throw ProfileFormatError("Not a Kalvo profile file");
+    checkShape(document);
+    const QString id = co_await writeDocument(_db, std::make_shared<const Json>(std::move(document)));
+    co_return id;
+}
+
+} // namespace kalvo

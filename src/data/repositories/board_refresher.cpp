@@ -1,0 +1,203 @@
+#include "data/repositories/board_refresher.h"
+
+#include "core/background.h"
+#include "data/db/app_database.h"
+#include "data/repositories/starter_format.h"
+#include "data/repositories/vocab_seeder.h"
+#include "platform/asset_bundle.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace kalvo {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// The lookup tables of one refresh, built from the starter file and the label files.
+struct RefreshTables {
+    using Positions = std::map<std::pair<qint64, qint64>, QString>; // (row, column) -> button key
+    QHash<QString, Positions> pagePositions;                        // page name -> positions
+    QHash<QString, QSet<QString>> knownLabels;                      // button key -> every starter label
+    QHash<QString, QString> targetLabel;                            // button key -> label in the refresh language
+    QHash<QString, QString> targetSymbol;                           // button key -> starter symbol path
+};
+
+[[noreturn]] void malformed(const char* what) {
+    throw std::runtime_error(std::string("Malformed starter vocabulary: ") + what);
+}
+
+const Json& member(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end())
+        malformed(key);
+    return *it;
+}
+
+QString text(const Json& object, const char* key) {
+    const Json& v = member(object, key);
+    if (!v.is_string())
+        malformed(key);
+    return QString::fromStdString(v.get_ref<const std::string&>());
+}
+
+qint64 integer(const Json& object, const char* key) {
+    const Json& v = member(object, key);
+    if (!v.is_number_integer())
+        malformed(key);
+    return v.get<qint64>();
+}
+
+// Pure: runs on a pool thread. labelFiles holds the raw label files of every language but "de" and "en" that
+// could be read; one that does not decode is dropped.
+RefreshTables buildTables(const QByteArray& starter, const QHash<QString, QByteArray>& labelFiles,
+                          const QString& language) {
+    QHash<QString, QMap<QString, QString>> labels;
+    for (auto it = labelFiles.begin(); it != labelFiles.end(); ++it) {
+        auto decoded = decodeLabelFile(it.value());
+        if (!decoded.isEmpty())
+            labels.insert(it.key(), std::move(decoded));
+    }
+    const QMap<QString, QString> ownFile = labels.value(language);
+    const std::string lang = language.toStdString();
+
+    const Json root = Json::parse(starter.constBegin(), starter.constEnd());
+    const Json& pages = member(root, "pages");
+    if (!pages.is_array())
+        malformed("pages");
+    RefreshTables t;
+    for (const Json& page : pages) {
+        RefreshTables::Positions positions;
+        const Json& buttons = member(page, "buttons");
+        if (!buttons.is_array())
+            malformed("buttons");
+        for (const Json& b : buttons) {
+            const QString key = text(b, "id");
+            positions[{integer(b, "r"), integer(b, "c")}] = key; // a later button in the same cell wins
+            const Json& starterLabels = member(b, "labels");
+            if (!starterLabels.is_object())
+                malformed("labels");
+
+            QSet<QString> known;
+            for (const Json& value : starterLabels)
+                known.insert(starterLabelText(value));
+            for (const auto& file : labels)
+                if (const auto found = file.constFind(key); found != file.constEnd())
+                    known.insert(found.value());
+            t.knownLabels.insert(key, std::move(known));
+
+            if (const auto found = ownFile.constFind(key); found != ownFile.constEnd())
+                t.targetLabel.insert(key, found.value());
+            else if (starterLabels.contains(lang))
+                t.targetLabel.insert(key, starterLabelText(starterLabels.at(lang)));
+            else if (starterLabels.contains("en"))
+                t.targetLabel.insert(key, starterLabelText(starterLabels.at("en")));
+            else
+                malformed("a button has no label for the language and none in English");
+
+            const auto sym = b.find("sym");
+            if (sym != b.end() && !sym->is_null() && !sym->is_string())
+                malformed("sym");
+            t.targetSymbol.insert(key, starterSymbolPath(sym == b.end() || sym->is_null()
+                                                             ? QString()
+                                                             : QString::fromStdString(sym->get<std::string>())));
+        }
+        t.pagePositions.insert(text(page, "name"), std::move(positions)); // a later page of the same name wins
+    }
+    return t;
+}
+
+std::function<RefreshTables()> tableBuilder(QByteArray starter, QHash<QString, QByteArray> labelFiles,
+                                            QString language) {
+    return [starter, labelFiles, language] { return buildTables(starter, labelFiles, language); };
+}
+
+// One page in one request: its buttons are read, and every matched button is updated by its own statement.
+// A failed update ends the page but keeps the updates before it (and their notifications to watchers); the
+// returned flag tells the caller to stop.
+QCoro::Task<void> refreshPage(AppDatabase& db, QString pageId, std::shared_ptr<const RefreshTables> tables,
+                              RefreshTables::Positions positions, std::shared_ptr<bool> failed) {
+    return detail::awaitVoid(
+        &db,
+        [pageId, tables, positions, failed](DbSession& s) {
+            for (const BoardButton& button : s.select<BoardButton>(Query().where(QStringLiteral("page_id"), pageId))) {
+                const auto at = positions.find({button.row, button.col});
+                if (at == positions.end())
+                    continue;
+                const QString& key = at->second;
+                if (!tables->knownLabels.value(key).contains(button.label))
+                    continue; // the user's own label
+                const QString label = tables->targetLabel.value(key);
+                BoardButtonsCompanion change{.label = label, .speakText = label};
+                // Photos and any other paths are the user's choice.
+                if (button.symbolPath.isEmpty() || button.symbolPath.startsWith(QLatin1String("assets/symbols/")))
+                    change.symbolPath = tables->targetSymbol.value(key);
+                try {
+                    s.update(Query().where(QStringLiteral("id"), button.id), change);
+                } catch (...) {
+                    *failed = true;
+                    return;
+                }
+            }
+        },
+        DbRequestKind::Statement);
+}
+
+} // namespace
+
+BoardRefresher::BoardRefresher(AppDatabase& db, const AssetBundle& assets,
+                               std::shared_ptr<LabelLanguages> labelLanguages)
+    : _db(db)
+    , _assets(assets)
+    , _labelLanguages(std::move(labelLanguages)) {}
+
+QCoro::Task<void> BoardRefresher::sync(QString profileId, QString languageCode) {
+    // Start-up does not wait for this: after the first await only the store (whose requests never resume once it
+    // is gone, checked after the pool work) and copies are used.
+    QPointer<AppDatabase> db(&_db);
+    const AssetBundle& assets = _assets;
+    const auto labelLanguages = _labelLanguages;
+    try {
+        const QByteArray starter = assets.readBytes(QString::fromLatin1(kStarterVocabularyPath));
+        const QSet<QString> languages = co_await labelLanguages->get();
+        QHash<QString, QByteArray> labelFiles;
+        for (const QString& code : languages) {
+            if (code == QLatin1String("de") || code == QLatin1String("en"))
+                continue;
+            try {
+                labelFiles.insert(code, assets.readBytes(labelFilePath(code)));
+            } catch (...) {
+                // an unreadable label file drops only that language
+            }
+        }
+        const auto tables = std::make_shared<const RefreshTables>(
+            co_await inBackground(tableBuilder(starter, labelFiles, languageCode)));
+        if (!db)
+            co_return;
+
+        const std::optional<Board> board =
+            co_await db->boards.getSingleOrNull(Query().where(QStringLiteral("profile_id"), profileId).limit(1));
+        if (!board)
+            co_return;
+        const std::vector<Page> pages = co_await db->pages.get(Query().where(QStringLiteral("board_id"), board->id));
+        auto failed = std::make_shared<bool>(false);
+        for (const Page& page : pages) {
+            const auto positions = tables->pagePositions.constFind(page.name);
+            if (positions == tables->pagePositions.constEnd())
+                continue; // not a starter page
+            co_await refreshPage(*db, page.id, tables, positions.value(), failed);
+            if (*failed)
+                co_return;
+        }
+    } catch (...) {
+        // The refresh is best effort; the board stays as far as it got.
+    }
+}
+
+} // namespace kalvo

@@ -1,0 +1,27 @@
+#include "data/repositories/starter_format.h"
+
+namespace kalvo {
+
+QString starterLabelText(const nlohmann::ordered_json& value) {
+    return value.is_string() ? QString::fromStdString(value.get_ref<const std::string&>())
+                             : QString::fromStdString(value.dump());
+}
+
+QString starterSymbolPath(const QString& sym) {
+    if (sym.isEmpty())
+        return {};
+    return sym.contains(QLatin1Char('/')) ? QStringLiteral("assets/symbols/") + sym
+                                          : QStringLiteral("assets/symbols/mulberry/") + sym;
+}
+
+QMap<QString, QString> decodeLabelFile(const QByteArray& bytes) {
+    QMap<QString, QString> labels;
+    const auto file = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    if (!file.is_object()) // also a file that failed to decode
+        return labels;
+    for (auto it = file.begin(); it != file.end(); ++it)
+        labels.insert(QString::fromStdString(it.key()), starterLabelText(it.value()));
+    return labels;
+}
+
+} // namespace kalvo

@@ -1,0 +1,2 @@
+kalvo_add_test(tst_backup_service SOURCES tst_backup_service.cpp)
+kalvo_add_test(tst_auto_backup SOURCES tst_auto_backup.cpp)
