@@ -1,0 +1,128 @@
+#include "bench_util.h"
+
+#include "data/db/app_database.h"
+#include "data/repositories/backup_service.h"
+#include "data/repositories/board_refresher.h"
+#include "data/repositories/vocab_seeder.h"
+#include "platform/asset_bundle.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+
+using namespace kalvo;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+QString uuid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// A profile of 100 pages with 100 buttons each (every tenth a folder), and 50 phrases.
+QString writeLargeProfile(AppDatabase& db) {
+    const QString profile = uuid();
+    bench::run(db.transaction([profile](DbSession& s) {
+        const QString board = uuid();
+        std::vector<QString> pages;
+        for (int p = 0; p < 100; ++p)
+            pages.push_back(uuid());
+        s.insert(
+            ProfilesCompanion{.id = profile, .name = QStringLiteral("Large"), .languageCode = QStringLiteral("de")});
+        s.insert(
+            BoardsCompanion{.id = board, .profileId = profile, .name = QStringLiteral("B"), .rootPageId = pages[0]});
+        for (int p = 0; p < 100; ++p) {
+            s.insert(PagesCompanion{.id = pages[p], .boardId = board, .name = QStringLiteral("page %1").arg(p)});
+            for (int i = 0; i < 100; ++i) {
+                const bool folder = i % 10 == 0;
+                s.insert(BoardButtonsCompanion{
+                    .id = uuid(),
+                    .pageId = pages[p],
+                    .row = i / 10,
+                    .col = i % 10,
+                    .label = QStringLiteral("word %1").arg(p * 100 + i),
+                    .speakText = QStringLiteral("word %1").arg(p * 100 + i),
+                    .symbolPath = QStringLiteral("assets/symbols/mulberry/house.svg"),
+                    .colorKey = QStringLiteral("verb"),
+                    .kind = folder ? QStringLiteral("folder") : QStringLiteral("word"),
+                    .targetPageId = folder ? std::optional<QString>(pages[(p + 1) % 100]) : std::nullopt,
+                });
+            }
+        }
+        for (int i = 0; i < 50; ++i)
+            s.insert(PhrasesCompanion{
+                .id = uuid(), .profileId = profile, .textContent = QStringLiteral("phrase %1").arg(i)});
+    }));
+    return profile;
+}
+
+struct LargeProfile {
+    QTemporaryDir dir;
+    AppDatabase db{dir.filePath(QStringLiteral("db.sqlite")), dir.path()};
+    QString id = writeLargeProfile(db);
+};
+
+// exportProfileData of 10,000 buttons: the reads and the document.
+void exportTenThousandButtons(benchmark::State& state) {
+    LargeProfile large;
+    BackupService backup(large.db);
+    for (auto _ : state) {
+        const Json doc = bench::run(backup.exportProfileData(large.id));
+        if (doc["buttons"].size() != 10000)
+            state.SkipWithError("wrong button count");
+    }
+}
+BENCHMARK(exportTenThousandButtons)->Unit(benchmark::kMillisecond);
+
+// importFromMap of the decoded document (as the cloud download uses it): checks, new ids, one transaction.
+void importTenThousandButtons(benchmark::State& state) {
+    LargeProfile large;
+    BackupService backup(large.db);
+    const Json doc = bench::run(backup.exportProfileData(large.id));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Json copy = doc;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(bench::run(backup.importFromMap(std::move(copy))));
+    }
+}
+BENCHMARK(importTenThousandButtons)->Unit(benchmark::kMillisecond);
+
+// importProfile of the shared file (about 3 MB): reading and decoding it off the UI thread, then the import.
+void importTenThousandButtonsFromFile(benchmark::State& state) {
+    LargeProfile large;
+    BackupService backup(large.db);
+    const QString path = large.dir.filePath(QStringLiteral("large.kalvo.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return state.SkipWithError("cannot write the file");
+    file.write(QByteArray::fromStdString(bench::run(backup.exportProfileData(large.id)).dump(2)));
+    file.close();
+    state.counters["bytes"] = double(QFile(path).size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::run(backup.importProfile(path)));
+}
+BENCHMARK(importTenThousandButtonsFromFile)->Unit(benchmark::kMillisecond);
+
+// BoardRefresher.sync of the shipped starter board, alternating between German and French so that every run
+// rewrites the labels.
+void refreshStarterBoard(benchmark::State& state) {
+    QTemporaryDir dir;
+    AppDatabase db(dir.filePath(QStringLiteral("db.sqlite")), dir.path());
+    ResourceAssetBundle assets;
+    auto languages = std::make_shared<LabelLanguages>(assets);
+    const QString profile =
+        bench::run(VocabSeeder(db, assets, languages).createSeededProfile(QStringLiteral("de"), QStringLiteral("K")));
+    BoardRefresher refresher(db, assets, languages);
+    bool french = false;
+    for (auto _ : state) {
+        french = !french;
+        bench::run(refresher.sync(profile, french ? QStringLiteral("fr") : QStringLiteral("de")));
+    }
+}
+BENCHMARK(refreshStarterBoard)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+KALVO_BENCHMARK_MAIN()
