@@ -1,0 +1,215 @@
+#include "data/db/app_database.h"
+#include "features/keyboard/prediction_service.h"
+#include "support/test_util.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kalvo;
+using kalvo::test::await;
+using kalvo::test::failureOf;
+
+namespace {
+
+using Opt = std::optional<QString>;
+
+BoardButtonsCompanion button(const QString& id, const QString& page, const QString& label,
+                             const QString& speak = QString(), const QString& kind = QStringLiteral("word")) {
+    return BoardButtonsCompanion{
+        .id = id, .pageId = page, .row = 0, .col = 0, .label = label, .speakText = speak, .kind = kind};
+}
+
+void addProfile(DbSession& s, const QString& id) {
+    s.insert(ProfilesCompanion{.id = id, .name = id});
+    s.insert(BoardsCompanion{.id = id + QStringLiteral("-board"),
+                             .profileId = id,
+                             .name = QStringLiteral("B"),
+                             .rootPageId = id + QStringLiteral("-home")});
+    s.insert(PagesCompanion{
+        .id = id + QStringLiteral("-home"), .boardId = id + QStringLiteral("-board"), .name = QStringLiteral("Home")});
+    s.insert(PagesCompanion{
+        .id = id + QStringLiteral("-more"), .boardId = id + QStringLiteral("-board"), .name = QStringLiteral("More")});
+}
+
+void log(DbSession& s, const QString& profile, const QStringList& words) {
+    for (const QString& w : words)
+        s.insert(UsageLogsCompanion{.profileId = profile, .word = w});
+}
+
+} // namespace
+
+class TestPredictionService : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir _dir;
+    std::unique_ptr<AppDatabase> _db;
+    std::unique_ptr<PredictionService> _service;
+    int _files = 0;
+
+    // p1: eleven word buttons on two pages (one of them the phrase "I want"), a folder and a button whose spoken
+    // text is blank; its log says "I want water" twice with blank entries between, then "more" and "Walk".
+    // Counts: i, want, water 7; more, walk 4; go, help, i want, stop, wash, we 1.
+    // p2: the word "wonder" on its board and "wobble" in its log.
+    void createFixture() {
+        await(_db->transaction([](DbSession& s) {
+            addProfile(s, QStringLiteral("p1"));
+            const QString home = QStringLiteral("p1-home"), more = QStringLiteral("p1-more");
+            int n = 0;
+            for (const char* w : {"I", "want", "water", "walk", "wash", "we"})
+                s.insert(button(QStringLiteral("a%1").arg(++n), home, QString::fromUtf8(w)));
+            for (const char* w : {"go", "stop", "more", "help"})
+                s.insert(button(QStringLiteral("a%1").arg(++n), more, QString::fromUtf8(w)));
+            s.insert(button(QStringLiteral("phrase"), more, QStringLiteral("iwant"), QStringLiteral("I want")));
+            s.insert(
+                button(QStringLiteral("folder"), home, QStringLiteral("Wet"), QString(), QStringLiteral("folder")));
+            s.insert(button(QStringLiteral("blank"), home, QStringLiteral("wild"), QStringLiteral("   ")));
+            addProfile(s, QStringLiteral("p2"));
+            s.insert(button(QStringLiteral("b1"), QStringLiteral("p2-home"), QStringLiteral("wonder")));
+            log(s, QStringLiteral("p1"), {"I", "want", "water", "  ", "", "I", "want", "water", "\t", "more", "Walk"});
+            log(s, QStringLiteral("p2"), {"wobble"});
+        }));
+    }
+
+private Q_SLOTS:
+    void init() {
+        _db = std::make_unique<AppDatabase>(_dir.filePath(QStringLiteral("db%1.sqlite").arg(++_files)), _dir.path());
+        _service = std::make_unique<PredictionService>(*_db);
+        createFixture();
+    }
+    void cleanup() {
+        _service.reset();
+        _db.reset();
+    }
+
+    void suggestions_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Opt>("previous");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("empty prefix: the eight highest counts")
+            << "" << Opt() << QStringList{"i", "want", "water", "more", "walk", "go", "help", "i want"};
+        QTest::newRow("used words above board words")
+            << "w" << Opt() << QStringList{"want", "water", "walk", "wash", "we"};
+        QTest::newRow("followers of the previous word first")
+            << "w" << Opt("want") << QStringList{"water", "want", "walk", "wash", "we"};
+        QTest::newRow("typed and previous word normalised")
+            << " W" << Opt("  WANT ") << QStringList{"water", "want", "walk", "wash", "we"};
+        QTest::newRow("a phrase on a button is one key") << "i" << Opt() << QStringList{"i", "i want"};
+        QTest::newRow("the typed word itself is offered") << "water" << Opt("want") << QStringList{"water"};
+        QTest::newRow("blank log entries keep the chain")
+            << "" << Opt("water") << QStringList{"i", "more", "want", "water", "walk", "go", "help", "i want"};
+        QTest::newRow("a blank previous word counts as none")
+            << "w" << Opt(" ") << QStringList{"want", "water", "walk", "wash", "we"};
+        QTest::newRow("nothing matches") << "zz" << Opt("want") << QStringList{};
+    }
+    void suggestions() {
+        QFETCH(QString, typed);
+        QFETCH(Opt, previous);
+        QFETCH(QStringList, expected);
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        QCOMPARE(_service->suggest(typed, previous), expected);
+    }
+
+    void countsOfTheFixture() {
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        QCOMPARE(_service->wordCount(QStringLiteral("water")), 7);
+        QCOMPARE(_service->wordCount(QStringLiteral("i want")), 1);
+        QCOMPARE(_service->wordCount(QStringLiteral("wet")), 0);  // a folder
+        QCOMPARE(_service->wordCount(QStringLiteral("wild")), 0); // its blank spoken text wins over the label
+        QCOMPARE(_service->wordCount(QStringLiteral("wonder")), 0);
+        QCOMPARE(_service->followerCount(QStringLiteral("i"), QStringLiteral("want")), 2);
+        QCOMPARE(_service->followerCount(QStringLiteral("water"), QStringLiteral("i")), 1);
+        QCOMPARE(_service->followerCount(QStringLiteral("water"), QStringLiteral("more")), 1);
+    }
+
+    void learnedWords() {
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        _service->learn(std::nullopt, QStringLiteral(" Zebra "));
+        _service->learn(QStringLiteral("ZEBRA"), QStringLiteral("wash"));
+        _service->learn(QStringLiteral("  "), QStringLiteral("zoo"));
+        _service->learn(QStringLiteral("zoo"), QStringLiteral(" \n"));
+        QCOMPARE(_service->wordCount(QStringLiteral("zebra")), 3);
+        QCOMPARE(_service->wordCount(QStringLiteral("wash")), 4);
+        QCOMPARE(_service->followerCount(QStringLiteral("zebra"), QStringLiteral("wash")), 1);
+        QCOMPARE(_service->followerCount(QString(), QStringLiteral("zoo")), 0);
+        QCOMPARE(_service->suggest(QStringLiteral("z"), std::nullopt), (QStringList{"zebra", "zoo"}));
+        QCOMPARE(_service->suggest(QString(), QStringLiteral("zebra")).first(), QStringLiteral("wash"));
+
+        // Loading the same profile again keeps what was learned.
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        QCOMPARE(_service->wordCount(QStringLiteral("zebra")), 3);
+    }
+
+    void anotherProfileAndBack() {
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        _service->learn(QStringLiteral("want"), QStringLiteral("wish"));
+        await(_db->usageLogs.insert(
+            UsageLogsCompanion{.profileId = QStringLiteral("p1"), .word = QStringLiteral("wish")}));
+
+        await(_service->ensureLoaded(QStringLiteral("p2")));
+        QCOMPARE(_service->loadedProfileId(), Opt("p2"));
+        QCOMPARE(_service->suggest(QStringLiteral("w"), QStringLiteral("want")), (QStringList{"wobble", "wonder"}));
+
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        QCOMPARE(_service->wordCount(QStringLiteral("wish")), 3);
+        QCOMPARE(_service->wordCount(QStringLiteral("water")), 7);
+        QVERIFY2(_service->followerCount(QStringLiteral("walk"), QStringLiteral("wish")) == 1,
+                 "the logged word follows the last logged word, not the one it was learned after");
+    }
+
+    void overlappingLoads() {
+        // Opened twice in quick succession: the counts are not doubled.
+        auto first = _service->ensureLoaded(QStringLiteral("p1"));
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        await(std::move(first));
+        QCOMPARE(_service->wordCount(QStringLiteral("water")), 7);
+
+        // The later load wins, whichever finishes first.
+        auto stale = _service->ensureLoaded(QStringLiteral("p1"));
+        auto newer = _service->ensureLoaded(QStringLiteral("p2"));
+        await(std::move(stale));
+        await(std::move(newer));
+        QCOMPARE(_service->loadedProfileId(), Opt("p2"));
+        QCOMPARE(_service->wordCount(QStringLiteral("water")), 0);
+        QCOMPARE(_service->wordCount(QStringLiteral("wonder")), 1);
+    }
+
+    void wordsLearnedWhileLoading() {
+        auto loading = _service->ensureLoaded(QStringLiteral("p1"));
+        _service->learn(QStringLiteral("water"), QStringLiteral("wave"));
+        await(std::move(loading));
+        QCOMPARE(_service->wordCount(QStringLiteral("wave")), 3);
+        QCOMPARE(_service->followerCount(QStringLiteral("water"), QStringLiteral("wave")), 1);
+        QCOMPARE(_service->wordCount(QStringLiteral("water")), 7);
+    }
+
+    void failedLoadLeavesNoProfileLoaded() {
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        await(_db->customStatement(QStringLiteral("DROP TABLE usage_logs;")));
+        QVERIFY(!failureOf(_service->ensureLoaded(QStringLiteral("p2"))).isEmpty());
+        QCOMPARE(_service->loadedProfileId(), Opt());
+        QVERIFY2(!failureOf(_service->ensureLoaded(QStringLiteral("p1"))).isEmpty(),
+                 "p1 is read again instead of being taken for loaded");
+    }
+
+    void anyLogContent() {
+        const QString longWord = QString(100000, QLatin1Char('w'));
+        const QString arabic = QStringLiteral("مرحبا");
+        const QString emoji = QStringLiteral("\U0001F600yes");
+        await(_db->transaction([=](DbSession& s) {
+            log(s, QStringLiteral("p1"),
+                {longWord, QStringLiteral("a\x01\x7f b"), arabic, emoji, QStringLiteral("\u200f\u202e"),
+                 QStringLiteral("İSTANBUL"), QString(QChar(0xD800)), QString::fromUtf16(u"x\0y", 3)});
+        }));
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        QCOMPARE(_service->suggest(QStringLiteral("ww"), std::nullopt), QStringList{longWord});
+        QCOMPARE(_service->suggest(QStringLiteral("مر"), QStringLiteral("WWW")), QStringList{arabic});
+        QCOMPARE(_service->suggest(QStringLiteral("\U0001F600"), std::nullopt), QStringList{emoji.toLower()});
+        QCOMPARE(_service->suggest(QStringLiteral("a\x01"), std::nullopt), QStringList{"a\x01\x7f b"});
+        QCOMPARE(_service->suggest(QString(), std::nullopt).size(), 8);
+        QCOMPARE(_service->suggest(QStringLiteral("İ"), std::nullopt),
+                 QStringList{QStringLiteral("İSTANBUL").toLower()});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPredictionService)
+#include "tst_prediction_service.moc"
