@@ -53,20 +53,20 @@ QCoro::Task<PredictionService::Counts> fetchCounts(AppDatabase& db, const QStrin
     });
 }
 
-// Appends to result the best of counts (highest first, ties alphabetically) that start with prefix and are not in
-// result yet, until result holds max entries. Sorts only as many as it needs.
-void takeBest(QStringList& result, const QHash<QString, int>& counts, const QString& prefix, qsizetype max) {
-    std::vector<std::pair<int, const QString*>> matches;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if ((prefix.isEmpty() || it.key().startsWith(prefix)) && !result.contains(it.key()))
-            matches.emplace_back(it.value(), &it.key());
-    const size_t want = std::min(matches.size(), size_t(max - result.size()));
+// Appends to result the best candidates (highest count first, ties alphabetically) whose text starts with prefix
+// and is not in result yet, until result holds max entries. Sorts only as many as it needs.
+void takeBest(QStringList& result, std::vector<std::pair<int, const QString*>>& candidates, const QString& prefix,
+              qsizetype max) {
+    std::erase_if(candidates, [&](const auto& c) {
+        return (!prefix.isEmpty() && !c.second->startsWith(prefix)) || result.contains(*c.second);
+    });
+    const size_t want = std::min(candidates.size(), size_t(max - result.size()));
     const auto better = [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : *a.second < *b.second;
     };
-    std::partial_sort(matches.begin(), matches.begin() + qsizetype(want), matches.end(), better);
+    std::partial_sort(candidates.begin(), candidates.begin() + qsizetype(want), candidates.end(), better);
     for (size_t i = 0; i < want; ++i)
-        result << *matches[i].second;
+        result << *candidates[i].second;
 }
 
 } // namespace
@@ -78,22 +78,51 @@ QString PredictionService::_normalize(const QString& text) {
     return text.trimmed().toLower();
 }
 
+int PredictionService::Counts::indexOf(const QString& key) {
+    auto it = index.constFind(key);
+    if (it != index.cend())
+        return *it;
+    keys << key;
+    words << 0;
+    return *index.insert(key, int(keys.size() - 1));
+}
+
+void PredictionService::Counts::add(const Counts& other) {
+    QList<int> map(other.keys.size());
+    for (qsizetype i = 0; i < other.keys.size(); ++i) {
+        map[i] = indexOf(other.keys[i]);
+        words[map[i]] += other.words[i];
+    }
+    for (auto it = other.followers.cbegin(); it != other.followers.cend(); ++it) {
+        QHash<int, int>& into = followers[map[it.key()]];
+        for (auto f = it.value().cbegin(); f != it.value().cend(); ++f)
+            into[map[f.key()]] += f.value();
+    }
+}
+
 PredictionService::Counts PredictionService::_count(const QStringList& buttonTexts, const QStringList& logWords) {
     Counts c;
     for (const QString& text : buttonTexts) {
         const QString key = _normalize(text);
         if (!key.isEmpty())
-            c.words[key] += 1;
+            c.words[c.indexOf(key)] += 1;
     }
-    QString previous;
+    // Logs repeat a few thousand words many times: each distinct text is normalised once (-1: blank).
+    QHash<QString, int> seen;
+    int previous = -1;
     for (const QString& word : logWords) {
-        const QString key = _normalize(word);
-        if (key.isEmpty())
+        auto found = seen.constFind(word);
+        if (found == seen.cend()) {
+            const QString key = _normalize(word);
+            found = seen.insert(word, key.isEmpty() ? -1 : c.indexOf(key));
+        }
+        const int i = *found;
+        if (i < 0)
             continue; // a blank entry does not break the chain
-        c.words[key] += 3;
-        if (!previous.isEmpty())
-            c.followers[previous][key] += 1;
-        previous = key;
+        c.words[i] += 3;
+        if (previous >= 0)
+            c.followers[previous][i] += 1;
+        previous = i;
     }
     return c;
 }
@@ -103,40 +132,42 @@ QCoro::Task<void> PredictionService::ensureLoaded(QString profileId) {
         co_return;
     const quint64 generation = ++_generation;
     _loadedProfileId.reset();
-    _wordCounts.clear();
-    _followerCounts.clear();
+    _counts = Counts();
 
     Counts counts = co_await fetchCounts(_db, profileId);
     if (generation != _generation)
-        co_return; // a later load, for this or another profile, owns the maps now
+        co_return; // a later load, for this or another profile, owns the counts now
 
     // Words learned while the store was read stay counted.
-    if (_wordCounts.isEmpty() && _followerCounts.isEmpty()) {
-        _wordCounts = std::move(counts.words);
-        _followerCounts = std::move(counts.followers);
-    } else {
-        for (auto it = counts.words.cbegin(); it != counts.words.cend(); ++it)
-            _wordCounts[it.key()] += it.value();
-        for (auto it = counts.followers.cbegin(); it != counts.followers.cend(); ++it) {
-            QHash<QString, int>& into = _followerCounts[it.key()];
-            for (auto f = it.value().cbegin(); f != it.value().cend(); ++f)
-                into[f.key()] += f.value();
-        }
-    }
+    if (_counts.keys.isEmpty())
+        _counts = std::move(counts);
+    else
+        _counts.add(counts);
     _loadedProfileId = profileId;
 }
 
 QStringList PredictionService::suggest(const QString& typedWord, const std::optional<QString>& previousWord) const {
     const QString prefix = _normalize(typedWord);
     QStringList result;
+    std::vector<std::pair<int, const QString*>> candidates;
     if (previousWord) {
-        const QString previous = _normalize(*previousWord);
-        const auto followers = previous.isEmpty() ? _followerCounts.cend() : _followerCounts.constFind(previous);
-        if (followers != _followerCounts.cend())
-            takeBest(result, followers.value(), prefix, maxSuggestions);
+        const int previous = _counts.index.value(_normalize(*previousWord), -1);
+        const auto followers = _counts.followers.constFind(previous);
+        if (followers != _counts.followers.cend()) {
+            candidates.reserve(size_t(followers->size()));
+            for (auto it = followers->cbegin(); it != followers->cend(); ++it)
+                candidates.emplace_back(it.value(), &_counts.keys[it.key()]);
+            takeBest(result, candidates, prefix, maxSuggestions);
+        }
     }
-    if (result.size() < maxSuggestions)
-        takeBest(result, _wordCounts, prefix, maxSuggestions);
+    if (result.size() < maxSuggestions) {
+        candidates.clear();
+        candidates.reserve(size_t(_counts.keys.size()));
+        for (qsizetype i = 0; i < _counts.keys.size(); ++i)
+            if (_counts.words[i] > 0) // a word known only as the one before another
+                candidates.emplace_back(_counts.words[i], &_counts.keys[i]);
+        takeBest(result, candidates, prefix, maxSuggestions);
+    }
     return result;
 }
 
@@ -144,14 +175,22 @@ void PredictionService::learn(const std::optional<QString>& previousWord, const 
     const QString key = _normalize(word);
     if (key.isEmpty())
         return;
-    _wordCounts[key] += 3;
+    const int i = _counts.indexOf(key);
+    _counts.words[i] += 3;
     const QString previous = previousWord ? _normalize(*previousWord) : QString();
     if (!previous.isEmpty())
-        _followerCounts[previous][key] += 1;
+        _counts.followers[_counts.indexOf(previous)][i] += 1;
+}
+
+int PredictionService::wordCount(const QString& word) const {
+    const int i = _counts.index.value(_normalize(word), -1);
+    return i < 0 ? 0 : _counts.words[i];
 }
 
 int PredictionService::followerCount(const QString& previous, const QString& word) const {
-    return _followerCounts.value(_normalize(previous)).value(_normalize(word));
+    const int p = _counts.index.value(_normalize(previous), -1);
+    const int w = _counts.index.value(_normalize(word), -1);
+    return p < 0 || w < 0 ? 0 : _counts.followers.value(p).value(w);
 }
 
 } // namespace kalvo

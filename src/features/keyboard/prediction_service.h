@@ -33,16 +33,23 @@ public:
 
     // The profile whose data the counts hold, if any.
     const std::optional<QString>& loadedProfileId() const { return _loadedProfileId; }
-    int wordCount(const QString& word) const { return _wordCounts.value(_normalize(word)); }
+    int wordCount(const QString& word) const;
     int followerCount(const QString& previous, const QString& word) const;
 
     // Trimmed and lower-cased; the form of every key.
     static QString _normalize(const QString& text);
 
-    // Word counts and follower counts, keyed by normalised text.
+    // Word counts and follower counts. Each key is stored once and known by its index, so that counting a long
+    // log hashes each entry's text once and the pairs only by number.
     struct Counts {
-        QHash<QString, int> words;
-        QHash<QString, QHash<QString, int>> followers;
+        QHash<QString, int> index; // key -> position in keys and words
+        QStringList keys;
+        QList<int> words;
+        QHash<int, QHash<int, int>> followers; // previous -> (next -> count), by index
+
+        // The index of key (normalised, not empty), added with count 0 when new.
+        int indexOf(const QString& key);
+        void add(const Counts& other);
     };
     // The counts of a profile's word-button texts and its usage-log words (in the order they were written).
     static Counts _count(const QStringList& buttonTexts, const QStringList& logWords);
@@ -51,8 +58,7 @@ private:
     AppDatabase& _db;
     std::optional<QString> _loadedProfileId;
     quint64 _generation = 0; // a load started later supersedes an earlier one still in flight
-    QHash<QString, int> _wordCounts;
-    QHash<QString, QHash<QString, int>> _followerCounts;
+    Counts _counts;
 };
 
 } // namespace kalvo
