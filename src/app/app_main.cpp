@@ -2,6 +2,8 @@
 
 #include "app/app_scope.h"
 #include "app/kalvo_app.h"
+#include "features/keyboard/keyboard_screen.h"
+#include "features/phrases/phrases_screen.h"
 #include "features/talker/talker_screen.h"
 #include "features/watch/watch_bridge.h"
 
@@ -11,7 +13,10 @@ RunningApp::RunningApp(const Platform& platform, WatchBridge* watchBridge)
     : _ownBridge(watchBridge ? nullptr : std::make_unique<WatchBridge>())
     , _scope(std::make_unique<AppScope>(platform)) {
     _root = new KalvoApp(*_scope, watchBridge ? *watchBridge : *_ownBridge);
-    _root->setHome(new TalkerScreen(*_scope));
+    auto* talker = new TalkerScreen(*_scope);
+    installKeyboardAction(*talker, *_scope);
+    installPhrasesAction(*talker, *_scope);
+    _root->setHome(talker);
 }
 
 RunningApp::~RunningApp() {

@@ -1,0 +1,472 @@
+#include "features/keyboard/keyboard_screen.h"
+
+#include "app/app_providers.h"
+#include "app/app_scope.h"
+#include "data/db/app_database.h"
+#include "features/keyboard/flow_row.h"
+#include "features/keyboard/prediction_provider.h"
+#include "features/keyboard/prediction_service.h"
+#include "features/shared/busy_indicator.h"
+#include "features/shared/growing_text_edit.h"
+#include "features/shared/icons.h"
+#include "features/shared/page_bar.h"
+#include "features/talker/talker_screen.h"
+#include "features/talker/tts_provider.h"
+#include "features/talker/tts_service.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalvo {
+
+namespace {
+
+constexpr int kFieldFontPx = 22;
+constexpr int kMinLines = 2;
+constexpr int kMaxLines = 4;
+
+// The typed text, full screen: white bold letters on black, scaled as a whole to fit inside a margin of 24. One
+// line, except where the text itself breaks. A click or tap anywhere (or Escape) closes it.
+class FullscreenText : public QWidget {
+public:
+    explicit FullscreenText(const QString& text)
+        : _text(text) {
+        setObjectName(QStringLiteral("fullscreenText"));
+        setAccessibleName(text);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::black);
+        setPalette(p);
+        setFocusPolicy(Qt::StrongFocus);
+        _font = font();
+        _font.setPixelSize(96);
+        _font.setWeight(QFont::Bold);
+        _textSize = QFontMetricsF(_font).boundingRect(QRectF(0, 0, 1e7, 1e7), Qt::AlignCenter, _text).size();
+    }
+
+    const QString& text() const { return _text; }
+    // The factor the 96-pixel text is drawn at in the current size.
+    qreal scale() const {
+        const qreal w = width() - 2 * kMargin, h = height() - 2 * kMargin;
+        if (w <= 0 || h <= 0 || _textSize.isEmpty())
+            return 0;
+        return std::min(w / _textSize.width(), h / _textSize.height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setPen(Qt::white);
+        painter.setFont(_font);
+        painter.translate(width() / 2.0, height() / 2.0);
+        const qreal s = scale();
+        painter.scale(s, s);
+        const QRectF box(-_textSize.width() / 2, -_textSize.height() / 2, _textSize.width(), _textSize.height());
+        painter.drawText(box, Qt::AlignCenter, _text);
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { closePage(this); }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel))
+            closePage(this);
+        else
+            QWidget::keyPressEvent(event);
+    }
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    static constexpr int kMargin = 24;
+    QString _text;
+    QFont _font;
+    QSizeF _textSize;
+};
+
+QString colorCss(const QColor& c) {
+    return c.name(QColor::HexArgb);
+}
+
+QColor withAlpha(QColor c, qreal alpha) {
+    c.setAlphaF(float(alpha));
+    return c;
+}
+
+} // namespace
+
+KeyboardScreen::KeyboardScreen(AppScope& scope, QWidget* parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _bar(new PageBar(scope, this))
+    , _body(new QStackedWidget(this))
+    , _busy(new BusyIndicator)
+    , _error(new QLabel)
+    , _field(new GrowingTextEdit(kMinLines, kMaxLines))
+    , _chips(new QWidget)
+    , _chipsLayout(new QHBoxLayout(_chips))
+    , _speakButton(new QPushButton)
+    , _fullscreenButton(new QPushButton)
+    , _attention(new QToolButton)
+    , _clear(new QToolButton)
+    , _footerSlot(new QWidget(this)) {
+    setObjectName(QStringLiteral("keyboardScreen"));
+    setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_bar);
+    connect(_bar, &PageBar::back, this, [this] {
+        Q_EMIT closeRequested();
+        closePage(this);
+    });
+
+    auto* busyPage = new QWidget;
+    (new QVBoxLayout(busyPage))->addWidget(_busy, 0, Qt::AlignCenter);
+    _body->addWidget(busyPage);
+    _error->setAlignment(Qt::AlignCenter);
+    _error->setWordWrap(true);
+    _error->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _body->addWidget(_error);
+
+    auto* content = new QWidget;
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+
+    // 1. The text field: multi-line, growing from 2 to 4 visible lines, scrolling beyond.
+    _field->setObjectName(QStringLiteral("keyboardField"));
+    QFont fieldFont = _field->font();
+    fieldFont.setPixelSize(kFieldFontPx);
+    _field->setFont(fieldFont);
+    _field->document()->setDefaultFont(fieldFont);
+    auto* fieldBox = new QVBoxLayout;
+    fieldBox->setContentsMargins(12, 12, 12, 12);
+    fieldBox->addWidget(_field);
+    rows->addLayout(fieldBox);
+    connect(_field, &QTextEdit::textChanged, this, &KeyboardScreen::_updateSuggestions);
+    connect(_field, &QTextEdit::cursorPositionChanged, this, &KeyboardScreen::_updateSuggestions);
+
+    // 2. The suggestion chips, one line that scrolls sideways.
+    auto* strip = new QScrollArea;
+    strip->setObjectName(QStringLiteral("suggestionStrip"));
+    strip->setFixedHeight(44);
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setWidgetResizable(true);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    strip->viewport()->setAutoFillBackground(false);
+    _chips->setAutoFillBackground(false);
+    _chipsLayout->setContentsMargins(0, 0, 0, 0);
+    _chipsLayout->setSpacing(6);
+    _chipsLayout->addStretch(1);
+    strip->setWidget(_chips);
+    auto* stripBox = new QHBoxLayout;
+    stripBox->setContentsMargins(12, 0, 12, 0);
+    stripBox->addWidget(strip);
+    rows->addLayout(stripBox);
+    rows->addSpacing(8);
+
+    // 3. The controls, centred, wrapping.
+    auto* controls = new QWidget;
+    auto* flow = new FlowRow(controls, 8);
+    flow->setContentsMargins(12, 0, 12, 0);
+    for (QPushButton* b : {_speakButton, _fullscreenButton}) {
+        b->setIconSize(QSize(20, 20));
+        b->setMinimumHeight(40); // the style's corner radius needs the full height
+        b->setCursor(Qt::PointingHandCursor);
+        flow->addWidget(b);
+    }
+    _speakButton->setObjectName(QStringLiteral("speakButton"));
+    _fullscreenButton->setObjectName(QStringLiteral("fullscreenButton"));
+    for (QToolButton* b : {_attention, _clear}) {
+        b->setIconSize(QSize(24, 24));
+        b->setFixedSize(48, 48);
+        b->setCursor(Qt::PointingHandCursor);
+        flow->addWidget(b);
+    }
+    _attention->setObjectName(QStringLiteral("attentionButton"));
+    rows->addWidget(controls);
+    rows->addStretch(1);
+    _body->addWidget(content);
+    column->addWidget(_body, 1);
+
+    new QVBoxLayout(_footerSlot);
+    _footerSlot->layout()->setContentsMargins(0, 0, 0, 0);
+    _footerSlot->hide();
+    column->addWidget(_footerSlot);
+
+    connect(_speakButton, &QPushButton::clicked, this, [this] {
+        if (const Profile* profile = activeProfileProvider(_scope).valueOrNull())
+            ignoreFailure(_speak(*profile));
+    });
+    connect(_fullscreenButton, &QPushButton::clicked, this, &KeyboardScreen::_fullscreen);
+    connect(_attention, &QToolButton::clicked, this, [this] {
+        if (const Profile* profile = activeProfileProvider(_scope).valueOrNull())
+            ignoreFailure(_attentionCall(*profile));
+    });
+    connect(_clear, &QToolButton::clicked, _field, &QTextEdit::clear);
+
+    connect(&activeProfileProvider(scope), &Cell::changed, this, &KeyboardScreen::_onProfileChanged);
+    connect(&themeProvider(scope), &Cell::changed, this, &KeyboardScreen::_applyTheme);
+    _applyTheme();
+    _retranslate();
+    _onProfileChanged();
+}
+
+KeyboardScreen::~KeyboardScreen() = default;
+
+void KeyboardScreen::setFooter(QWidget* footer) {
+    while (QLayoutItem* item = _footerSlot->layout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (footer)
+        _footerSlot->layout()->addWidget(footer);
+    _footerSlot->setVisible(footer != nullptr);
+}
+
+QList<QPushButton*> KeyboardScreen::suggestionChips() const {
+    QList<QPushButton*> out;
+    for (int i = 0; i < _chipsLayout->count(); ++i)
+        if (auto* chip = qobject_cast<QPushButton*>(_chipsLayout->itemAt(i)->widget()))
+            out << chip;
+    return out;
+}
+
+bool KeyboardScreen::loading() const {
+    return _body->currentIndex() == 0;
+}
+
+QString KeyboardScreen::errorText() const {
+    return _body->currentWidget() == _error ? _error->text() : QString();
+}
+
+// --- text logic ---
+
+QStringList KeyboardScreen::_words(const QString& text) {
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool space = i == text.size() || text.at(i).isSpace();
+        if (space && start >= 0) {
+            words << text.mid(start, i - start);
+            start = -1;
+        } else if (!space && start < 0) {
+            start = i;
+        }
+    }
+    return words;
+}
+
+std::pair<QString, QString> KeyboardScreen::_context(const QString& text) {
+    const QStringList words = _words(text);
+    const qsizetype n = words.size();
+    // Any white space at the end, a line break as well as a space, ends the word before it.
+    if (!text.isEmpty() && !text.back().isSpace())
+        return {n >= 2 ? words[n - 2] : QString(), n >= 1 ? words[n - 1] : QString()};
+    return {n >= 1 ? words[n - 1] : QString(), QString()};
+}
+
+QString KeyboardScreen::_withSuggestion(const QString& text, const QString& suggestion) {
+    qsizetype start = text.size();
+    while (start > 0 && !text.at(start - 1).isSpace())
+        --start;
+    return text.left(start) + suggestion + QLatin1Char(' ');
+}
+
+void KeyboardScreen::_updateSuggestions() {
+    QStringList next;
+    if (_ready) {
+        const auto [previous, typed] = _context(_field->toPlainText());
+        next = predictionServiceProvider(_scope).suggest(typed, previous.isEmpty() ? std::nullopt
+                                                                                   : std::optional<QString>(previous));
+    }
+    if (next == _suggestions)
+        return;
+    _suggestions = next;
+    _showSuggestions();
+}
+
+void KeyboardScreen::_showSuggestions() {
+    for (QPushButton* chip : suggestionChips()) {
+        _chipsLayout->removeWidget(chip);
+        chip->deleteLater();
+    }
+    int at = 0;
+    for (const QString& s : _suggestions) {
+        auto* chip = new QPushButton(s);
+        chip->setObjectName(QStringLiteral("suggestionChip"));
+        chip->setFocusPolicy(Qt::TabFocus); // a click leaves the focus in the field
+        chip->setCursor(Qt::PointingHandCursor);
+        connect(chip, &QPushButton::clicked, this, [this, s] { _applySuggestion(s); });
+        _chipsLayout->insertWidget(at++, chip);
+    }
+}
+
+void KeyboardScreen::_applySuggestion(const QString& suggestion) {
+    // Only the word being typed is replaced, so that undo restores it.
+    const QString text = _field->toPlainText();
+    const QString next = _withSuggestion(text, suggestion);
+    const qsizetype keep = next.size() - suggestion.size() - 1;
+    QTextCursor cursor(_field->document());
+    cursor.setPosition(int(keep));
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.insertText(suggestion + QLatin1Char(' '));
+    cursor.movePosition(QTextCursor::End);
+    _field->setTextCursor(cursor);
+    _field->setFocus(Qt::OtherFocusReason);
+}
+
+// --- actions ---
+
+QCoro::Task<void> KeyboardScreen::_speak(Profile profile) {
+    const QString text = _field->toPlainText().trimmed();
+    if (text.isEmpty())
+        co_return;
+    // Only the scope is used after the first await: the screen may be closed by then.
+    AppScope& scope = _scope;
+    TtsService& tts = ttsProvider(scope);
+    co_await tts.configure(profile.languageCode, profile.voiceName, profile.pitch, profile.speechRate);
+    co_await tts.speak(text);
+    if (profile.incognito)
+        co_return;
+    PredictionService& prediction = predictionServiceProvider(scope);
+    AppDatabase& db = databaseProvider(scope);
+    std::optional<QString> previous;
+    for (const QString& word : _words(text)) {
+        prediction.learn(previous, word);
+        // A named companion: GCC 12 destroys braced temporaries inside a co_await expression twice.
+        const UsageLogsCompanion log{.profileId = profile.id, .word = word};
+        co_await db.usageLogs.insert(log);
+        previous = word;
+    }
+}
+
+QCoro::Task<void> KeyboardScreen::_attentionCall(Profile profile) {
+    const QString text = l10n(_scope).attentionText();
+    TtsService& tts = ttsProvider(_scope);
+    co_await tts.configure(profile.languageCode, profile.voiceName, profile.pitch, profile.speechRate);
+    co_await tts.speak(text);
+}
+
+void KeyboardScreen::_fullscreen() {
+    const QString text = _field->toPlainText().trimmed();
+    if (text.isEmpty())
+        return;
+    auto* page = new FullscreenText(text);
+    if (!pushPageOver(this, page))
+        delete page;
+}
+
+// --- state ---
+
+QCoro::Task<void> KeyboardScreen::_prepare() {
+    QPointer<KeyboardScreen> self(this);
+    const QString profileId = _preparedFor;
+    co_await predictionServiceProvider(_scope).ensureLoaded(profileId);
+    if (!self || self->_preparedFor != profileId)
+        co_return;
+    self->_ready = true;
+    self->_updateSuggestions();
+}
+
+void KeyboardScreen::_onProfileChanged() {
+    const auto& profile = activeProfileProvider(_scope);
+    if (profile.isLoading()) {
+        _body->setCurrentIndex(0);
+        return;
+    }
+    if (profile.hasError()) {
+        _error->setText(profile.errorText());
+        _body->setCurrentWidget(_error);
+        return;
+    }
+    _body->setCurrentIndex(2);
+    if (profile.value().id != _preparedFor) {
+        _preparedFor = profile.value().id;
+        ignoreFailure(_prepare());
+    }
+}
+
+// --- look ---
+
+void KeyboardScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!_focused) {
+        _focused = true;
+        _field->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void KeyboardScreen::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        _retranslate();
+    QWidget::changeEvent(event);
+}
+
+void KeyboardScreen::_retranslate() {
+    const AppLocalizations texts = l10n(_scope);
+    _bar->setTitle(texts.keyboardTitle());
+    _field->setPlaceholderText(texts.keyboardHint());
+    _field->setAccessibleName(texts.keyboardHint());
+    _speakButton->setText(texts.speakSentence());
+    _fullscreenButton->setText(texts.fullscreenShow());
+    _attention->setToolTip(texts.attentionButton());
+    _attention->setAccessibleName(texts.attentionButton());
+    _clear->setToolTip(texts.clearSentence());
+    _clear->setAccessibleName(texts.clearSentence());
+}
+
+void KeyboardScreen::_applyTheme() {
+    const ColorScheme& s = themeProvider(_scope).get().scheme;
+    _speakButton->setIcon(themedIcon(QStringLiteral("speaking_head"), s.onPrimary, 20));
+    _fullscreenButton->setIcon(themedIcon(QStringLiteral("fullscreen"), s.primary, 20));
+    _attention->setIcon(themedIcon(QStringLiteral("bell_ringing"), s.onSecondaryContainer));
+    _clear->setIcon(themedIcon(QStringLiteral("clear_sentence"), s.onSurfaceVariant));
+    setStyleSheet(QStringLiteral(R"(
+QPushButton#fullscreenButton { background-color: transparent; color: %1; border: 1px solid %2; }
+QPushButton#fullscreenButton:hover { background-color: %3; }
+QToolButton#attentionButton { background-color: %4; border-radius: 24px; }
+QToolButton#attentionButton:hover { background-color: %5; }
+QPushButton#suggestionChip { background-color: %6; color: %7; border: 1px solid %8; border-radius: 8px;
+    padding: 6px 14px; }
+QPushButton#suggestionChip:hover { background-color: %9; }
+)")
+                      .arg(colorCss(s.primary), colorCss(s.outline), colorCss(withAlpha(s.primary, 0.08)),
+                           colorCss(s.secondaryContainer), colorCss(s.secondaryContainer.darker(106)),
+                           colorCss(s.surfaceContainerLow), colorCss(s.onSurfaceVariant), colorCss(s.outlineVariant),
+                           colorCss(s.surfaceContainerHigh)));
+    QPalette errorPalette = _error->palette();
+    errorPalette.setColor(QPalette::WindowText, s.error);
+    _error->setPalette(errorPalette);
+}
+
+void installKeyboardAction(TalkerScreen& talker, AppScope& scope, std::function<QWidget*()> footer) {
+    QPointer<TalkerScreen> home(&talker);
+    talker.setAction(TalkerScreen::Action::Keyboard, [home, &scope, footer] {
+        if (!home)
+            return;
+        auto* screen = new KeyboardScreen(scope);
+        if (footer)
+            screen->setFooter(footer());
+        if (!pushPageOver(home, screen))
+            delete screen;
+    });
+}
+
+} // namespace kalvo

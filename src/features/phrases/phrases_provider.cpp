@@ -1,0 +1,50 @@
+#include "features/phrases/phrases_provider.h"
+
+#include "app/app_providers.h"
+#include "app/app_scope.h"
+#include "data/db/app_database.h"
+
+namespace kalvo {
+
+namespace {
+
+using PhrasesCell = StreamCell<std::vector<Phrase>>;
+
+// Built outside the coroutine: GCC 12 miscompiles lambdas that capture a coroutine's own parameters.
+std::unique_ptr<QObject> watchPhrases(AppDatabase& db, const QString& profileId, PhrasesCell::Sink sink) {
+    return db.phrases.watch(
+        Query().where(QStringLiteral("profile_id"), profileId).orderBy(QStringLiteral("sort_order")),
+        [sink](std::vector<Phrase> rows) { sink.push(std::move(rows)); },
+        [sink](std::exception_ptr e) { sink.fail(e); });
+}
+
+QCoro::Task<std::unique_ptr<QObject>> subscribe(AppScope* scope, PhrasesCell::Sink sink) {
+    const Profile profile = co_await activeProfileProvider(*scope).future();
+    co_return watchPhrases(databaseProvider(*scope), profile.id, sink);
+}
+
+} // namespace
+
+StreamCell<std::vector<Phrase>>& phrasesProvider(AppScope& scope) {
+    return scope.cell<PhrasesCell>("phrasesProvider", [&] {
+        auto& profile = activeProfileProvider(scope); // made first, so it is disposed last
+        AppScope* s = &scope;
+        auto cell = std::make_unique<PhrasesCell>([s](PhrasesCell::Sink sink) { return subscribe(s, sink); });
+        // Settings changes also re-deliver the profile; only another profile (or its failure) needs a new query.
+        auto shownFor = std::make_shared<QString>();
+        PhrasesCell* raw = cell.get();
+        raw->watch(profile, [raw, &profile, shownFor] {
+            const QString id = profile.hasValue() ? profile.value().id : QString();
+            if (id.isEmpty() || id != *shownFor) {
+                *shownFor = id;
+                raw->resubscribe();
+            }
+        });
+        if (profile.hasValue())
+            *shownFor = profile.value().id;
+        cell->resubscribe();
+        return cell;
+    });
+}
+
+} // namespace kalvo

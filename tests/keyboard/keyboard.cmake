@@ -1,0 +1,1 @@
+kalvo_add_test(tst_keyboard_screen SOURCES tst_keyboard_screen.cpp)
