@@ -1,0 +1,253 @@
+#include "app/app_main.h"
+#include "app/app_providers.h"
+#include "app/app_scope.h"
+#include "app/kalvo_app.h"
+#include "data/db/app_database.h"
+#include "features/phrases/phrases_provider.h"
+#include "features/phrases/phrases_screen.h"
+#include "features/shared/growing_text_edit.h"
+#include "features/shared/page_bar.h"
+#include "features/talker/talker_screen.h"
+#include "features/watch/watch_bridge.h"
+#include "support/fakes.h"
+#include "support/test_util.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kalvo;
+using kalvo::test::await;
+
+namespace {
+
+// Two profiles, p1 the older (and so the active one); p2 has one phrase.
+void createProfiles(AppDatabase& db) {
+    await(db.transaction([](DbSession& s) {
+        s.insert(ProfilesCompanion{.id = QStringLiteral("p1"),
+                                   .name = QStringLiteral("Kim"),
+                                   .languageCode = QStringLiteral("en"),
+                                   .createdAt = QDateTime::fromSecsSinceEpoch(1000)});
+        s.insert(ProfilesCompanion{.id = QStringLiteral("p2"),
+                                   .name = QStringLiteral("Lou"),
+                                   .languageCode = QStringLiteral("en"),
+                                   .createdAt = QDateTime::fromSecsSinceEpoch(2000)});
+        s.insert(PhrasesCompanion{.id = QStringLiteral("x"),
+                                  .profileId = QStringLiteral("p2"),
+                                  .textContent = QStringLiteral("other"),
+                                  .sortOrder = 0});
+    }));
+}
+
+enum class Close { Save, Cancel, Outside };
+
+} // namespace
+
+class TestPhrasesScreen : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestPlatform> _fakes;
+    std::unique_ptr<AppScope> _scope;
+    std::unique_ptr<WatchBridge> _bridge;
+    std::unique_ptr<KalvoApp> _root;
+    PhrasesScreen* _screen = nullptr;
+
+    AppDatabase& db() { return databaseProvider(*_scope); }
+
+    void open() {
+        createProfiles(db());
+        _bridge = std::make_unique<WatchBridge>();
+        _root = std::make_unique<KalvoApp>(*_scope, *_bridge);
+        _root->setHome(new QWidget);
+        _screen = new PhrasesScreen(*_scope);
+        _root->pushPage(_screen);
+        _root->resize(900, 640);
+        _root->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_root.get()));
+        QTRY_VERIFY(!_screen->loading());
+    }
+
+    // (text, sort order) of a profile's stored phrases, by sort order.
+    QList<std::pair<QString, qint64>> stored(const QString& profile) {
+        QList<std::pair<QString, qint64>> out;
+        for (const Phrase& p : await(db().phrases.get(
+                 Query().where(QStringLiteral("profile_id"), profile).orderBy(QStringLiteral("sort_order")))))
+            out.append({p.textContent, p.sortOrder});
+        return out;
+    }
+
+    QStringList shownTexts() {
+        QStringList out;
+        for (PhraseRow* row : _screen->rows())
+            out << row->phrase().textContent;
+        return out;
+    }
+
+    QDialog* waitForDialog() {
+        QDialog* dialog = nullptr;
+        [&] { QTRY_VERIFY((dialog = test::openDialog(_screen)) != nullptr); }();
+        return dialog;
+    }
+
+    void add(const QString& text, Close close = Close::Save) {
+        QTest::mouseClick(_screen->addButton(), Qt::LeftButton);
+        QDialog* dialog = waitForDialog();
+        QVERIFY(dialog);
+        auto* field = dialog->findChild<GrowingTextEdit*>(QStringLiteral("phraseField"));
+        QTRY_VERIFY(field->hasFocus());
+        field->setPlainText(text);
+        if (close == Close::Outside)
+            test::clickOutside(_screen);
+        else
+            QTest::mouseClick(dialog->findChild<QPushButton*>(close == Close::Save ? QStringLiteral("confirmButton")
+                                                                                   : QStringLiteral("cancelButton")),
+                              Qt::LeftButton);
+        QTRY_VERIFY(!test::openDialog(_screen));
+    }
+
+    PhraseRow* row(const QString& text) {
+        for (PhraseRow* r : _screen->rows())
+            if (r->phrase().textContent == text)
+                return r;
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void init() {
+        _fakes = std::make_unique<test::TestPlatform>();
+        _scope = std::make_unique<AppScope>(_fakes->platform());
+    }
+    void cleanup() {
+        _root.reset();
+        _scope.reset();
+        _fakes.reset();
+    }
+
+    void sortOrdersAcrossAddAndDelete() {
+        open();
+        QCOMPARE(_screen->messageText(), l10n(*_scope).phrasesEmpty());
+        qsizetype added = 0;
+        for (const char* text : {"first", "second", "third"}) {
+            add(QString::fromLatin1(text));
+            const qsizetype expected = ++added;
+            QTRY_COMPARE(_screen->rows().size(), expected);
+        }
+        QCOMPARE(stored(QStringLiteral("p1")),
+                 (QList<std::pair<QString, qint64>>{{"first", 0}, {"second", 1}, {"third", 2}}));
+        QCOMPARE(shownTexts(), (QStringList{"first", "second", "third"}));
+
+        // A right click asks too; cancel keeps the phrase.
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5),
+                               row(QStringLiteral("third"))->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(row(QStringLiteral("third")), &menu);
+        QTest::mouseClick(waitForDialog()->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+        QTRY_VERIFY(!test::openDialog(_screen));
+
+        // A long press asks the question; delete removes only that row.
+        QTest::mousePress(row(QStringLiteral("second")), Qt::LeftButton);
+        QDialog* question = waitForDialog();
+        QTest::mouseRelease(row(QStringLiteral("second")), Qt::LeftButton);
+        QCOMPARE(question->findChild<QLabel*>(QStringLiteral("questionText"))->text(),
+                 QStringLiteral("Delete: \"second\"?"));
+        QVERIFY2(_fakes->speech.spoken().isEmpty(), "a long press does not speak");
+        QTest::mouseClick(question->findChild<QPushButton*>(QStringLiteral("confirmButton")), Qt::LeftButton);
+        QTRY_COMPARE(shownTexts(), (QStringList{"first", "third"}));
+
+        add(QStringLiteral("fourth"));
+        QTRY_COMPARE(_screen->rows().size(), 3);
+        QCOMPARE(stored(QStringLiteral("p1")).first(), (std::pair<QString, qint64>{"first", 0}));
+        QCOMPARE(stored(QStringLiteral("p1")).size(), 3);
+        for (const auto& [text, order] : stored(QStringLiteral("p1")))
+            if (text != QLatin1String("first"))
+                QCOMPARE(order, qint64(2));
+    }
+
+    void nothingAdded_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Close>("close");
+        QTest::newRow("cancel") << "hello" << Close::Cancel;
+        QTest::newRow("click outside") << "hello" << Close::Outside;
+        QTest::newRow("only white space") << " \n\t " << Close::Save;
+    }
+    void nothingAdded() {
+        QFETCH(QString, text);
+        QFETCH(Close, close);
+        open();
+        add(text, close);
+        QTest::qWait(50);
+        QVERIFY(stored(QStringLiteral("p1")).isEmpty());
+        QCOMPARE(_screen->messageText(), l10n(*_scope).phrasesEmpty());
+    }
+
+    void tapSpeaksTheWholePhrase() {
+        open();
+        const QString longPhrase = QStringLiteral("word ").repeated(2000).trimmed() + QStringLiteral(" end");
+        add(QStringLiteral("  Line one\nLine two \n"));
+        add(longPhrase);
+        QTRY_COMPARE(shownTexts(), (QStringList{QStringLiteral("Line one\nLine two"), longPhrase}));
+        QCOMPARE(stored(QStringLiteral("p1")).at(1).first.size(), longPhrase.size());
+
+        QTest::mouseClick(row(QStringLiteral("Line one\nLine two")), Qt::LeftButton);
+        QTRY_COMPARE(_fakes->speech.spoken(), QStringList{"Line one\nLine two"});
+        QCOMPARE(_fakes->speech.calls.first(), QStringLiteral("setLanguage en-US"));
+        QTest::mouseClick(row(longPhrase), Qt::LeftButton);
+        QTRY_COMPARE(_fakes->speech.spoken().size(), 2);
+        QCOMPARE(_fakes->speech.spoken().last(), longPhrase);
+        QTest::qWait(50);
+        QVERIFY2(await(db().usageLogs.get()).empty(), "speaking a phrase logs nothing");
+
+        QCOMPARE(row(QStringLiteral("Line one\nLine two"))->shownLines(), (QStringList{"Line one", "Line two"}));
+        const QStringList cut = row(longPhrase)->shownLines();
+        QCOMPARE(cut.size(), PhraseRow::maxLines);
+        QVERIFY(cut.last().endsWith(QChar(0x2026)));
+        QVERIFY(row(longPhrase)->height() < 200);
+    }
+
+    void eachProfileSeesItsOwn() {
+        open();
+        add(QStringLiteral("mine"));
+        QTRY_COMPARE(shownTexts(), QStringList{"mine"});
+        await(activeProfileNotifier(*_scope).switchTo(QStringLiteral("p2")));
+        QTRY_COMPARE(shownTexts(), QStringList{"other"});
+        add(QStringLiteral("theirs"));
+        QTRY_COMPARE(shownTexts(), (QStringList{"other", "theirs"}));
+        QCOMPARE(stored(QStringLiteral("p2")), (QList<std::pair<QString, qint64>>{{"other", 0}, {"theirs", 1}}));
+        await(activeProfileNotifier(*_scope).switchTo(QStringLiteral("p1")));
+        QTRY_COMPARE(shownTexts(), QStringList{"mine"});
+    }
+
+    void loadFailureShowsTheError() {
+        test::FakeAssets assets;
+        assets.realAssets = true;
+        assets.files[QStringLiteral("assets/vocab/starter.json")] = "{]";
+        Platform platform = _fakes->platform();
+        platform.assets = &assets;
+        AppScope scope(platform);
+        PhrasesScreen screen(scope);
+        QVERIFY(screen.loading());
+        QTRY_VERIFY(!screen.messageText().isEmpty());
+        QVERIFY(screen.messageText() != l10n(scope).phrasesEmpty());
+    }
+
+    void openedFromTheTalkerAndClosedWithBack() {
+        auto running = startKalvoApp(_fakes->platform());
+        KalvoApp* root = running->root();
+        root->show();
+        auto* talker = qobject_cast<TalkerScreen*>(root->home());
+        QToolButton* action = talker->actionButton(TalkerScreen::Action::Phrases);
+        QVERIFY(action->isVisible());
+        QCOMPARE(action->toolTip(), QStringLiteral("My phrases"));
+        QTest::mouseClick(action, Qt::LeftButton);
+        auto* screen = qobject_cast<PhrasesScreen*>(root->currentPage());
+        QVERIFY(screen);
+        QTRY_COMPARE(screen->messageText(), l10n(running->scope()).phrasesEmpty());
+        QTest::mouseClick(screen->pageBar()->backButton(), Qt::LeftButton);
+        QCOMPARE(root->currentPage(), talker);
+    }
+};
+
+QTEST_MAIN(TestPhrasesScreen)
+#include "tst_phrases_screen.moc"
