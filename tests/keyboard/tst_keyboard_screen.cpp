@@ -259,7 +259,7 @@ private Q_SLOTS:
         AppScope scope(platform);
         KeyboardScreen screen(scope);
         QVERIFY(screen.loading());
-        QTRY_VERIFY(!screen.errorText().isEmpty());
+        QTRY_VERIFY(!screen.messageText().isEmpty());
     }
 
     void openedFromTheTalkerAndClosedWithBack() {

@@ -6,7 +6,6 @@
 #include "features/keyboard/flow_row.h"
 #include "features/keyboard/prediction_provider.h"
 #include "features/keyboard/prediction_service.h"
-#include "features/shared/busy_indicator.h"
 #include "features/shared/growing_text_edit.h"
 #include "features/shared/icons.h"
 #include "features/shared/page_bar.h"
@@ -17,13 +16,11 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -110,39 +107,16 @@ QColor withAlpha(QColor c, qreal alpha) {
 } // namespace
 
 KeyboardScreen::KeyboardScreen(AppScope& scope, QWidget* parent)
-    : QWidget(parent)
+    : FullPage(scope, parent)
     , _scope(scope)
-    , _bar(new PageBar(scope, this))
-    , _body(new QStackedWidget(this))
-    , _busy(new BusyIndicator)
-    , _error(new QLabel)
     , _field(new GrowingTextEdit(kMinLines, kMaxLines))
     , _chips(new QWidget)
     , _chipsLayout(new QHBoxLayout(_chips))
     , _speakButton(new QPushButton)
     , _fullscreenButton(new QPushButton)
     , _attention(new QToolButton)
-    , _clear(new QToolButton)
-    , _footerSlot(new QWidget(this)) {
+    , _clear(new QToolButton) {
     setObjectName(QStringLiteral("keyboardScreen"));
-    setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(_bar);
-    connect(_bar, &PageBar::back, this, [this] {
-        Q_EMIT closeRequested();
-        closePage(this);
-    });
-
-    auto* busyPage = new QWidget;
-    (new QVBoxLayout(busyPage))->addWidget(_busy, 0, Qt::AlignCenter);
-    _body->addWidget(busyPage);
-    _error->setAlignment(Qt::AlignCenter);
-    _error->setWordWrap(true);
-    _error->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    _body->addWidget(_error);
-
     auto* content = new QWidget;
     auto* rows = new QVBoxLayout(content);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -202,13 +176,7 @@ KeyboardScreen::KeyboardScreen(AppScope& scope, QWidget* parent)
     _attention->setObjectName(QStringLiteral("attentionButton"));
     rows->addWidget(controls);
     rows->addStretch(1);
-    _body->addWidget(content);
-    column->addWidget(_body, 1);
-
-    new QVBoxLayout(_footerSlot);
-    _footerSlot->layout()->setContentsMargins(0, 0, 0, 0);
-    _footerSlot->hide();
-    column->addWidget(_footerSlot);
+    setContent(content);
 
     connect(_speakButton, &QPushButton::clicked, this, [this] {
         if (const Profile* profile = activeProfileProvider(_scope).valueOrNull())
@@ -230,30 +198,12 @@ KeyboardScreen::KeyboardScreen(AppScope& scope, QWidget* parent)
 
 KeyboardScreen::~KeyboardScreen() = default;
 
-void KeyboardScreen::setFooter(QWidget* footer) {
-    while (QLayoutItem* item = _footerSlot->layout()->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (footer)
-        _footerSlot->layout()->addWidget(footer);
-    _footerSlot->setVisible(footer != nullptr);
-}
-
 QList<QPushButton*> KeyboardScreen::suggestionChips() const {
     QList<QPushButton*> out;
     for (int i = 0; i < _chipsLayout->count(); ++i)
         if (auto* chip = qobject_cast<QPushButton*>(_chipsLayout->itemAt(i)->widget()))
             out << chip;
     return out;
-}
-
-bool KeyboardScreen::loading() const {
-    return _body->currentIndex() == 0;
-}
-
-QString KeyboardScreen::errorText() const {
-    return _body->currentWidget() == _error ? _error->text() : QString();
 }
 
 // --- text logic ---
@@ -387,16 +337,11 @@ QCoro::Task<void> KeyboardScreen::_prepare() {
 
 void KeyboardScreen::_onProfileChanged() {
     const auto& profile = activeProfileProvider(_scope);
-    if (profile.isLoading()) {
-        _body->setCurrentIndex(0);
-        return;
-    }
-    if (profile.hasError()) {
-        _error->setText(profile.errorText());
-        _body->setCurrentWidget(_error);
-        return;
-    }
-    _body->setCurrentIndex(2);
+    if (profile.isLoading())
+        return showLoading();
+    if (profile.hasError())
+        return showMessage(profile.errorText(), themeProvider(_scope).get().scheme.error);
+    showContent();
     if (profile.value().id != _preparedFor) {
         _preparedFor = profile.value().id;
         ignoreFailure(_prepare());
@@ -421,7 +366,7 @@ void KeyboardScreen::changeEvent(QEvent* event) {
 
 void KeyboardScreen::_retranslate() {
     const AppLocalizations texts = l10n(_scope);
-    _bar->setTitle(texts.keyboardTitle());
+    pageBar()->setTitle(texts.keyboardTitle());
     _field->setPlaceholderText(texts.keyboardHint());
     _field->setAccessibleName(texts.keyboardHint());
     _speakButton->setText(texts.speakSentence());
@@ -451,9 +396,7 @@ QPushButton#suggestionChip:hover { background-color: %9; }
                            colorCss(s.secondaryContainer), colorCss(s.secondaryContainer.darker(106)),
                            colorCss(s.surfaceContainerLow), colorCss(s.onSurfaceVariant), colorCss(s.outlineVariant),
                            colorCss(s.surfaceContainerHigh)));
-    QPalette errorPalette = _error->palette();
-    errorPalette.setColor(QPalette::WindowText, s.error);
-    _error->setPalette(errorPalette);
+    _onProfileChanged();
 }
 
 void installKeyboardAction(TalkerScreen& talker, AppScope& scope, std::function<QWidget*()> footer) {

@@ -1,41 +1,33 @@
 #pragma once
 
+#include "features/shared/full_page.h"
+
 #include <QCoroTask>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
-
 #include <utility>
 
 class QHBoxLayout;
-class QLabel;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 
 namespace kalvo {
 
 class AppScope;
-class TalkerScreen;
-class BusyIndicator;
 class GrowingTextEdit;
-class PageBar;
+class TalkerScreen;
 struct Profile;
 
 // Free typing for users who can spell: a text field, word suggestions from the prediction model, and buttons that
 // speak the text, show it full screen, call for attention or clear it. Spoken words are learned and logged unless
 // the profile is incognito. A full page over the home; the typed text lives only as long as the page.
-class KeyboardScreen : public QWidget {
+class KeyboardScreen : public FullPage {
     Q_OBJECT
 public:
     explicit KeyboardScreen(AppScope& scope, QWidget* parent = nullptr);
     ~KeyboardScreen() override;
 
-    // A widget at the bottom of the page (the donation footer); the screen owns it.
-    void setFooter(QWidget* footer);
-
-    PageBar* pageBar() const { return _bar; }
     GrowingTextEdit* field() const { return _field; }
     const QStringList& suggestions() const { return _suggestions; }
     // The chip of each suggestion, in order.
@@ -44,9 +36,6 @@ public:
     QPushButton* fullscreenButton() const { return _fullscreenButton; }
     QToolButton* attentionButton() const { return _attention; }
     QToolButton* clearButton() const { return _clear; }
-    bool loading() const;
-    // The text shown in place of the content when the profile failed to load; empty otherwise.
-    QString errorText() const;
 
     // (previous word, word being typed) of the whole text; the cursor plays no part.
     static std::pair<QString, QString> _context(const QString& text);
@@ -59,10 +48,6 @@ public:
     void _applySuggestion(const QString& suggestion);
     QCoro::Task<void> _speak(Profile profile);
     void _fullscreen();
-
-Q_SIGNALS:
-    // The back control was used.
-    void closeRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,10 +62,6 @@ private:
     void _showSuggestions();
 
     AppScope& _scope;
-    PageBar* _bar;
-    QStackedWidget* _body;
-    BusyIndicator* _busy;
-    QLabel* _error;
     GrowingTextEdit* _field;
     QWidget* _chips;
     QHBoxLayout* _chipsLayout;
@@ -88,7 +69,6 @@ private:
     QPushButton* _fullscreenButton;
     QToolButton* _attention;
     QToolButton* _clear;
-    QWidget* _footerSlot;
     QStringList _suggestions;
     QString _preparedFor; // the profile the model was last loaded for from this screen
     bool _ready = false;  // suggestions follow the text once the model has loaded

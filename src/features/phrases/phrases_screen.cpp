@@ -4,7 +4,6 @@
 #include "app/app_scope.h"
 #include "data/db/app_database.h"
 #include "features/phrases/phrases_provider.h"
-#include "features/shared/busy_indicator.h"
 #include "features/shared/growing_text_edit.h"
 #include "features/shared/icons.h"
 #include "features/shared/modal.h"
@@ -22,7 +21,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QTextLayout>
 #include <QToolButton>
@@ -251,36 +249,13 @@ void PhraseRow::leaveEvent(QEvent* event) {
 // --- PhrasesScreen ---
 
 PhrasesScreen::PhrasesScreen(AppScope& scope, QWidget* parent)
-    : QWidget(parent)
+    : FullPage(scope, parent)
     , _scope(scope)
-    , _bar(new PageBar(scope, this))
-    , _bodyArea(new QWidget(this))
-    , _body(new QStackedWidget(_bodyArea))
-    , _busy(new BusyIndicator)
-    , _message(new QLabel)
     , _scroll(new QScrollArea)
     , _list(new QWidget)
     , _listLayout(new QVBoxLayout(_list))
-    , _add(new QToolButton(_bodyArea))
-    , _footerSlot(new QWidget(this)) {
+    , _add(new QToolButton(bodyArea())) {
     setObjectName(QStringLiteral("phrasesScreen"));
-    setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(_bar);
-    connect(_bar, &PageBar::back, this, [this] {
-        Q_EMIT closeRequested();
-        closePage(this);
-    });
-
-    auto* busyPage = new QWidget;
-    (new QVBoxLayout(busyPage))->addWidget(_busy, 0, Qt::AlignCenter);
-    _body->addWidget(busyPage);
-    _message->setAlignment(Qt::AlignCenter);
-    _message->setWordWrap(true);
-    _message->setContentsMargins(32, 0, 32, 0);
-    _body->addWidget(_message);
     _listLayout->setContentsMargins(0, 8, 0, kFabSize + 2 * kFabMargin); // the last row clears the add button
     _listLayout->setSpacing(0);
     _listLayout->addStretch(1);
@@ -288,12 +263,8 @@ PhrasesScreen::PhrasesScreen(AppScope& scope, QWidget* parent)
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _body->addWidget(_scroll);
-    auto* bodyLayout = new QVBoxLayout(_bodyArea);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->addWidget(_body);
-    column->addWidget(_bodyArea, 1);
-    _bodyArea->installEventFilter(this);
+    setContent(_scroll);
+    bodyArea()->installEventFilter(this);
 
     _add->setObjectName(QStringLiteral("addPhraseButton"));
     _add->setFixedSize(kFabSize, kFabSize);
@@ -301,11 +272,6 @@ PhrasesScreen::PhrasesScreen(AppScope& scope, QWidget* parent)
     _add->setCursor(Qt::PointingHandCursor);
     _add->raise();
     connect(_add, &QToolButton::clicked, this, [this] { ignoreFailure(_addPhrase()); });
-
-    new QVBoxLayout(_footerSlot);
-    _footerSlot->layout()->setContentsMargins(0, 0, 0, 0);
-    _footerSlot->hide();
-    column->addWidget(_footerSlot);
 
     auto& phrases = phrasesProvider(scope);
     connect(&phrases, &Cell::changed, this, &PhrasesScreen::_refresh);
@@ -316,30 +282,12 @@ PhrasesScreen::PhrasesScreen(AppScope& scope, QWidget* parent)
 
 PhrasesScreen::~PhrasesScreen() = default;
 
-void PhrasesScreen::setFooter(QWidget* footer) {
-    while (QLayoutItem* item = _footerSlot->layout()->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (footer)
-        _footerSlot->layout()->addWidget(footer);
-    _footerSlot->setVisible(footer != nullptr);
-}
-
 QList<PhraseRow*> PhrasesScreen::rows() const {
     QList<PhraseRow*> out;
     for (int i = 0; i < _listLayout->count(); ++i)
         if (auto* row = qobject_cast<PhraseRow*>(_listLayout->itemAt(i)->widget()))
             out << row;
     return out;
-}
-
-bool PhrasesScreen::loading() const {
-    return _body->currentIndex() == 0;
-}
-
-QString PhrasesScreen::messageText() const {
-    return _body->currentWidget() == _message ? _message->text() : QString();
 }
 
 QString PhrasesScreen::_deleteQuestion(const QString& deleteWord, const QString& phrase) {
@@ -349,28 +297,16 @@ QString PhrasesScreen::_deleteQuestion(const QString& deleteWord, const QString&
 void PhrasesScreen::_refresh() {
     const auto& cell = phrasesProvider(_scope);
     const ColorScheme& s = themeProvider(_scope).get().scheme;
-    QPalette messagePalette = _message->palette();
-    if (cell.isLoading()) {
-        _body->setCurrentIndex(0);
-        return;
-    }
-    if (cell.hasError()) {
-        messagePalette.setColor(QPalette::WindowText, s.error);
-        _message->setPalette(messagePalette);
-        _message->setText(cell.errorText());
-        _body->setCurrentWidget(_message);
-        return;
-    }
+    if (cell.isLoading())
+        return showLoading();
+    if (cell.hasError())
+        return showMessage(cell.errorText(), s.error);
     const std::vector<Phrase>& phrases = cell.value();
     if (phrases.empty()) {
-        messagePalette.setColor(QPalette::WindowText, s.onSurfaceVariant);
-        _message->setPalette(messagePalette);
-        _message->setText(l10n(_scope).phrasesEmpty());
-        _body->setCurrentWidget(_message);
         _shown.clear();
-        return;
+        return showMessage(l10n(_scope).phrasesEmpty(), s.onSurfaceVariant);
     }
-    _body->setCurrentWidget(_scroll);
+    showContent();
     if (phrases == _shown && _shownOnce)
         return;
     _shown = phrases;
@@ -441,7 +377,7 @@ QCoro::Task<void> PhrasesScreen::_confirmDelete(Phrase phrase) {
 }
 
 void PhrasesScreen::_placeAddButton() {
-    const QRect area = _bodyArea->rect();
+    const QRect area = bodyArea()->rect();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int x = rtl ? kFabMargin : area.width() - kFabMargin - kFabSize;
     _add->move(x, area.height() - kFabMargin - kFabSize);
@@ -454,7 +390,7 @@ void PhrasesScreen::resizeEvent(QResizeEvent* event) {
 }
 
 bool PhrasesScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _bodyArea && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange))
+    if (watched == bodyArea() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange))
         _placeAddButton();
     return QWidget::eventFilter(watched, event);
 }
@@ -467,7 +403,7 @@ void PhrasesScreen::changeEvent(QEvent* event) {
 
 void PhrasesScreen::_retranslate() {
     const AppLocalizations texts = l10n(_scope);
-    _bar->setTitle(texts.phrasesTitle());
+    pageBar()->setTitle(texts.phrasesTitle());
     _add->setToolTip(texts.addPhrase());
     _add->setAccessibleName(texts.addPhrase());
     _refresh();

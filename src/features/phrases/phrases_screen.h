@@ -1,18 +1,16 @@
 #pragma once
 
 #include "data/db/records.h"
+#include "features/shared/full_page.h"
 
 #include <QCoroTask>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
-
 #include <vector>
 
-class QLabel;
 class QScrollArea;
-class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
 
@@ -20,8 +18,6 @@ namespace kalvo {
 
 class AppScope;
 class TalkerScreen;
-class BusyIndicator;
-class PageBar;
 
 // One saved phrase in the list: a speech bubble and the phrase, cut to a few lines. A tap (click, Enter or Space)
 // speaks it; a long press (or a right click, the menu key or Delete) asks to delete it.
@@ -70,21 +66,14 @@ private:
 
 // The active profile's saved phrases: tap to speak, long press to delete, the floating button to add one. A full
 // page over the home.
-class PhrasesScreen : public QWidget {
+class PhrasesScreen : public FullPage {
     Q_OBJECT
 public:
     explicit PhrasesScreen(AppScope& scope, QWidget* parent = nullptr);
     ~PhrasesScreen() override;
 
-    // A widget at the bottom of the page (the donation footer); the screen owns it.
-    void setFooter(QWidget* footer);
-
-    PageBar* pageBar() const { return _bar; }
     QToolButton* addButton() const { return _add; }
     QList<PhraseRow*> rows() const;
-    bool loading() const;
-    // The text shown in place of the list (the empty-list message or a load error); empty while the list shows.
-    QString messageText() const;
 
     QCoro::Task<void> _addPhrase();
     QCoro::Task<void> _confirmDelete(Phrase phrase);
@@ -92,10 +81,6 @@ public:
 
     // The text of the delete question: the word for delete, a colon, and the phrase in straight double quotes.
     static QString _deleteQuestion(const QString& deleteWord, const QString& phrase);
-
-Q_SIGNALS:
-    // The back control was used.
-    void closeRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -109,16 +94,10 @@ private:
     void _placeAddButton();
 
     AppScope& _scope;
-    PageBar* _bar;
-    QWidget* _bodyArea;
-    QStackedWidget* _body;
-    BusyIndicator* _busy;
-    QLabel* _message;
     QScrollArea* _scroll;
     QWidget* _list;
     QVBoxLayout* _listLayout;
     QToolButton* _add;
-    QWidget* _footerSlot;
     std::vector<Phrase> _shown;
     bool _shownOnce = false;
 };
