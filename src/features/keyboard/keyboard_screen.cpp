@@ -402,13 +402,8 @@ QPushButton#suggestionChip:hover { background-color: %9; }
 void installKeyboardAction(TalkerScreen& talker, AppScope& scope, std::function<QWidget*()> footer) {
     QPointer<TalkerScreen> home(&talker);
     talker.setAction(TalkerScreen::Action::Keyboard, [home, &scope, footer] {
-        if (!home)
-            return;
-        auto* screen = new KeyboardScreen(scope);
-        if (footer)
-            screen->setFooter(footer());
-        if (!pushPageOver(home, screen))
-            delete screen;
+        if (home)
+            pushFullPage(home, new KeyboardScreen(scope), footer);
     });
 }
 

@@ -422,13 +422,8 @@ void PhrasesScreen::_applyTheme() {
 void installPhrasesAction(TalkerScreen& talker, AppScope& scope, std::function<QWidget*()> footer) {
     QPointer<TalkerScreen> home(&talker);
     talker.setAction(TalkerScreen::Action::Phrases, [home, &scope, footer] {
-        if (!home)
-            return;
-        auto* screen = new PhrasesScreen(scope);
-        if (footer)
-            screen->setFooter(footer());
-        if (!pushPageOver(home, screen))
-            delete screen;
+        if (home)
+            pushFullPage(home, new PhrasesScreen(scope), footer);
     });
 }
 

@@ -90,4 +90,11 @@ void FullPage::showContent() {
         _body->setCurrentIndex(2);
 }
 
+void pushFullPage(QWidget* anyInWindow, FullPage* page, const std::function<QWidget*()>& footer) {
+    if (footer)
+        page->setFooter(footer());
+    if (!pushPageOver(anyInWindow, page))
+        delete page;
+}
+
 } // namespace kalvo

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QStackedWidget;
 
@@ -48,5 +50,9 @@ private:
     QLabel* _message;
     QWidget* _footerSlot;
 };
+
+// Pushes page over the home of the application root that holds anyInWindow, with a footer made by footer when one
+// is given; deletes the page when there is no such root.
+void pushFullPage(QWidget* anyInWindow, FullPage* page, const std::function<QWidget*()>& footer);
 
 } // namespace kalvo
