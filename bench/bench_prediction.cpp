@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <ctime>
+
 using namespace kalvo;
 
 namespace {
@@ -79,16 +81,28 @@ Store& store() {
     return s;
 }
 
+// Processor time of the whole process (the user-interface and database threads), in milliseconds: on a busy
+// machine the wall time also holds the waits for a free core.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Loading the large profile into a model that holds another one (as when the keyboard opens after a switch).
 void ensureLoaded(benchmark::State& state) {
     Store& s = store();
     PredictionService service(*s.db);
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bench::run(service.ensureLoaded(QStringLiteral("small")));
         state.ResumeTiming();
+        const double before = processCpuMs();
         bench::run(service.ensureLoaded(QStringLiteral("big")));
+        cpu += processCpuMs() - before;
     }
+    state.counters["process_cpu_ms"] = cpu / double(state.iterations());
     state.counters["words"] = double(kDistinctWords);
 }
 BENCHMARK(ensureLoaded)->Unit(benchmark::kMillisecond);
