@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing for building, running and testing Kalvo AAC.
-# Usage: scripts/install-deps.sh [run|test|bench]   (run = build + run-time packages; test adds nothing
-# extra yet beyond run; bench adds Google Benchmark)
+# Usage: scripts/install-deps.sh [run|test|bench]   (run = build + run-time packages; test adds what the
+# real-speech test needs: a sound server with a recordable null sink; bench adds Google Benchmark)
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev qt6-tools-dev
     qt6-tools-dev-tools qt6-l10n-tools qcoro-qt6-dev nlohmann-json3-dev libzip-dev libsqlite3-dev qtkeychain-qt6-dev)
-# Speech through speech-dispatcher and espeak-ng, Qt's own translated texts, fonts for every catalogue script.
-run_pkgs=(qt6-speech-speechd-plugin speech-dispatcher espeak-ng qt6-translations-l10n fonts-roboto fonts-noto-core
-    fonts-noto-cjk)
+# Speech through speech-dispatcher and espeak-ng (the module that joins the two is a separate package, and only a
+# recommendation of speech-dispatcher: without it only the dummy module speaks), Qt's own translated texts, fonts
+# for every catalogue script.
+run_pkgs=(qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng qt6-translations-l10n
+    fonts-roboto fonts-noto-core fonts-noto-cjk)
+test_pkgs=(pulseaudio pulseaudio-utils)
 bench_pkgs=(libbenchmark-dev)
 
 wanted=("${build_pkgs[@]}" "${run_pkgs[@]}")
 case "${1:-run}" in
+    test) wanted+=("${test_pkgs[@]}") ;;
     bench) wanted+=("${bench_pkgs[@]}") ;;
 esac
 
