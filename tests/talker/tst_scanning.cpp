@@ -226,6 +226,9 @@ private Q_SLOTS:
 
         showGrid(kThreeRows, scanningProfile(), {});
         QVERIFY(!_grid->_scanTimer().isActive());
+        // Keys are read while scanning is on, but Space starts no timer on a page without buttons.
+        key(Qt::Key_Space);
+        QVERIFY(!_grid->_scanTimer().isActive());
         QTest::qWait(20);
         QCOMPARE(cues(), QStringList{});
     }

@@ -1,20 +1,25 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "app/kalvo_app.h"
+#include "core/await_signal.h"
+#include "core/fitzgerald.h"
 #include "data/db/app_database.h"
 #include "features/talker/board_button_tile.h"
 #include "features/talker/board_grid.h"
 #include "features/talker/board_state.h"
 #include "features/talker/sentence_bar.h"
+#include "features/talker/symbol_cache.h"
 #include "features/talker/talker_screen.h"
 #include "features/watch/watch_bridge.h"
 #include "support/fakes.h"
 #include "support/test_util.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace kalvo;
@@ -64,6 +69,20 @@ void createBoard(AppDatabase& db, const Fixture& f, ProfilesCompanion profile) {
         s.insert(word(QStringLiteral("s2"), f.sub, 0, 1, QStringLiteral("pear")));
     }));
 }
+
+// Records like the fake engine, but each speak finishes only when the test releases it.
+class GatedSpeech : public test::FakeSpeechEngine {
+public:
+    GatedSpeech() { _gate.setSingleShot(true); }
+    QCoro::Task<void> speak(QString text) override {
+        co_await FakeSpeechEngine::speak(text);
+        co_await nextEmission(&_gate, &QTimer::timeout);
+    }
+    void release() { _gate.start(0); }
+
+private:
+    QTimer _gate;
+};
 
 } // namespace
 
@@ -152,6 +171,8 @@ private Q_SLOTS:
         QCOMPARE(s.sentenceText(), QStringLiteral("I a drink"));
         s.removeLast();
         QCOMPARE(s.items().size(), size_t(1));
+        QCOMPARE(s.items()[0].label, QStringLiteral("I")); // the last item went, not the first
+        QCOMPARE(s.sentenceText(), QStringLiteral("I"));
         s.clear();
         s.removeLast(); // nothing to remove
         QCOMPARE(s.sentenceText(), QString());
@@ -203,16 +224,60 @@ private Q_SLOTS:
         QCOMPARE(sentenceProvider(*_scope).items().size(), size_t(1));
     }
 
-    void speechFailureEndsThePress() {
+    // A broken speech service or log must not keep the word out of the log or strand the user on a sub-page.
+    void aFailingStepNeverStrandsThePress_data() {
+        QTest::addColumn<QString>("failOn");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("configure fails") << QStringLiteral("setLanguage") << true;
+        QTest::newRow("configure fails late") << QStringLiteral("setPitch") << true;
+        QTest::newRow("speak fails") << QStringLiteral("speak") << true;
+        QTest::newRow("the log insert fails") << QString() << false;
+    }
+    void aFailingStepNeverStrandsThePress() {
+        QFETCH(QString, failOn);
+        QFETCH(bool, logged);
         start();
-        _fakes->speech.failOn = QStringLiteral("speak");
+        _fakes->speech.failOn = failOn;
+        if (!logged)
+            await(db().customStatement(QStringLiteral("DROP TABLE usage_logs;")));
         press(QStringLiteral("Food"));
         QTRY_VERIFY(tile(QStringLiteral("pear")) != nullptr);
         press(QStringLiteral("pear"));
-        QTRY_COMPARE(sentenceProvider(*_scope).items().size(), size_t(1));
-        QTest::qWait(50);
-        QCOMPARE(logs().size(), size_t(0)); // the later steps are skipped
+        QTRY_COMPARE(currentPageIdProvider(*_scope).get(), std::nullopt);
+        QCOMPARE(sentenceProvider(*_scope).items().size(), size_t(1));
+        if (failOn != QLatin1String("speak")) // a failing configure still lets the word be spoken
+            QCOMPARE(_fakes->speech.spoken(), QStringList{"pear"});
+        if (logged) {
+            QCOMPARE(logs().size(), size_t(1));
+            QCOMPARE(logs()[0].word, QStringLiteral("pear"));
+        }
+        QCOMPARE(_screen->boardError(), QString()); // no message
+    }
+
+    // With an engine that finishes only when released: speak, then log, then home; a second press meanwhile runs
+    // its own sequence, and both words reach the sentence in press order.
+    void stepsRunInOrderAndPressesOverlap() {
+        GatedSpeech gated;
+        Platform platform = _fakes->platform();
+        platform.speech = &gated;
+        _scope = std::make_unique<AppScope>(platform);
+        start();
+        press(QStringLiteral("Food"));
+        QTRY_VERIFY(tile(QStringLiteral("pear")) != nullptr);
+        press(QStringLiteral("pear"));
+        QTRY_COMPARE(gated.spoken(), QStringList{"pear"});
+        press(QStringLiteral("apple"));
+        QTRY_COMPARE(gated.spoken(), (QStringList{"pear", "apple"}));
+        QTest::qWait(30);
+        QCOMPARE(logs().size(), size_t(0)); // nothing is logged before speaking has finished
         QCOMPARE(currentPageIdProvider(*_scope).get(), std::optional<QString>(_f.sub));
+        QCOMPARE(_screen->sentenceBar()->shownLabels(), (QStringList{"pear", "apple"}));
+
+        gated.release();
+        QTRY_COMPARE(logs().size(), size_t(2));
+        QTRY_COMPARE(currentPageIdProvider(*_scope).get(), std::nullopt);
+        QCOMPARE(logs()[0].word, QStringLiteral("pear"));
+        QCOMPARE(logs()[1].word, QStringLiteral("apple"));
     }
 
     void holdTime_data() {
@@ -263,11 +328,82 @@ private Q_SLOTS:
         QVERIFY(_screen->boardError().contains(QLatin1String("boards")));
     }
 
+    // Each tile is rendered: a label shows exactly when there is no symbol or the profile shows labels, and a
+    // folder has an outline that a word lacks.
+    void tilesShowLabelsBySymbol_data() {
+        QTest::addColumn<bool>("symbol");
+        QTest::addColumn<bool>("showLabels");
+        QTest::addColumn<bool>("folder");
+        for (const bool symbol : {false, true})
+            for (const bool showLabels : {false, true})
+                for (const bool folder : {false, true})
+                    QTest::addRow("%s, labels %s, %s", symbol ? "symbol" : "no symbol", showLabels ? "on" : "off",
+                                  folder ? "folder" : "word")
+                        << symbol << showLabels << folder;
+    }
     void tilesShowLabelsBySymbol() {
-        const QFont f;
+        QFETCH(bool, symbol);
+        QFETCH(bool, showLabels);
+        QFETCH(bool, folder);
+        SymbolCache symbols(_fakes->assets);
+        const auto render = [&](const QString& label) {
+            BoardButton b;
+            b.id = label;
+            b.label = label;
+            b.kind = folder ? QStringLiteral("folder") : QStringLiteral("word");
+            b.colorKey = QStringLiteral("verb");
+            b.symbolPath = symbol ? QStringLiteral("assets/symbols/mulberry/apple.svg") : QString();
+            BoardButtonTile tile(symbols, _fakes->clock);
+            tile.setButton(b, showLabels, 0);
+            tile.resize(120, 120);
+            tile.grab(); // starts rendering the symbol
+            symbols.waitForRenders();
+            QCoreApplication::processEvents();
+            return tile.grab().toImage();
+        };
+        const QImage unlabelled = render(QString());
+        const QImage labelled = render(QStringLiteral("Apple"));
+        QCOMPARE(labelled != unlabelled, !symbol || showLabels);
+        const QColor fill = FitzgeraldColors::background(FitzgeraldColors::fromKey(QStringLiteral("verb")));
+        if (symbol)
+            QVERIFY2(labelled.pixelColor(60, 40) != fill, "the symbol is drawn");
+        QCOMPARE(labelled.pixelColor(1, 60) != fill, folder); // the folder outline on the left edge
+
         // A long label without a symbol shrinks to fit; a short one stays at its full size.
+        const QFont f;
         QVERIFY(BoardButtonTile::fittedLabelSize(QStringLiteral("Hippopotamus"), QSizeF(60, 80), f) < 26);
         QCOMPARE(BoardButtonTile::fittedLabelSize(QStringLiteral("I"), QSizeF(120, 80), f), 26.0);
+    }
+
+    // What assistive technology sees: tiles and the sentence area as buttons with names, folders saying that they
+    // open a page, the pager's buttons; a press from it activates a tile.
+    void assistiveTechnologySeesButtons() {
+        start();
+        // description: checked unless null.
+        const auto check = [](QObject* object, const QString& name, const QString& description = QString()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
+            QVERIFY(a);
+            QCOMPARE(a->role(), QAccessible::Button);
+            QCOMPARE(a->text(QAccessible::Name), name);
+            if (!description.isNull())
+                QCOMPARE(a->text(QAccessible::Description), description);
+        };
+        check(tile(QStringLiteral("me")), QStringLiteral("me"), QStringLiteral(""));
+        check(tile(QStringLiteral("Food")), QStringLiteral("Food"), QStringLiteral("Open folder"));
+        check(_screen->sentenceBar()->sentenceArea(), QStringLiteral("Speak sentence"));
+        check(_screen->grid()->pager()->previousButton(), QStringLiteral("Previous page"));
+        check(_screen->grid()->pager()->nextButton(), QStringLiteral("Next page"));
+
+        QAccessibleActionInterface* press =
+            QAccessible::queryAccessibleInterface(tile(QStringLiteral("I")))->actionInterface();
+        QVERIFY(press && press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(_screen->sentenceBar()->shownLabels(), QStringList{"I"});
+        QTRY_COMPARE(_fakes->speech.spoken(), QStringList{"I"});
+        QAccessible::queryAccessibleInterface(_screen->sentenceBar()->sentenceArea())
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(_fakes->speech.spoken(), (QStringList{"I", "I"})); // the sentence
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/fitzgerald.h"
 #include "features/shared/icons.h"
 #include "features/talker/symbol_cache.h"
+#include "features/talker/talker_accessibility.h"
 #include "platform/clock.h"
 
 #include <QMouseEvent>
@@ -33,6 +34,7 @@ BoardButtonTile::BoardButtonTile(SymbolCache& symbols, const Clock& clock, QWidg
     , _clock(clock) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    markAsAccessibleButton(this);
     _colorAnimation.setDuration(200);
     connect(&_colorAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         _color = v.value<QColor>();

@@ -13,7 +13,8 @@ namespace kalvo {
 class Clock;
 class SymbolCache;
 
-// One button of the board, painted by hand: word-class colour, folder outline, symbol or photo, label.
+// One button of the board, painted by hand: word-class colour, folder outline, symbol or photo, label. Assistive
+// technology sees a button named by the label.
 // Activation: with a hold time of 0 an ordinary click; otherwise the time between press and release (anywhere)
 // must reach the hold time.
 class BoardButtonTile : public QWidget {
@@ -28,6 +29,9 @@ public:
     void setHighlighted(bool highlighted, const QColor& color);
     const BoardButton& button() const { return _button; }
     bool highlighted() const { return _highlighted; }
+
+    // A press from assistive technology: activates at once, like a scanning selection.
+    Q_INVOKABLE void accessiblePress() { Q_EMIT activated(_button); }
 
     // The font size at which a label without a symbol fits the tile, at most 26 px.
     static double fittedLabelSize(const QString& label, const QSizeF& space, const QFont& base);

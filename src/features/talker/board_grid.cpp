@@ -162,6 +162,8 @@ void BoardGrid::_relayout() {
             }
             BoardButtonTile* tile = _tiles[used++];
             tile->setButton(*cell.button, _inputs.profile.showLabels, hold);
+            // Assistive technology hears that a folder opens a page.
+            tile->setAccessibleDescription(cell.button->kind == QLatin1String("folder") ? _folderHint : QString());
             tile->setGeometry(_cellRect(cell.rect).toAlignedRect());
             tile->show();
         }
@@ -210,6 +212,9 @@ void BoardGrid::_applyHighlights() {
 }
 
 void BoardGrid::paintEvent(QPaintEvent*) {
+    // An empty page (no buttons, or all of them hidden) is drawn content as much as a full one.
+    if (_hasInputs)
+        Q_EMIT contentPainted();
     if (!_layout.draw)
         return;
     if (_scanning() && !_buttonStageValue && _scanRowValue >= 0) {
@@ -225,8 +230,6 @@ void BoardGrid::paintEvent(QPaintEvent*) {
             p.drawRoundedRect(row.adjusted(-3, -3, 3, 3), 12, 12);
         }
     }
-    if (!_layout.cells.isEmpty())
-        Q_EMIT contentPainted();
 }
 
 void BoardGrid::resizeEvent(QResizeEvent* event) {
@@ -245,6 +248,10 @@ void BoardGrid::changeEvent(QEvent* event) {
 void BoardGrid::_retranslate() {
     const AppLocalizations texts = l10n(_scope);
     _pager->retranslate(texts.pagePrevious(), texts.pageNext());
+    _folderHint = texts.openFolder();
+    for (auto* t : _tiles)
+        if (t->button().kind == QLatin1String("folder"))
+            t->setAccessibleDescription(_folderHint);
 }
 
 void BoardGrid::showEvent(QShowEvent* event) {
@@ -260,8 +267,14 @@ void BoardGrid::hideEvent(QHideEvent* event) {
 
 // --- activation ---
 
-// A failed press or cue ends silently at the step that failed.
 void BoardGrid::_press(const BoardButton& button) { ignoreFailure(_onPressed(button)); }
+
+namespace {
+// The insert as a task of its own, so that its failure can be contained like the speech steps'.
+QCoro::Task<void> insertLog(AppScope& scope, UsageLogsCompanion log) {
+    co_await databaseProvider(scope).usageLogs.insert(log);
+}
+} // namespace
 
 QCoro::Task<void> BoardGrid::_onPressed(BoardButton button) {
     // Only the scope is used after the first await: the grid may be gone by then.
@@ -274,14 +287,16 @@ QCoro::Task<void> BoardGrid::_onPressed(BoardButton button) {
     }
     const QString text = button.speakText.isEmpty() ? button.label : button.speakText;
     sentenceProvider(scope).add(SentenceItem{button.label, text, button.symbolPath});
+    // Each step contains its own failure, silently: broken speech must not keep the word out of the log (and so
+    // out of prediction) or strand the user on a sub-page.
     TtsService& tts = ttsProvider(scope);
-    co_await tts.configure(profile.languageCode, profile.voiceName, profile.pitch, profile.speechRate);
+    co_await ignoreFailure(tts.configure(profile.languageCode, profile.voiceName, profile.pitch, profile.speechRate));
     if (profile.speakEachWord)
-        co_await tts.speak(text);
+        co_await ignoreFailure(tts.speak(text));
     if (!profile.incognito) {
         // A named companion: GCC 12 destroys braced temporaries inside a co_await expression twice.
         const UsageLogsCompanion log{.profileId = profile.id, .word = text};
-        co_await databaseProvider(scope).usageLogs.insert(log);
+        co_await ignoreFailure(insertLog(scope, log));
     }
     const Board* board = activeBoardProvider(scope).valueOrNull();
     const auto page = currentPageIdProvider(scope).get();
@@ -402,8 +417,10 @@ void BoardGrid::keyPressEvent(QKeyEvent* event) {
     }
     switch (event->key()) {
     case Qt::Key_Space:
-        // The next automatic step comes a full interval after the key.
-        _timer.start();
+        // The next automatic step comes a full interval after the key. Only a running scan is restarted: a
+        // timer that _restartScan did not start would run with no interval at all.
+        if (_timer.isActive())
+            _timer.start();
         _advance();
         break;
     case Qt::Key_Return:

@@ -75,7 +75,8 @@ public:
     const GridLayout& currentLayout() const { return _layout; }
 
     // What a press does: folders open their page; words join the sentence, are spoken and logged, and a word on a
-    // sub-page returns to the home page.
+    // sub-page returns to the home page, in this order. A failure of speech or of the log is contained at its step
+    // and the later steps still run.
     QCoro::Task<void> _onPressed(BoardButton button);
     void _goToPage(int page);
 
@@ -91,7 +92,7 @@ public:
     const QTimer& _scanTimer() const { return _timer; }
 
 Q_SIGNALS:
-    // The grid drew its cells for the current inputs.
+    // The grid drew itself for the current inputs (also when the page has nothing to show).
     void contentPainted();
 
 protected:
@@ -117,6 +118,7 @@ private:
     GridLayout _layout;
     std::vector<BoardButtonTile*> _tiles; // pool; only the first ones are shown
     GridPager* _pager;
+    QString _folderHint; // what assistive technology adds to a folder tile
 
     QTimer _timer;
     bool _buttonStageValue = false;

@@ -4,6 +4,7 @@
 #include "features/shared/icons.h"
 #include "features/talker/board_state.h"
 #include "features/talker/symbol_cache.h"
+#include "features/talker/talker_accessibility.h"
 #include "features/talker/tts_provider.h"
 #include "features/talker/tts_service.h"
 
@@ -101,6 +102,7 @@ SentenceBar::SentenceBar(AppScope& scope, SymbolCache& symbols, QWidget* parent)
     _itemsLayout->addStretch(1);
     _scroll->setWidget(_items);
     _scroll->viewport()->installEventFilter(this);
+    markAsAccessibleButton(_scroll->viewport()); // one tap target that speaks the sentence
     _scroll->viewport()->setCursor(Qt::PointingHandCursor);
     _scroll->setFocusPolicy(Qt::NoFocus);
     row->addWidget(_scroll, 1);
