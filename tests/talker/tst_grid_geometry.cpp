@@ -70,6 +70,7 @@ private slots:
     void cells_data();
     void cells();
     void largePage();
+    void farColumnCostsOnlyItsButton();
 };
 
 void TestGridGeometry::extent_data() {
@@ -185,6 +186,9 @@ void TestGridGeometry::columnPages_data() {
     QTest::newRow("window holds every column") << QStringLiteral("wwwwwwwwff") << 10 << Pages{range(0, 9)};
     QTest::newRow("no window yet") << QStringLiteral("wwwwwwwwff") << 0 << Pages{{}};
     QTest::newRow("folders fill the window") << QStringLiteral("wwwwff") << 2 << Pages{{4, 5}, {0, 1}, {2, 3}};
+    QTest::newRow("a column page without buttons is left out")
+        << QStringLiteral("www...www") << 3 << Pages{{0, 1, 2}, {6, 7, 8}};
+    QTest::newRow("also behind folder columns") << QStringLiteral("ww....ff") << 3 << Pages{{0, 6, 7}, {1, 2, 3}};
     // The surplus folder columns 8 and 9 appear on no page.
     QTest::newRow("more folders than the window holds")
         << QStringLiteral("wwwwwfffff") << 3 << Pages{{5, 6, 7}, {0, 1, 2}, {3, 4}};
@@ -503,6 +507,33 @@ void TestGridGeometry::largePage() {
         QCOMPARE(cell.button->label, QStringLiteral("%1,%2").arg(cell.row).arg(cell.col));
     }
     QCOMPARE(GridGeometry::contentRect(QSizeF(900, 300)), QRectF(8, 4, 884, 292));
+}
+
+// A damaged or imported page with a button at column 2,000,000,000: the work follows the buttons, not the column
+// number (per-column tables of that size would take seconds or abort), and the far button stays reachable.
+void TestGridGeometry::farColumnCostsOnlyItsButton() {
+    constexpr int far = 2'000'000'000;
+    std::vector<BoardButton> buttons = page(1, QStringLiteral("www"));
+    buttons.push_back(button(0, far, QStringLiteral("word")));
+    GridGeometry geometry;
+    geometry.setInputs(buttons, false, 4, 6);
+    QCOMPARE(geometry._totalCols(), far + 1);
+    GridLayout layout = geometry.layout(900, 300);
+    QCOMPARE(layout.cols, 6);
+    QCOMPARE(layout.pageCount, 2);
+    QCOMPARE(geometry._spaltenSeiten(), (Pages{range(0, 5), range(far - 2, far)}));
+    QVERIFY(geometry._goToPage(1));
+    QCOMPARE(geometry._occupiedCols(0), QList<int>{far});
+    layout = geometry.layout(900, 300);
+    QCOMPARE(layout.cells.size(), 3);
+    QVERIFY(layout.cells[2].button);
+    QCOMPARE(layout.cells[2].col, far);
+
+    // Edit mode keeps the empty columns it always offers, and adds only the far button's page.
+    geometry.setInputs(buttons, true, 4, 4);
+    geometry.resetPage();
+    geometry.layout(900, 300);
+    QCOMPARE(geometry._spaltenSeiten(), (Pages{range(0, 3), range(4, 7), {far}}));
 }
 
 QTEST_GUILESS_MAIN(TestGridGeometry)

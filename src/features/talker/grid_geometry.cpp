@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
+#include <map>
 
 namespace kalvo {
 
@@ -17,6 +17,14 @@ int toPos(qint64 value) {
 
 bool isFolder(const BoardButton& button) {
     return button.kind == u"folder";
+}
+
+// The columns [from, to), at most one window wide.
+QList<int> columnRange(qint64 from, qint64 to) {
+    QList<int> columns;
+    for (qint64 col = from; col < to; ++col)
+        columns.append(static_cast<int>(col));
+    return columns;
 }
 
 } // namespace
@@ -43,29 +51,32 @@ void GridGeometry::setInputs(std::vector<BoardButton> buttons, bool editMode, in
     _totalColsValue = largestCol + 1;
     _totalRowsValue = largestRow + 1;
     if (_editMode) {
-        _totalColsValue = std::max(_totalColsValue, 6);
+        _totalColsValue = std::max(_totalColsValue, kEditModeMinCols);
         _totalRowsValue = std::max(_totalRowsValue, 4);
         if (static_cast<qint64>(_buttons.size()) >= qint64{_totalRowsValue} * _totalColsValue)
             ++_totalRowsValue;
     }
 
-    // Per column: how many buttons, and whether any of them is not a folder.
-    std::vector<int> count(static_cast<size_t>(_totalColsValue), 0);
-    std::vector<bool> mixed(static_cast<size_t>(_totalColsValue), false);
+    // Per occupied column, whether any of its buttons is not a folder. Only occupied columns are visited, so the
+    // cost follows the number of buttons, never the largest column number of a damaged or imported page.
+    std::map<int, bool> mixed;
     for (const BoardButton& button : _buttons) {
         const int col = toPos(button.col);
-        if (col < 0 || col >= _totalColsValue)
-            continue;
-        ++count[static_cast<size_t>(col)];
-        if (!isFolder(button))
-            mixed[static_cast<size_t>(col)] = true;
+        if (col < 0)
+            continue; // never shown
+        bool& m = mixed[col];
+        m = m || !isFolder(button);
     }
+    _occupiedColumns.clear();
+    _occupiedColumns.reserve(mixed.size());
+    for (const auto& [col, m] : mixed)
+        _occupiedColumns.push_back(col);
+
+    // The folder columns: from the last column leftwards while each holds only folders; an empty one ends them.
     _ordner.clear();
-    int first = _totalColsValue;
-    while (first > 0 && count[static_cast<size_t>(first - 1)] > 0 && !mixed[static_cast<size_t>(first - 1)])
-        --first;
-    for (int col = first; col < _totalColsValue; ++col)
-        _ordner.append(col);
+    int col = _totalColsValue - 1;
+    for (auto it = mixed.rbegin(); it != mixed.rend() && col >= 0 && it->first == col && !it->second; ++it, --col)
+        _ordner.prepend(col);
 }
 
 const BoardButton* GridGeometry::buttonAt(int row, int col) const {
@@ -93,20 +104,38 @@ QList<QList<int>> GridGeometry::_verteile(const QList<int>& columns, int n) {
 QList<QList<int>> GridGeometry::_spaltenSeiten() const {
     if (_colsPerWindow < 1 || _totalColsValue <= 0)
         return {QList<int>{}};
-    QList<int> all(_totalColsValue);
-    std::iota(all.begin(), all.end(), 0);
     if (_colsPerWindow >= _totalColsValue)
-        return {all};
+        return {columnRange(0, _totalColsValue)};
 
+    // The folder columns are the trailing block, so the others are the columns [0, others).
     const QList<int>& folders = _ordner;
-    if (folders.isEmpty())
-        return _verteile(all, _colsPerWindow);
-    // The folder columns are the trailing block, so the others are the columns before it.
-    const QList<int> others = all.mid(0, all.size() - folders.size());
-    const qsizetype k = folders.size() < _colsPerWindow ? _colsPerWindow - folders.size() : 0;
-    // With more folder columns than the window holds, the surplus appears on no column page.
-    QList<QList<int>> pages{others.mid(0, k) + folders.mid(0, _colsPerWindow)};
-    pages += _verteile(others.mid(k), _colsPerWindow);
+    const qint64 others = _totalColsValue - folders.size();
+    const qint64 n = _colsPerWindow;
+    QList<QList<int>> pages;
+    qint64 first = 0; // where the regular chunks of the others start
+    if (!folders.isEmpty()) {
+        first = std::min<qint64>(folders.size() < n ? n - folders.size() : 0, others);
+        // With more folder columns than the window holds, the surplus appears on no column page.
+        pages.append(columnRange(0, first) + folders.mid(0, _colsPerWindow));
+    }
+    // The chunks of n columns from `first` on. A chunk without any button is left out (a far column of a damaged
+    // page would otherwise bring millions of empty pages), except, in edit mode, where it holds one of the columns
+    // that edit mode always offers.
+    std::vector<qint64> chunks;
+    const qint64 offered = _editMode ? kEditModeMinCols : 0;
+    for (qint64 chunk = 0; first + chunk * n < std::min(offered, others); ++chunk)
+        chunks.push_back(chunk);
+    for (auto it = std::lower_bound(_occupiedColumns.begin(), _occupiedColumns.end(), first);
+         it != _occupiedColumns.end() && *it < others; ++it)
+        chunks.push_back((*it - first) / n);
+    std::sort(chunks.begin(), chunks.end());
+    chunks.erase(std::unique(chunks.begin(), chunks.end()), chunks.end());
+    for (const qint64 chunk : chunks) {
+        const qint64 from = first + chunk * n;
+        pages.append(columnRange(from, std::min(from + n, others)));
+    }
+    if (pages.isEmpty())
+        pages.append(columnRange(0, std::min(n, others))); // a window always has its first page
     return pages;
 }
 

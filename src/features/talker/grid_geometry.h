@@ -53,7 +53,8 @@ struct GridLayout {
 // column page.
 //
 // The values that depend only on the inputs (positions, extent, folder columns) are computed once in setInputs;
-// the window values are computed on each call from the current state, each in time linear in the page's columns.
+// the window values are computed on each call from the current state. Every cost follows the number of buttons
+// and the window's size, never the largest stored row or column.
 class GridGeometry {
 public:
     // Layout constants, in logical pixels.
@@ -67,6 +68,7 @@ public:
     static constexpr double kPaddingHorizontal = 8;
     static constexpr double kPaddingVertical = 4;
     static constexpr int kMaxRowPages = 999;
+    static constexpr int kEditModeMinCols = 6; // edit mode offers at least this many columns (and 4 rows)
 
     // buttons: the shown page's buttons (the visible ones, or all of them in edit mode); maxRows/maxCols: the size
     // of the board's home page. Keeps the window page; the caller calls resetPage() when the list is a new one, the
@@ -94,7 +96,8 @@ public:
     const QList<int>& _ordnerSpalten() const { return _ordner; }
     // Consecutive chunks of n columns; the last holds the rest. Empty for an empty list or n < 1.
     static QList<QList<int>> _verteile(const QList<int>& columns, int n);
-    // The column pages; always at least one (with no columns before the first layout).
+    // The column pages; always at least one (with no columns before the first layout). A page whose columns hold
+    // no button is left out, apart from the columns that edit mode always offers.
     QList<QList<int>> _spaltenSeiten() const;
     int _zeilenSeiten() const;
     int _pageCount() const;
@@ -135,6 +138,7 @@ private:
     int _totalRowsValue = 0;
     int _totalColsValue = 0;
     QList<int> _ordner;
+    std::vector<int> _occupiedColumns; // ascending, each once; the cost of every window value follows its size
 
     int _page = 0;
     int _rowsPerWindow = 0;
