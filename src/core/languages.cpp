@@ -1,5 +1,7 @@
 #include "core/languages.h"
 
+#include <QLocale>
+#include <QStringList>
 #include <QStringView>
 
 #include <algorithm>
@@ -180,15 +182,35 @@ bool isSupportedLanguage(const QString& code) {
 }
 
 QString detectSystemLanguage() {
-    return detectSystemLanguage(QLocale::system());
+    // POSIX order for the language of messages; Qt reads the same variables for its system locale.
+    QString raw;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        raw = qEnvironmentVariable(variable);
+        if (!raw.isEmpty())
+            break;
+    }
+    return detectSystemLanguage(QLocale::system(), raw);
 }
 
-QString detectSystemLanguage(const QLocale& locale) {
+QString detectSystemLanguage(const QLocale& locale, const QString& rawLocaleName) {
     // QLocale has already replaced deprecated subtags ("iw", "in", "BU", ...) by their current forms.
-    const QString language = QLocale::languageToCode(locale.language()).toLower();
+    QString language = QLocale::languageToCode(locale.language()).toLower();
+    QString region = QLocale::territoryToCode(locale.territory());
+    if (locale.language() == QLocale::C && !rawLocaleName.isEmpty()) {
+        // Qt has no data for some catalogue languages (hak, nan, wuu, ...) and reports its C locale for them:
+        // read the subtags of the raw name ("hak_TW.UTF-8", "ht-HT", "jw_ID@latin") instead.
+        const QStringList parts = rawLocaleName.section(QLatin1Char('.'), 0, 0)
+                                      .section(QLatin1Char('@'), 0, 0)
+                                      .replace(QLatin1Char('-'), QLatin1Char('_'))
+                                      .split(QLatin1Char('_'));
+        language = parts.value(0).toLower();
+        region = parts.size() > 1 ? parts.last() : QString();
+        if (language == u"jw") // the withdrawn tag of Javanese
+            language = QStringLiteral("jv");
+    }
     if (language == u"zh") {
         // Chinese as used in Hong Kong and Macau is taken to be Cantonese.
-        const QString region = QLocale::territoryToCode(locale.territory()).toUpper();
+        region = region.toUpper();
         return region == u"HK" || region == u"MO" ? QStringLiteral("yue") : QStringLiteral("zh");
     }
     return isSupportedLanguage(language) ? language : QStringLiteral("en");

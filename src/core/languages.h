@@ -69,6 +69,8 @@ bool isSupportedLanguage(const QString& code);
 // The catalogue code to start a new installation in, from the system's UI locale; "en" when the system language
 // is not supported.
 QString detectSystemLanguage();
-QString detectSystemLanguage(const QLocale& locale);
+// rawLocaleName: the system's own locale name ("hak_TW.UTF-8"), read when Qt has no data for the language and
+// reports its C locale.
+QString detectSystemLanguage(const QLocale& locale, const QString& rawLocaleName = {});
 
 } // namespace kalvo

@@ -209,27 +209,38 @@ void TestLanguages::detectSystemLanguage_data() {
     QTest::newRow("nb_NO") << QStringLiteral("nb_NO") << QStringLiteral("nb");
     QTest::newRow("not in catalogue") << QStringLiteral("fo_FO") << QStringLiteral("en");
     QTest::newRow("C") << QStringLiteral("C") << QStringLiteral("en");
+    QTest::newRow("C.UTF-8") << QStringLiteral("C.UTF-8") << QStringLiteral("en");
+    QTest::newRow("POSIX") << QStringLiteral("POSIX") << QStringLiteral("en");
+    // Catalogue languages that Qt has no data for: read from the raw name.
+    QTest::newRow("hak_TW.UTF-8") << QStringLiteral("hak_TW.UTF-8") << QStringLiteral("hak");
+    QTest::newRow("nan_TW") << QStringLiteral("nan_TW") << QStringLiteral("nan");
+    QTest::newRow("wuu_CN.UTF-8") << QStringLiteral("wuu_CN.UTF-8") << QStringLiteral("wuu");
+    QTest::newRow("pnb_PK") << QStringLiteral("pnb_PK") << QStringLiteral("pnb");
+    QTest::newRow("bho_IN") << QStringLiteral("bho_IN") << QStringLiteral("bho");
+    QTest::newRow("hmn") << QStringLiteral("hmn") << QStringLiteral("hmn");
+    QTest::newRow("ht_HT") << QStringLiteral("ht_HT") << QStringLiteral("ht");
+    QTest::newRow("old tag jw_ID@latin") << QStringLiteral("jw_ID@latin") << QStringLiteral("jv");
+    QTest::newRow("unknown raw name") << QStringLiteral("tlh_QO.UTF-8") << QStringLiteral("en");
     QTest::newRow("garbage") << QStringLiteral("xx_YY") << QStringLiteral("en");
 }
 
 void TestLanguages::detectSystemLanguage() {
     QFETCH(QString, localeName);
     QFETCH(QString, code);
-    QCOMPARE(kalvo::detectSystemLanguage(QLocale(localeName)), code);
+    // The system hands Qt the same name it keeps as its raw locale name.
+    QCOMPARE(kalvo::detectSystemLanguage(QLocale(localeName), localeName), code);
 }
 
 // Catches a catalogue code that differs from the code Qt reports for the same language. Languages Qt has no
-// locale data for come out as the C locale and fall back to English.
+// locale data for come out as the C locale and are read from the raw locale name.
 void TestLanguages::catalogueLocalesDetectAsThemselves() {
     int known = 0;
     for (const AppLanguage& language : appLanguages()) {
-        const QLocale locale(language.code);
-        if (locale.language() == QLocale::C) {
-            QCOMPARE(kalvo::detectSystemLanguage(locale), QStringLiteral("en"));
-        } else {
-            QCOMPARE(kalvo::detectSystemLanguage(locale), language.code);
+        const QString raw = language.speechLocale.section(QLatin1Char('-'), 1).prepend(language.code + u'_');
+        const QLocale locale(raw);
+        QCOMPARE(kalvo::detectSystemLanguage(locale, raw + QStringLiteral(".UTF-8")), language.code);
+        if (locale.language() != QLocale::C)
             ++known;
-        }
     }
     QVERIFY(known >= 90);
 }
