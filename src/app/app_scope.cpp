@@ -17,7 +17,11 @@ AppScope::~AppScope() {
 
 AppDatabase& databaseProvider(AppScope& scope) {
     return scope.cell<AppDatabase>("databaseProvider", [&] {
+        // Without the folders service the store has no file: every query then fails with a readable error, which
+        // the screens show in place of their content.
         const auto* folders = scope.platform().folders;
+        if (!folders)
+            return std::make_unique<AppDatabase>(QString(), QString());
         const QString file = QDir(folders->documentsDir()).filePath(QStringLiteral("kalvo_aac.sqlite"));
         return std::make_unique<AppDatabase>(file, folders->temporaryDir());
     });

@@ -1,8 +1,12 @@
+#include "app/app_main.h"
 #include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "app/kalvo_app.h"
 #include "core/languages.h"
 #include "data/db/app_database.h"
+#include "features/talker/board_button_tile.h"
+#include "features/talker/board_grid.h"
+#include "features/talker/sentence_bar.h"
 #include "features/talker/talker_screen.h"
 #include "features/watch/watch_bridge.h"
 #include "support/fakes.h"
@@ -12,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace kalvo;
 using kalvo::test::await;
@@ -53,9 +59,11 @@ private Q_SLOTS:
         QVERIFY(active.isLoading());
         const Profile p = await(active.future());
         QCOMPARE(p.name, QStringLiteral("Kalvo"));
-        QCOMPARE(p.languageCode, detectSystemLanguage());
+        QCOMPARE(p.languageCode, QStringLiteral("de")); // main() gives the test a German system
         AppDatabase& db = databaseProvider(*scope);
         QCOMPARE(await(db.profiles.get()).size(), size_t(1));
+        const auto buttons = await(db.boardButtons.get());
+        QVERIFY(std::any_of(buttons.begin(), buttons.end(), [](const BoardButton& b) { return b.label == u"ich"; }));
         QCOMPARE(await(db.boards.get()).size(), size_t(1));
         QVERIFY(await(db.pages.get()).size() > 5);
 
@@ -161,6 +169,48 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
+    // A service that failed to register: what needs it fails the way a failure shows, the rest keeps working.
+    void missingServiceFailsWithoutACrash_data() {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("folders") << QStringLiteral("folders");
+        QTest::newRow("speech") << QStringLiteral("speech");
+        QTest::newRow("preferences") << QStringLiteral("preferences");
+    }
+    void missingServiceFailsWithoutACrash() {
+        QFETCH(QString, missing);
+        Platform platform = _platform->platform();
+        if (missing == u"folders")
+            platform.folders = nullptr;
+        else if (missing == u"speech")
+            platform.speech = nullptr;
+        else
+            platform.preferences = nullptr;
+        auto running = startKalvoApp(platform);
+        KalvoApp* root = running->root();
+        root->resize(1000, 700);
+        root->show();
+        auto* talker = qobject_cast<TalkerScreen*>(root->home());
+        QVERIFY(talker);
+        if (missing == u"folders") {
+            // No store: the home screen shows a readable error and the sentence bar still works.
+            QTRY_VERIFY(talker->boardError().contains(QLatin1String("data folder")));
+            QTest::mouseClick(talker->sentenceBar()->clearButton(), Qt::LeftButton);
+            QVERIFY(root->isVisible());
+            return;
+        }
+        QTRY_VERIFY(!talker->grid()->visibleTiles().isEmpty());
+        BoardButtonTile* word = nullptr;
+        for (auto* t : talker->grid()->visibleTiles())
+            if (t->button().kind != u"folder")
+                word = t;
+        QVERIFY(word);
+        QTest::mouseClick(word, Qt::LeftButton);
+        // Without speech the word is still added and logged, silently.
+        QTRY_COMPARE(await(databaseProvider(running->scope()).usageLogs.get()).size(), size_t(1));
+        QCOMPARE(talker->sentenceBar()->shownLabels(), QStringList{word->button().label});
+        QCOMPARE(talker->boardError(), QString());
+    }
+
     void directionTable_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("rtl");
@@ -177,6 +227,9 @@ private Q_SLOTS:
 };
 
 int main(int argc, char** argv) {
+    // A fixed system language, so that detecting it is checked against a known answer.
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    qunsetenv("LANGUAGE");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     TestAppRoot test;

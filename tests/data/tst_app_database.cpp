@@ -116,7 +116,8 @@ private Q_SLOTS:
         const QString write2 = failureOf(db.customStatement(QStringLiteral("UPDATE profiles SET incognito = 2;")));
         QCOMPARE(write2.contains(QLatin1String("CHECK")), booleanChecks);
         _db.reset();
-        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 3);
+        // A file written by a newer build keeps its version: rewriting it would make that build upgrade again.
+        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), std::max(storedVersion, 3));
         const QStringList cols = columnsOf(_file, QStringLiteral("profiles"));
         for (const char* c :
              {"scanning_enabled", "scan_interval_ms", "auditory_cues", "accept_delay_ms", "incognito", "voice_name"})

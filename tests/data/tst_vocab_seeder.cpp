@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 using namespace kalvo;
@@ -16,7 +18,7 @@ using kalvo::test::failureOf;
 namespace {
 
 // A small starter vocabulary that shows every rule: a home page, a folder with and without a known target,
-// symbols in both forms, missing colour and kind, and labels with gaps.
+// symbols in both forms, missing colour and kind, and labels with gaps (a null label is a gap).
 const char* const kStarter = R"({
   "pages": [
     {"id": "home", "name": "Home", "buttons": [
@@ -26,7 +28,7 @@ const char* const kStarter = R"({
       {"id": "food", "r": 1, "c": 1, "labels": {"en": "Food", "de": "Essen"}, "kind": "folder", "target": "food",
        "color": "folder", "sym": ""},
       {"id": "lost", "r": 2, "c": 0, "labels": {"en": "Lost"}, "kind": "folder", "target": "nowhere"},
-      {"id": "five", "r": 2, "c": 1, "labels": {"en": 5}, "sym": null, "color": null, "kind": null}
+      {"id": "five", "r": 2, "c": 1, "labels": {"en": "5", "de": null}, "sym": null, "color": null, "kind": null}
     ]},
     {"id": "food", "name": "Food", "buttons": [
       {"id": "apple", "r": 0, "c": 0, "labels": {"en": "apple", "de": "Apfel", "fr": "pomme"}}
@@ -144,6 +146,11 @@ private Q_SLOTS:
             << starterWith([](auto& j) { j["pages"][1]["buttons"][0].erase("labels"); });
         QTest::newRow("no label for the language or English")
             << starterWith([](auto& j) { j["pages"][1]["buttons"][0]["labels"] = {{"it", "mela"}}; });
+        QTest::newRow("a label that is a number")
+            << starterWith([](auto& j) { j["pages"][1]["buttons"][0]["labels"]["de"] = 5; });
+        QTest::newRow("only null labels") << starterWith([](auto& j) {
+            j["pages"][1]["buttons"][0]["labels"] = {{"de", nullptr}, {"en", nullptr}};
+        });
         QTest::newRow("a page key used twice") << starterWith([](auto& j) { j["pages"][2]["id"] = "food"; });
     }
     void malformedStarterWritesNothing() {
@@ -172,6 +179,32 @@ private Q_SLOTS:
     }
 
     // The shipped vocabulary: seeds in every catalogue language, its symbols exist, its label files fit it.
+    // Core words that once read as dictionary forms or lacked their subject.
+    void labelsThatReadRightly_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("label");
+        const auto row = [](const char* code, const char* key, const QString& label) {
+            QTest::addRow("%s %s", code, key) << QString::fromLatin1(code) << QString::fromLatin1(key) << label;
+        };
+        row("tr", "want", QStringLiteral("istiyorum"));
+        row("tr", "like_verb", QStringLiteral("seviyorum"));
+        row("tr", "can_verb", QStringLiteral("yapabilirim"));
+        row("tr", "help", QStringLiteral("yardım et"));
+        row("ru", "like_verb", QStringLiteral("мне нравится"));
+        row("uk", "like_verb", QStringLiteral("мені подобається"));
+        row("es", "stop", QStringLiteral("basta"));
+        row("ta", "no", QStringLiteral("இல்லை"));
+        row("mk", "describe_all", QStringLiteral("с\u0450"));
+    }
+    void labelsThatReadRightly() {
+        QFETCH(QString, code);
+        QFETCH(QString, key);
+        ResourceAssetBundle real;
+        const auto file = nlohmann::json::parse(real.readBytes(labelFilePath(code)).toStdString());
+        QTEST(QString::fromStdString(file.at(key.toStdString()).get<std::string>()), "label");
+    }
+
     void shippedVocabulary() {
         ResourceAssetBundle real;
         const auto starter = nlohmann::json::parse(real.readBytes(QStringLiteral("assets/vocab/starter.json")).toStdString());
@@ -199,9 +232,17 @@ private Q_SLOTS:
             const auto file =
                 nlohmann::json::parse(real.readBytes(labelFilePath(language.code)).toStdString(), nullptr, false);
             QVERIFY2(file.is_object(), qPrintable(language.code));
+            // A label of a Cyrillic or Greek language never mixes in a Latin letter that merely looks the same.
+            const bool nonLatin =
+                language.script == LanguageScript::cyrillic || language.script == LanguageScript::greek;
             for (auto it = file.begin(); it != file.end(); ++it) {
                 QVERIFY2(keys.contains(QString::fromStdString(it.key())), it.key().c_str());
                 QVERIFY2(it->is_string() && !it->get<std::string>().empty(), it.key().c_str());
+                const QString label = QString::fromStdString(it->get<std::string>());
+                if (nonLatin)
+                    QVERIFY2(std::none_of(label.begin(), label.end(),
+                                          [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; }),
+                             qPrintable(language.code + u' ' + label));
             }
         }
 

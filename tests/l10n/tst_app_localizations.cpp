@@ -97,6 +97,8 @@ private slots:
     void everyLocaleIsComplete();
     void exactTexts_data();
     void exactTexts();
+    void textsThatReadRightly_data();
+    void textsThatReadRightly();
     void codesOutsideTheCatalogue_data();
     void codesOutsideTheCatalogue();
     void localeOverloads_data();
@@ -225,6 +227,32 @@ void TestAppLocalizations::exactTexts() {
     QLocale::setDefault(QLocale(QLocale::German));
     QCOMPARE(message(lookupAppLocalizations(QStringLiteral("en"))), english);
     QCOMPARE(message(lookupAppLocalizations(QStringLiteral("de"))), german);
+}
+
+// Translations that once read wrongly: a question shouted, a tooltip that said the wrong thing, a missing noun,
+// a title that promised adults only, pitch that read as volume.
+void TestAppLocalizations::textsThatReadRightly_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tr attentionText") << "tr" << QByteArray("attentionText") << QStringLiteral("Bakar mısınız?");
+    QTest::newRow("pl attentionButton") << "pl" << QByteArray("attentionButton") << QStringLiteral("Zawołaj");
+    QTest::newRow("el languageNoVoice")
+        << "el" << QByteArray("languageNoVoice")
+        << QStringLiteral("Αυτή η συσκευή δεν έχει φωνή για αυτή τη γλώσσα. Μπορείς να εγκαταστήσεις μία φωνή από τις "
+                          "ρυθμίσεις συστήματος.");
+    QTest::newRow("zh parentGateTitle") << "zh" << QByteArray("parentGateTitle") << QStringLiteral("家长验证");
+    QTest::newRow("ko parentGateTitle") << "ko" << QByteArray("parentGateTitle") << QStringLiteral("보호자 확인");
+    QTest::newRow("es attentionText") << "es" << QByteArray("attentionText") << QStringLiteral("¡Disculpe!");
+    QTest::newRow("sw boardExchange") << "sw" << QByteArray("boardExchange")
+                                      << QStringLiteral("Kubadilishana mbao za mawasiliano (Open Board Format)");
+    QTest::newRow("sw settingsPitch") << "sw" << QByteArray("settingsPitch") << QStringLiteral("Mwinuko wa sauti");
+}
+
+void TestAppLocalizations::textsThatReadRightly() {
+    QFETCH(QString, code);
+    QFETCH(QByteArray, key);
+    QTEST(lookupAppLocalizations(code).text(key.constData()), "text");
 }
 
 void TestAppLocalizations::codesOutsideTheCatalogue_data() {

@@ -89,7 +89,8 @@ class AppDatabase : public QObject {
 public:
     static constexpr int schemaVersion = 3;
 
-    // The file is opened lazily, by the first request.
+    // The file is opened lazily, by the first request. An empty filePath is a store without a file: every request
+    // fails with a readable error.
     AppDatabase(const QString& filePath, const QString& temporaryDir, QObject* parent = nullptr);
     ~AppDatabase() override;
 

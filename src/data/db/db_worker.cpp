@@ -1,5 +1,6 @@
 #include "data/db/db_worker.h"
 
+#include "data/db/db_error.h"
 #include "data/db/db_session.h"
 #include "data/db/migrations.h"
 #include "data/db/schema.h"
@@ -17,6 +18,9 @@ DbWorker::DbWorker(QString path, QString temporaryDir)
 DbWorker::~DbWorker() = default;
 
 void DbWorker::_open() {
+    if (_path.isEmpty()) // SQLite would open a private temporary database, and everything written would be lost
+        throw DbError(QStringLiteral("The application's data folder is not available, so the database cannot be "
+                                     "opened."));
     SqliteDb::setTemporaryDirectoryOnce(_temporaryDir);
     QDir().mkpath(QFileInfo(_path).absolutePath());
     auto db = std::make_unique<SqliteDb>(_path);
@@ -43,7 +47,8 @@ void DbWorker::_open() {
             Migrations::onUpgrade(s, version);
         Migrations::beforeOpen(s);
         Migrations::ensureIndexes(s);
-        if (version != schema::version)
+        // A file from a newer build keeps its version, so that build does not run its upgrade steps again.
+        if (version < schema::version)
             db->exec(QStringLiteral("PRAGMA user_version = %1;").arg(schema::version));
         db->exec(QStringLiteral("COMMIT;"));
     } catch (...) {

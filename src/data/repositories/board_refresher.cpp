@@ -86,7 +86,8 @@ RefreshTables buildTables(const QByteArray& starter, const QHash<QString, QByteA
 
             QSet<QString> known;
             for (const Json& value : starterLabels)
-                known.insert(starterLabelText(value));
+                if (!value.is_null())
+                    known.insert(starterLabelText(value));
             for (const auto& file : labels)
                 if (const auto found = file.constFind(key); found != file.constEnd())
                     known.insert(found.value());
@@ -94,10 +95,10 @@ RefreshTables buildTables(const QByteArray& starter, const QHash<QString, QByteA
 
             if (const auto found = ownFile.constFind(key); found != ownFile.constEnd())
                 t.targetLabel.insert(key, found.value());
-            else if (starterLabels.contains(lang))
-                t.targetLabel.insert(key, starterLabelText(starterLabels.at(lang)));
-            else if (starterLabels.contains("en"))
-                t.targetLabel.insert(key, starterLabelText(starterLabels.at("en")));
+            else if (const auto own = starterLabel(starterLabels, lang))
+                t.targetLabel.insert(key, *own);
+            else if (const auto english = starterLabel(starterLabels, "en"))
+                t.targetLabel.insert(key, *english);
             else
                 malformed("a button has no label for the language and none in English");
 

@@ -1,10 +1,21 @@
 #include "data/repositories/starter_format.h"
 
+#include <stdexcept>
+
 namespace kalvo {
 
 QString starterLabelText(const nlohmann::ordered_json& value) {
     return value.is_string() ? QString::fromStdString(value.get_ref<const std::string&>())
                              : QString::fromStdString(value.dump());
+}
+
+std::optional<QString> starterLabel(const nlohmann::ordered_json& labels, const std::string& language) {
+    const auto it = labels.find(language);
+    if (it == labels.end() || it->is_null())
+        return std::nullopt;
+    if (!it->is_string())
+        throw std::runtime_error("Malformed starter vocabulary: a label for " + language + " is not a string");
+    return QString::fromStdString(it->get_ref<const std::string&>());
 }
 
 QString starterSymbolPath(const QString& sym) {

@@ -163,10 +163,10 @@ SeedRows buildRows(const Json& root, const QString& languageCode, const QString&
             QString label;
             if (overrides.contains(buttonKey))
                 label = overrides.value(buttonKey);
-            else if (labels.contains(lang))
-                label = starterLabelText(labels.at(lang));
-            else if (labels.contains("en"))
-                label = starterLabelText(labels.at("en"));
+            else if (const auto own = starterLabel(labels, lang))
+                label = *own;
+            else if (const auto english = starterLabel(labels, "en"))
+                label = *english;
             else
                 malformed(at + QStringLiteral(" has no label for %1 and none for en").arg(languageCode));
 

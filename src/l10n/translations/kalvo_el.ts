@@ -189,7 +189,7 @@
     </message>
     <message id="languageNoVoice">
         <source>This device has no voice for this language. You can install one in the system settings.</source>
-        <translation>Αυτή η συσκευή δεν έχει φωνή για αυτή τη γλώσσα. Μπορείς να εγκαταστήσεις μία από τις ρυθμίσεις συστήματος.</translation>
+        <translation>Αυτή η συσκευή δεν έχει φωνή για αυτή τη γλώσσα. Μπορείς να εγκαταστήσεις μία φωνή από τις ρυθμίσεις συστήματος.</translation>
     </message>
     <message id="languageSearchHint">
         <source>Search language</source>

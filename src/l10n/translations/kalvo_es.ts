@@ -33,7 +33,7 @@
     </message>
     <message id="attentionText">
         <source>Excuse me!</source>
-        <translation>¡Perdón!</translation>
+        <translation>¡Disculpe!</translation>
     </message>
     <message id="boardExchange">
         <source>Board exchange (Open Board Format)</source>

@@ -263,7 +263,7 @@ Kalvo AAC는 영원히 무료예요.</translation>
     </message>
     <message id="parentGateTitle">
         <source>For grown-ups</source>
-        <translation>어른 전용</translation>
+        <translation>보호자 확인</translation>
     </message>
     <message id="phrasesEmpty">
         <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>

@@ -29,7 +29,7 @@
     </message>
     <message id="attentionButton">
         <source>Get attention</source>
-        <translation>Zwróć uwagę</translation>
+        <translation>Zawołaj</translation>
     </message>
     <message id="attentionText">
         <source>Excuse me!</source>

@@ -37,7 +37,7 @@
     </message>
     <message id="boardExchange">
         <source>Board exchange (Open Board Format)</source>
-        <translation>Kubadilishana mbao (Open Board Format)</translation>
+        <translation>Kubadilishana mbao za mawasiliano (Open Board Format)</translation>
     </message>
     <message id="buttonColor">
         <source>Color</source>
@@ -319,7 +319,7 @@ Kalvo AAC ni bure milele.</translation>
     </message>
     <message id="settingsPitch">
         <source>Pitch</source>
-        <translation>Kiwango cha sauti</translation>
+        <translation>Mwinuko wa sauti</translation>
     </message>
     <message id="settingsScanInterval">
         <source>Scanning speed</source>

@@ -33,7 +33,7 @@
     </message>
     <message id="attentionText">
         <source>Excuse me!</source>
-        <translation>Bakar mısınız!</translation>
+        <translation>Bakar mısınız?</translation>
     </message>
     <message id="boardExchange">
         <source>Board exchange (Open Board Format)</source>

@@ -263,7 +263,7 @@ Kalvo AAC 永久免费。</translation>
     </message>
     <message id="parentGateTitle">
         <source>For grown-ups</source>
-        <translation>成人专用</translation>
+        <translation>家长验证</translation>
     </message>
     <message id="phrasesEmpty">
         <source>No phrases yet. Add sentences you use often — one tap speaks them.</source>
