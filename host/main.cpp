@@ -2,6 +2,7 @@
 #include "app/kalvo_app.h"
 #include "main_window.h"
 #include "service_registry.h"
+#include "single_instance.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,19 +55,23 @@ int main(int argc, char* argv[]) {
     // For smoke tests and start-up measurements.
     const bool quitAfterFirstFrame = app.arguments().contains(QStringLiteral("--quit-after-first-frame"));
 
+    // A second start hands its files to the running program, which comes to the front, and ends here.
+    kalvo::SingleInstance instance;
+    if (instance.start(kalvo::SingleInstance::fileArguments(app.arguments())) == kalvo::SingleInstance::Role::Forwarded)
+        return 0;
+
     kalvo::MainWindow window;
+    QObject::connect(&instance, &kalvo::SingleInstance::activationRequested, &window, &kalvo::MainWindow::bringToFront);
     kalvo::ServiceRegistry services(&window);
     auto running = kalvo::startKalvoApp(services.platform());
-    kalvo::KalvoApp* root = running->root();
-    QObject::connect(root, &kalvo::KalvoApp::firstFrameDrawn, &window, [&window, quitAfterFirstFrame] {
-        window.firstFrameDrawn();
-        if (quitAfterFirstFrame) {
+    window.setApplication(running->root());
+    if (quitAfterFirstFrame) {
+        // Closed the way a user closes it, so that the whole way out is taken.
+        QObject::connect(running->root(), &kalvo::KalvoApp::firstFrameDrawn, &window, [&window] {
             std::fprintf(stderr, "first frame: %lld ms\n", static_cast<long long>(millisecondsSinceProcessStart()));
-            QCoreApplication::quit();
-        }
-    });
-    window.setWindowTitle(root->windowTitle());
-    window.setContent(root);
+            window.close();
+        });
+    }
     window.show();
     const int result = app.exec();
     running.reset(); // the root and then the state, while the window still stands

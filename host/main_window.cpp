@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "app/kalvo_app.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayoutItem>
@@ -83,6 +85,19 @@ void MainWindow::setContent(QWidget* root) {
         delete item;
     }
     layout->addWidget(root);
+}
+
+void MainWindow::setApplication(KalvoApp* root) {
+    setWindowTitle(root->windowTitle());
+    connect(root, &KalvoApp::firstFrameDrawn, this, &MainWindow::firstFrameDrawn);
+    setContent(root);
+}
+
+void MainWindow::bringToFront() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::firstFrameDrawn() {

@@ -10,6 +10,8 @@
 
 namespace kalvo {
 
+class KalvoApp;
+
 // The smallest client area the application's root is laid out for.
 inline constexpr QSize kMinimumContentSize{900, 640};
 // QSettings key of the stored window frame (QWidget::saveGeometry()).
@@ -36,6 +38,11 @@ public:
 
     // Puts the application's root into the content area (which keeps the minimum size); the previous root is deleted.
     void setContent(QWidget* root);
+    // Shows the application: its root as the content, its title, and the seed background until it reports its
+    // first drawn frame.
+    void setApplication(KalvoApp* root);
+    // Brings the window to the front (a second start of the program asked for it).
+    void bringToFront();
     // Called once the application has drawn its first frame: the seed background is no longer needed.
     void firstFrameDrawn();
     // Whether the frame came from the stored one rather than from initialFrame().

@@ -137,7 +137,8 @@ QtSpeechEngine::QtSpeechEngine() : _thread(new QThread), _speechSide(new SpeechS
     // Connect and list the voices now, in the background, so that the first word is spoken at once.
     QMetaObject::invokeMethod(
         _speechSide,
-        [side = static_cast<SpeechSide*>(_speechSide)] {
+        [side = static_cast<SpeechSide*>(_speechSide), life = _life] {
+            const Life::Busy busy(*life);
             try {
                 side->voices();
             } catch (...) {
@@ -147,12 +148,17 @@ QtSpeechEngine::QtSpeechEngine() : _thread(new QThread), _speechSide(new SpeechS
 }
 
 QtSpeechEngine::~QtSpeechEngine() {
+    {
+        const std::lock_guard lock(_life->mutex);
+        _life->gone = true; // a call that returns from now on reports to no one
+    }
     _thread->quit();
-    if (_thread->wait(1500)) {
+    // An idle speech thread ends at once. One that is stuck inside a speech service that does not answer is not
+    // waited for (closing the window must not hang on it); it ends with the process.
+    if (_life->busy == 0 && _thread->wait(kShutdownWaitMs)) {
         delete _speechSide;
         delete _thread;
     }
-    // Otherwise the thread hangs inside the speech service; it is left to end with the process.
 }
 
 QtSpeechEngine::Call QtSpeechEngine::run(std::function<void(QTextToSpeech&)>&& work) {
@@ -178,12 +184,18 @@ void QtSpeechEngine::Call::await_suspend(std::coroutine_handle<> h) const {
     QObject* ui = &e->_uiSide;
     QMetaObject::invokeMethod(
         side,
-        [side, ui, e, s, finish] {
-            try {
-                s->work(side->engine());
-            } catch (...) {
-                s->workError = std::current_exception();
+        [side, ui, e, s, finish, life = e->_life] {
+            {
+                const Life::Busy busy(*life);
+                try {
+                    s->work(side->engine());
+                } catch (...) {
+                    s->workError = std::current_exception();
+                }
             }
+            const std::lock_guard lock(life->mutex);
+            if (life->gone)
+                return;
             QMetaObject::invokeMethod(
                 ui,
                 [e, finish] {

@@ -6,10 +6,12 @@
 #include <QTextToSpeech>
 #include <QThread>
 
+#include <atomic>
 #include <coroutine>
 #include <functional>
 
 #include <memory>
+#include <mutex>
 
 class QWidget;
 
@@ -68,10 +70,27 @@ public:
     // A call that gets no answer in this time fails, and later calls fail at once until the speech service answers
     // again: a hung speech service must not hold up what a press does after speaking.
     static constexpr int kCallTimeoutMs = 10000;
+    // How long closing waits for the speech thread to end.
+    static constexpr int kShutdownWaitMs = 100;
 
 private:
     QCoro::Task<void> _await(std::function<void(QTextToSpeech&)> work);
 
+    // Shared with the work on the speech thread, which may outlive the engine when the speech service hangs.
+    struct Life {
+        std::mutex mutex;
+        bool gone = false;         // the engine is destroyed (under mutex)
+        std::atomic<int> busy = 0; // calls running on the speech thread
+        struct Busy {
+            explicit Busy(Life& l)
+                : life(l) {
+                ++life.busy;
+            }
+            ~Busy() { --life.busy; }
+            Life& life;
+        };
+    };
+    std::shared_ptr<Life> _life = std::make_shared<Life>();
     QThread* _thread;     // left running at exit if the speech service never answers
     QObject* _speechSide; // lives on the speech thread and owns the engine
     QObject _uiSide;      // results come back through it

@@ -1,9 +1,13 @@
+#include "app/app_main.h"
+#include "app/kalvo_app.h"
+#include "data/db/app_database.h"
 #include "main_window.h"
 #include "service_registry.h"
 #include "support/fakes.h"
 #include "support/test_util.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
@@ -139,7 +143,29 @@ private Q_SLOTS:
                  "A menu bar must add to the window, not take from the content.");
     }
 
+    // The application itself reports its first frame, also for a home page whose buttons are all hidden.
     void seedColourShowsUntilTheFirstFrame() {
+        test::TestPlatform fakes;
+        {
+            AppDatabase db(QDir(fakes.folders->documentsDir()).filePath(QStringLiteral("kalvo_aac.sqlite")),
+                           fakes.folders->temporaryDir());
+            test::await(db.transaction([](DbSession& s) {
+                s.insert(ProfilesCompanion{
+                    .id = QStringLiteral("p"), .name = QStringLiteral("P"), .languageCode = QStringLiteral("en")});
+                s.insert(BoardsCompanion{.id = QStringLiteral("b"),
+                                         .profileId = QStringLiteral("p"),
+                                         .name = QStringLiteral("B"),
+                                         .rootPageId = QStringLiteral("r")});
+                s.insert(PagesCompanion{
+                    .id = QStringLiteral("r"), .boardId = QStringLiteral("b"), .name = QStringLiteral("Home")});
+                s.insert(BoardButtonsCompanion{.id = QStringLiteral("h"),
+                                               .pageId = QStringLiteral("r"),
+                                               .row = 0,
+                                               .col = 0,
+                                               .label = QStringLiteral("hidden"),
+                                               .hidden = true});
+            }));
+        }
         MainWindow window;
         showAndWait(window);
         const QColor seed(0x3F, 0x8C, 0xFF);
@@ -147,26 +173,13 @@ private Q_SLOTS:
         QCOMPARE(window.centralWidget()->grab().toImage().pixelColor(10, 10), seed);
         QCOMPARE(window.grab().toImage().pixelColor(10, 10), seed);
 
-        window.firstFrameDrawn();
+        auto running = startKalvoApp(fakes.platform());
+        QSignalSpy drawn(running->root(), &KalvoApp::firstFrameDrawn);
+        window.setApplication(running->root());
+        QVERIFY(drawn.wait(10000));
         QVERIFY(window.centralWidget()->grab().toImage().pixelColor(10, 10) != seed);
         QVERIFY(window.grab().toImage().pixelColor(10, 10) != seed);
-    }
-
-    void closingTheWindowEndsTheProgram() {
-        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
-        MainWindow window;
-        showAndWait(window);
-        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-        QTimer::singleShot(0, &window, &QWidget::close);
-        // Fails the test rather than hanging when something keeps the program alive.
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-        guard.start(5000);
-        QCOMPARE(QCoreApplication::exec(), 0);
-        QCOMPARE(lastClosed.count(), 1);
-        QVERIFY2(storedFrame().isValid(), "Closing stores the frame at once.");
-    }
+    } // the running application (and with it the root) goes before the window
 
     void failingClientIsLoggedAndSkipped_data() {
         QTest::addColumn<QStringList>("failing");

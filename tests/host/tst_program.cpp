@@ -1,0 +1,154 @@
+#include "data/db/app_database.h"
+#include "single_instance.h"
+#include "support/test_util.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace kalvo;
+
+namespace {
+
+// A socket file that nobody listens on, as a crashed run leaves it.
+bool makeStaleSocket(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || name.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return bound && QFile::exists(path);
+}
+
+// The real program in folders of its own, with a speech service that takes every connection and never answers.
+class Sandbox {
+public:
+    Sandbox() {
+        for (const char* sub : {"data", "config", "cache", "run"})
+            QDir(_dir.path()).mkpath(QString::fromLatin1(sub));
+        QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        _hungSpeech.listen(path("run/speechd.sock"));
+        _env = QProcessEnvironment::systemEnvironment();
+        _env.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
+        _env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
+        _env.insert(QStringLiteral("XDG_CACHE_HOME"), path("cache"));
+        _env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("run"));
+        _env.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + path("run/speechd.sock"));
+        _env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+
+    QString path(const char* sub) const { return QDir(_dir.path()).filePath(QString::fromLatin1(sub)); }
+
+    // Starts the program; it closes its window once the home screen has drawn the board.
+    std::unique_ptr<QProcess> start() const {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(_env);
+        process->setProgram(QStringLiteral(KALVO_PROGRAM));
+        process->setArguments({QStringLiteral("--quit-after-first-frame")});
+        process->start();
+        return process;
+    }
+
+    size_t profiles() const {
+        AppDatabase db(path("data/Kalvo/Kalvo AAC/kalvo_aac.sqlite"), path("cache"));
+        return test::await(db.profiles.get()).size();
+    }
+
+private:
+    QTemporaryDir _dir;
+    QLocalServer _hungSpeech;
+    QProcessEnvironment _env;
+};
+
+// Generous: the program starts on a shared, busy machine. This only catches a program that never ends.
+constexpr int kGuardMs = 120000;
+
+} // namespace
+
+class TestProgram : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fileArguments() {
+        QCOMPARE(SingleInstance::fileArguments({"Kalvo_AAC", "--quit-after-first-frame", "home.obz", "/b/x.obf"}),
+                 (QStringList{"home.obz", "/b/x.obf"}));
+    }
+
+    // A second start hands the running one its files as absolute paths, and asks for the window.
+    void secondStartForwardsItsFiles() {
+        QTemporaryDir dir;
+        SingleInstance running(dir.path());
+        QCOMPARE(running.start({}), SingleInstance::Role::Primary);
+        QSignalSpy activated(&running, &SingleInstance::activationRequested);
+        QSignalSpy files(&running, &SingleInstance::fileOpenRequested);
+
+        // The second start blocks while it waits for the answer, so it runs on a thread of its own.
+        std::atomic<int> role{-1};
+        std::thread second([&] {
+            SingleInstance other(dir.path());
+            role = int(other.start({QStringLiteral("boards/home.obz"), QStringLiteral("/tmp/x.obf")}));
+        });
+        QTRY_VERIFY(role != -1);
+        second.join();
+        QCOMPARE(role.load(), int(SingleInstance::Role::Forwarded));
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(files.count(), 2);
+        QCOMPARE(files[0][0].toString(), QDir::current().absoluteFilePath(QStringLiteral("boards/home.obz")));
+        QCOMPARE(files[1][0].toString(), QStringLiteral("/tmp/x.obf"));
+    }
+
+    // What a crashed run leaves behind (its socket, its lock) does not block the next start.
+    void leftoversOfACrashDoNotBlock() {
+        QTemporaryDir dir;
+        SingleInstance next(dir.path());
+        QVERIFY(makeStaleSocket(next.socketPath()));
+        QProcess dead; // a process id that no longer runs
+        dead.start(QStringLiteral("true"));
+        QVERIFY(dead.waitForStarted());
+        const qint64 deadPid = dead.processId();
+        QVERIFY(dead.waitForFinished());
+        QFile lock(QDir(dir.path()).filePath(QStringLiteral("kalvo-aac.lock")));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(deadPid) + "\nKalvo_AAC\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        lock.close();
+        QCOMPARE(next.start({}), SingleInstance::Role::Primary);
+    }
+
+    // Two starts at the same moment on a new installation: one program seeds one profile, and both processes end.
+    // The speech service hangs throughout, so closing also shows that a hung service does not hold the program.
+    void twoStartsAtOnceSeedOneProfile() {
+        Sandbox sandbox;
+        auto first = sandbox.start();
+        auto second = sandbox.start();
+        for (QProcess* p : {first.get(), second.get()}) {
+            QVERIFY2(p->waitForFinished(kGuardMs), "the program must end when its window closes");
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        QCOMPARE(sandbox.profiles(), size_t(1));
+        // Closing stored the window frame on the way out.
+        const QSettings stored(sandbox.path("config/Kalvo/Kalvo AAC.conf"), QSettings::IniFormat);
+        QVERIFY(stored.contains(QStringLiteral("KalvoHauptfenster")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"
