@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "service_registry.h"
 #include "support/fakes.h"
+#include "support/one_page_board.h"
 #include "support/test_util.h"
 
 #include <QApplication>
@@ -150,20 +151,12 @@ private Q_SLOTS:
             AppDatabase db(QDir(fakes.folders->documentsDir()).filePath(QStringLiteral("kalvo_aac.sqlite")),
                            fakes.folders->temporaryDir());
             test::await(db.transaction([](DbSession& s) {
-                s.insert(ProfilesCompanion{
-                    .id = QStringLiteral("p"), .name = QStringLiteral("P"), .languageCode = QStringLiteral("en")});
-                s.insert(BoardsCompanion{.id = QStringLiteral("b"),
-                                         .profileId = QStringLiteral("p"),
-                                         .name = QStringLiteral("B"),
-                                         .rootPageId = QStringLiteral("r")});
-                s.insert(PagesCompanion{
-                    .id = QStringLiteral("r"), .boardId = QStringLiteral("b"), .name = QStringLiteral("Home")});
-                s.insert(BoardButtonsCompanion{.id = QStringLiteral("h"),
-                                               .pageId = QStringLiteral("r"),
-                                               .row = 0,
-                                               .col = 0,
-                                               .label = QStringLiteral("hidden"),
-                                               .hidden = true});
+                test::insertOnePageBoard(s, ProfilesCompanion{.languageCode = QStringLiteral("en")},
+                                         {BoardButtonsCompanion{.id = QStringLiteral("h"),
+                                                                .row = 0,
+                                                                .col = 0,
+                                                                .label = QStringLiteral("hidden"),
+                                                                .hidden = true}});
             }));
         }
         MainWindow window;

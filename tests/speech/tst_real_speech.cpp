@@ -8,6 +8,7 @@
 #include "features/watch/watch_bridge.h"
 #include "qt_services.h"
 #include "support/fakes.h"
+#include "support/one_page_board.h"
 #include "support/test_util.h"
 
 #include <QApplication>
@@ -175,23 +176,14 @@ private Q_SLOTS:
         AppScope scope(platform);
         await(databaseProvider(scope).transaction([](DbSession& s) {
             // Scanning with cues and a step that never comes: the only cue is the one at the start.
-            s.insert(ProfilesCompanion{.id = QStringLiteral("p"),
-                                       .name = QStringLiteral("P"),
-                                       .languageCode = QStringLiteral("en"),
-                                       .scanningEnabled = true,
-                                       .scanIntervalMs = qint64(3600000),
-                                       .auditoryCues = true});
-            s.insert(BoardsCompanion{.id = QStringLiteral("b"),
-                                     .profileId = QStringLiteral("p"),
-                                     .name = QStringLiteral("B"),
-                                     .rootPageId = QStringLiteral("r")});
-            s.insert(PagesCompanion{
-                .id = QStringLiteral("r"), .boardId = QStringLiteral("b"), .name = QStringLiteral("Home")});
-            s.insert(BoardButtonsCompanion{.id = QStringLiteral("w"),
-                                           .pageId = QStringLiteral("r"),
-                                           .row = 0,
-                                           .col = 0,
-                                           .label = QStringLiteral("water, please")});
+            test::insertOnePageBoard(
+                s,
+                ProfilesCompanion{.languageCode = QStringLiteral("en"),
+                                  .scanningEnabled = true,
+                                  .scanIntervalMs = qint64(3600000),
+                                  .auditoryCues = true},
+                {BoardButtonsCompanion{
+                    .id = QStringLiteral("w"), .row = 0, .col = 0, .label = QStringLiteral("water, please")}});
         }));
 
         WatchBridge bridge;
