@@ -161,6 +161,11 @@ private Q_SLOTS:
         QTest::newRow("no label for the language or English") << starterWith([](auto& j) {
             j["pages"][1]["buttons"][1]["labels"] = {{"de", "geheim"}};
         }) << false;
+        QTest::newRow("only null labels") << starterWith([](auto& j) {
+            j["pages"][1]["buttons"][1]["labels"] = {{"fr", nullptr}, {"en", nullptr}};
+        }) << false;
+        QTest::newRow("a label that is not text")
+            << starterWith([](auto& j) { j["pages"][1]["buttons"][1]["labels"]["fr"] = 5; }) << false;
         QTest::newRow("a profile without a board") << QByteArray(kStarter) << true;
     }
     void failuresWriteNothing() {
