@@ -21,6 +21,7 @@ namespace {
 constexpr int kDialogMargin = 24;
 constexpr int kSheetMaxWidth = 640;
 constexpr int kSnackbarMs = 4000;
+constexpr qreal kCornerRadius = 20;
 
 enum class Placement { Centre, Bottom };
 
@@ -37,7 +38,9 @@ public:
         setFocusPolicy(Qt::NoFocus);
         _previousFocus = QApplication::focusWidget();
         panel->setParent(this, Qt::Widget);
-        panel->setAutoFillBackground(true);
+        // The overlay paints the panel's rounded surface behind it.
+        panel->setAutoFillBackground(false);
+        panel->installEventFilter(this);
         window->installEventFilter(this);
         setGeometry(window->rect());
         raise();
@@ -84,6 +87,8 @@ protected:
         if (watched == parentWidget() && event->type() == QEvent::Resize) {
             setGeometry(parentWidget()->rect());
             place(false);
+        } else if (watched == _panel && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+            update();
         }
         return QWidget::eventFilter(watched, event);
     }
@@ -91,6 +96,15 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0, 0, 0, 138));
+        if (!_panel || !_panel->isVisible())
+            return;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(_panel->palette().color(QPalette::Window));
+        QRectF surface = _panel->geometry();
+        if (_placement == Placement::Bottom)
+            surface.adjust(0, 0, 0, kCornerRadius); // square bottom corners, below the window's edge
+        painter.drawRoundedRect(surface, kCornerRadius, kCornerRadius);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
