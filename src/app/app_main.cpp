@@ -4,6 +4,7 @@
 #include "app/kalvo_app.h"
 #include "features/keyboard/keyboard_screen.h"
 #include "features/phrases/phrases_screen.h"
+#include "features/settings/settings_sheet.h"
 #include "features/talker/talker_screen.h"
 #include "features/watch/watch_bridge.h"
 
@@ -16,6 +17,7 @@ RunningApp::RunningApp(const Platform& platform, WatchBridge* watchBridge)
     auto* talker = new TalkerScreen(*_scope);
     installKeyboardAction(*talker, *_scope);
     installPhrasesAction(*talker, *_scope);
+    installSettingsAction(*talker, *_scope);
     _root->setHome(talker);
 }
 

@@ -5,6 +5,7 @@
 #include "core/languages.h"
 #include "data/db/app_database.h"
 #include "data/repositories/vocab_seeder.h"
+#include "features/talker/board_state.h"
 #include "l10n/ui_language.h"
 
 namespace kalvo {
@@ -41,6 +42,8 @@ QCoro::Task<void> ActiveProfileNotifier::switchTo(QString profileId) {
     const Profile profile =
         co_await databaseProvider(_scope).profiles.getSingle(Query().where(QStringLiteral("id"), profileId));
     _cell.overrideValue(profile);
+    // The shown page belongs to the previous profile's board.
+    currentPageIdProvider(_scope).set(std::nullopt);
 }
 
 ActiveProfileNotifier& activeProfileNotifier(AppScope& scope) {

@@ -2,6 +2,7 @@
 
 #include "core/state_cell.h"
 #include "core/theme.h"
+#include "data/db/companions.h"
 #include "data/db/records.h"
 #include "l10n/app_localizations.h"
 
@@ -9,6 +10,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kalvo {
@@ -17,6 +19,25 @@ class AppScope;
 class LabelLanguages;
 class UiLanguage;
 class VocabSeeder;
+
+// The speech and language settings a call of updateSettings writes; absent fields are left as stored.
+struct SettingsUpdate {
+    std::optional<QString> languageCode{};
+    std::optional<double> pitch{};
+    std::optional<bool> showLabels{};
+    std::optional<bool> speakEachWord{};
+    std::optional<double> speechRate{};
+    std::optional<QString> voiceName{};
+};
+
+// The accessibility settings a call of updateAccessibility writes; absent fields are left as stored.
+struct AccessibilityUpdate {
+    std::optional<qint64> acceptDelayMs{};
+    std::optional<bool> auditoryCues{};
+    std::optional<bool> incognito{};
+    std::optional<qint64> scanIntervalMs{};
+    std::optional<bool> scanningEnabled{};
+};
 
 // Owns the active profile: the oldest profile at start, or on a new installation a profile named "Kalvo" seeded in
 // the system's language. Which profile is active is kept in memory only.
@@ -29,10 +50,18 @@ public:
 
     // The first value of the cell.
     QCoro::Task<Profile> build();
-    // Makes the stored profile with that id active; fails, keeping the current value, when there is none.
+    // Makes the stored profile with that id active and shows its home page; fails, keeping the current value,
+    // when there is none.
     QCoro::Task<void> switchTo(QString profileId);
+    // Write the given settings of the active profile, then publish the re-read row. Nothing happens while no
+    // profile is loaded. A language change also returns the voice to automatic choice and waits for the board
+    // refresh into that language. Database and refresh errors fail the call; the value stays as it was.
+    QCoro::Task<void> updateSettings(SettingsUpdate update);
+    QCoro::Task<void> updateAccessibility(AccessibilityUpdate update);
 
 private:
+    QCoro::Task<void> _writeAndReload(Profile profile, ProfilesCompanion changes, std::optional<QString> refreshTo);
+
     AppScope& _scope;
     AsyncCell<Profile> _cell;
 };

@@ -1,0 +1,85 @@
+// The setting writes of ActiveProfileNotifier.
+#include "app/app_providers.h"
+
+#include "app/app_scope.h"
+#include "data/db/app_database.h"
+
+#include <QPointer>
+
+namespace kalvo {
+
+QCoro::Task<void> ActiveProfileNotifier::updateSettings(SettingsUpdate update) {
+    const Profile* current = _cell.valueOrNull();
+    if (!current)
+        co_return;
+    ProfilesCompanion changes;
+    if (update.languageCode) {
+        changes.languageCode = *update.languageCode;
+        // A new language starts with the automatic voice.
+        if (!update.voiceName)
+            changes.voiceName = QString();
+    }
+    if (update.pitch)
+        changes.pitch = *update.pitch;
+    if (update.showLabels)
+        changes.showLabels = *update.showLabels;
+    if (update.speakEachWord)
+        changes.speakEachWord = *update.speakEachWord;
+    if (update.speechRate)
+        changes.speechRate = *update.speechRate;
+    if (update.voiceName)
+        changes.voiceName = *update.voiceName;
+    // Named arguments: GCC 12 may destroy temporaries inside a co_await expression twice.
+    const Profile profile = *current;
+    const std::optional<QString> refreshTo = update.languageCode;
+    co_await _writeAndReload(profile, changes, refreshTo);
+}
+
+QCoro::Task<void> ActiveProfileNotifier::updateAccessibility(AccessibilityUpdate update) {
+    QPointer<ActiveProfileNotifier> self(this);
+    try {
+        co_await _cell.future(); // lets a first load finish
+    } catch (...) {
+        co_return; // no profile: nothing to write
+    }
+    if (!self)
+        co_return;
+    const Profile* current = _cell.valueOrNull();
+    if (!current)
+        co_return;
+    ProfilesCompanion changes;
+    if (update.acceptDelayMs)
+        changes.acceptDelayMs = *update.acceptDelayMs;
+    if (update.auditoryCues)
+        changes.auditoryCues = *update.auditoryCues;
+    if (update.incognito)
+        changes.incognito = *update.incognito;
+    if (update.scanIntervalMs)
+        changes.scanIntervalMs = *update.scanIntervalMs;
+    if (update.scanningEnabled)
+        changes.scanningEnabled = *update.scanningEnabled;
+    const Profile profile = *current;
+    const std::optional<QString> noRefresh;
+    co_await _writeAndReload(profile, changes, noRefresh);
+}
+
+QCoro::Task<void> ActiveProfileNotifier::_writeAndReload(Profile profile, ProfilesCompanion changes,
+                                                         std::optional<QString> refreshTo) {
+    QPointer<ActiveProfileNotifier> self(this);
+    AppDatabase* db = &databaseProvider(_scope);
+    const Query row = Query().where(QStringLiteral("id"), profile.id);
+    if (!changes.columns().empty())
+        co_await db->profiles.update(row, changes);
+    (void)refreshTo;
+    if (!self)
+        co_return;
+    const Profile reread = co_await db->profiles.getSingle(row);
+    if (!self)
+        co_return;
+    // A switch to another profile while this one was written wins over the re-read row.
+    const Profile* active = self->_cell.valueOrNull();
+    if (active && active->id == profile.id)
+        self->_cell.overrideValue(reread);
+}
+
+} // namespace kalvo

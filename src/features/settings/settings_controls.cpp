@@ -1,0 +1,280 @@
+#include "features/settings/settings_controls.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace kalvo {
+
+namespace {
+
+QFont sized(QFont font, int pixels, QFont::Weight weight = QFont::Normal) {
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+QLabel* rowLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setWordWrap(true);
+    return label;
+}
+
+void mutedText(QLabel* label) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::PlaceholderText));
+    label->setPalette(p);
+}
+
+} // namespace
+
+QFont titleLargeFont(const QFont& base) { return sized(base, 22); }
+QFont titleMediumFont(const QFont& base) { return sized(base, 16, QFont::Medium); }
+QFont bodySmallFont(const QFont& base) { return sized(base, 12); }
+
+// --- ToggleSwitch ---
+
+ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent) {
+    setCheckable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void ToggleSwitch::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPalette& pal = palette();
+    if (!isEnabled())
+        p.setOpacity(0.38);
+    const QRectF track = QRectF(rect()).adjusted(2, 2, -2, -2);
+    const qreal radius = track.height() / 2;
+    if (hasFocus()) {
+        p.setPen(QPen(pal.color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius + 1.5, radius + 1.5);
+    }
+    const bool on = isChecked();
+    const QRectF inner = track.adjusted(1, 1, -1, -1);
+    if (on) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(pal.color(QPalette::Highlight));
+    } else {
+        p.setPen(QPen(pal.color(QPalette::Dark), 2));
+        p.setBrush(pal.color(QPalette::Midlight));
+    }
+    p.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
+    // The thumb sits at the end when on; the end is the left in a right-to-left layout.
+    const bool atRight = on != (layoutDirection() == Qt::RightToLeft);
+    const qreal d = on ? inner.height() - 6 : inner.height() - 14;
+    const qreal cx = atRight ? inner.right() - inner.height() / 2 : inner.left() + inner.height() / 2;
+    p.setPen(Qt::NoPen);
+    p.setBrush(on ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Dark));
+    p.drawEllipse(QPointF(cx, inner.center().y()), d / 2, d / 2);
+}
+
+// --- SwitchRow ---
+
+SwitchRow::SwitchRow(QWidget* parent)
+    : QWidget(parent), _title(rowLabel(this)), _subtitle(rowLabel(this)), _switch(new ToggleSwitch(this)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 8, 0, 8);
+    row->setSpacing(16);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(_title);
+    texts->addWidget(_subtitle);
+    _subtitle->setFont(bodySmallFont(_subtitle->font()));
+    mutedText(_subtitle);
+    _subtitle->hide();
+    row->addLayout(texts, 1);
+    row->addWidget(_switch, 0, Qt::AlignVCenter);
+    setMinimumHeight(56);
+    setCursor(Qt::PointingHandCursor);
+    connect(_switch, &QAbstractButton::clicked, this, &SwitchRow::changedByUser);
+}
+
+void SwitchRow::setTexts(const QString& title, const QString& subtitle) {
+    _title->setText(title);
+    _subtitle->setText(subtitle);
+    _subtitle->setVisible(!subtitle.isEmpty());
+    _switch->setAccessibleName(title);
+    _switch->setAccessibleDescription(subtitle);
+}
+
+void SwitchRow::setValue(bool on) {
+    QSignalBlocker block(_switch);
+    _switch->setChecked(on);
+    _switch->update();
+}
+
+bool SwitchRow::value() const { return _switch->isChecked(); }
+QString SwitchRow::title() const { return _title->text(); }
+
+void SwitchRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        _switch->click();
+    event->accept();
+}
+
+// --- NavRow ---
+
+NavRow::NavRow(QWidget* parent)
+    : QAbstractButton(parent), _title(rowLabel(this)), _subtitle(rowLabel(this)), _trailing(new QLabel(this)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    _trailing->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(16);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(_title);
+    texts->addWidget(_subtitle);
+    mutedText(_subtitle);
+    row->addLayout(texts, 1);
+    row->addWidget(_trailing, 0, Qt::AlignVCenter);
+    setMinimumHeight(56);
+}
+
+void NavRow::setTexts(const QString& title, const QString& subtitle) {
+    _title->setText(title);
+    _subtitle->setText(subtitle);
+    _subtitle->setVisible(!subtitle.isEmpty());
+    setText(title);
+    setAccessibleName(title);
+    setAccessibleDescription(subtitle);
+}
+
+void NavRow::setTrailingIcon(const QPixmap& icon) { _trailing->setPixmap(icon); }
+QString NavRow::title() const { return _title->text(); }
+QString NavRow::subtitle() const { return _subtitle->text(); }
+
+void NavRow::paintEvent(QPaintEvent*) {
+    if (!underMouse() && !hasFocus() && !isDown())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor overlay = palette().color(QPalette::Highlight);
+    overlay.setAlphaF(isDown() ? 0.16f : 0.08f);
+    p.setPen(hasFocus() ? QPen(palette().color(QPalette::Highlight), 2) : Qt::NoPen);
+    p.setBrush(overlay);
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+}
+
+bool NavRow::event(QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        update();
+    return QAbstractButton::event(event);
+}
+
+// --- StepSlider ---
+
+StepSlider::StepSlider(int first, int last, QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    setRange(first, last);
+    setSingleStep(1);
+    setPageStep(1);
+    setTracking(true); // a write for every step passed while dragging
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumHeight(36);
+    setStyleSheet(QStringLiteral(
+        "QSlider::groove:horizontal { height: 4px; background: palette(mid); border-radius: 2px; }"
+        "QSlider::sub-page:horizontal { height: 4px; background: palette(highlight); border-radius: 2px; }"
+        "QSlider::add-page:horizontal { height: 4px; background: palette(mid); border-radius: 2px; }"
+        "QSlider::handle:horizontal { background: palette(highlight); width: 20px; height: 20px; margin: -8px 0;"
+        " border-radius: 10px; }"
+        "QSlider::handle:horizontal:focus { border: 3px solid palette(midlight); }"));
+}
+
+void StepSlider::showStep(int step) {
+    if (isSliderDown() || _pendingWrites > 0)
+        return;
+    QSignalBlocker block(this);
+    setValue(step);
+}
+
+// --- FlowLayout ---
+
+FlowLayout::FlowLayout(QWidget* parent, int hSpacing, int vSpacing)
+    : QLayout(parent), _hSpacing(hSpacing), _vSpacing(vSpacing) {
+    setContentsMargins(0, 0, 0, 0);
+}
+
+FlowLayout::~FlowLayout() {
+    for (QLayoutItem* item : _items)
+        delete item;
+}
+
+void FlowLayout::addItem(QLayoutItem* item) { _items.push_back(item); }
+
+QLayoutItem* FlowLayout::itemAt(int index) const {
+    return index >= 0 && index < count() ? _items[size_t(index)] : nullptr;
+}
+
+QLayoutItem* FlowLayout::takeAt(int index) {
+    if (index < 0 || index >= count())
+        return nullptr;
+    QLayoutItem* item = _items[size_t(index)];
+    _items.erase(_items.begin() + index);
+    return item;
+}
+
+int FlowLayout::heightForWidth(int width) const { return _doLayout(QRect(0, 0, width, 0), false); }
+
+void FlowLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    _doLayout(rect, true);
+}
+
+QSize FlowLayout::minimumSize() const {
+    QSize size;
+    for (QLayoutItem* item : _items)
+        size = size.expandedTo(item->minimumSize());
+    const QMargins m = contentsMargins();
+    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+int FlowLayout::_doLayout(const QRect& rect, bool apply) const {
+    const QMargins m = contentsMargins();
+    const QRect area = rect.adjusted(m.left(), m.top(), -m.right(), -m.bottom());
+    const bool rtl = parentWidget() && parentWidget()->layoutDirection() == Qt::RightToLeft;
+    int x = area.x();
+    int y = area.y();
+    int lineHeight = 0;
+    for (QLayoutItem* item : _items) {
+        if (item->isEmpty())
+            continue;
+        const QSize hint = item->sizeHint();
+        if (x > area.x() && x + hint.width() > area.right() + 1) {
+            x = area.x();
+            y += lineHeight + _vSpacing;
+            lineHeight = 0;
+        }
+        if (apply) {
+            QRect place(QPoint(x, y), hint);
+            if (rtl)
+                place.moveLeft(area.left() + area.right() - place.right());
+            item->setGeometry(place);
+        }
+        x += hint.width() + _hSpacing;
+        lineHeight = std::max(lineHeight, hint.height());
+    }
+    return y + lineHeight - rect.y() + m.bottom();
+}
+
+QWidget* makeDivider(QWidget* parent) {
+    auto* line = new QWidget(parent);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    line->setBackgroundRole(QPalette::Mid);
+    return line;
+}
+
+} // namespace kalvo

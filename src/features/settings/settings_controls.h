@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QLayout>
+#include <QSlider>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+
+namespace kalvo {
+
+// Text styles of the settings screens, as pixel sizes of the interface font.
+QFont titleLargeFont(const QFont& base);
+QFont titleMediumFont(const QFont& base);
+QFont bodySmallFont(const QFont& base);
+
+// An on/off switch: a rounded track with a thumb. Space toggles it when focused.
+class ToggleSwitch : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit ToggleSwitch(QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {52, 32}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A list row with a title, an optional subtitle under it and a switch at its end; a click anywhere on the row
+// toggles the switch.
+class SwitchRow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SwitchRow(QWidget* parent = nullptr);
+
+    void setTexts(const QString& title, const QString& subtitle = QString());
+    // Shows a stored value; emits nothing.
+    void setValue(bool on);
+    bool value() const;
+    ToggleSwitch* toggle() const { return _switch; }
+    QString title() const;
+
+Q_SIGNALS:
+    // The user turned the switch.
+    void changedByUser(bool on);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* _title;
+    QLabel* _subtitle;
+    ToggleSwitch* _switch;
+};
+
+// A tappable list row: a title, an optional subtitle and an icon at its end (for example a drop-down arrow).
+class NavRow : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit NavRow(QWidget* parent = nullptr);
+
+    void setTexts(const QString& title, const QString& subtitle);
+    void setTrailingIcon(const QPixmap& icon);
+    QString title() const;
+    QString subtitle() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QLabel* _title;
+    QLabel* _subtitle;
+    QLabel* _trailing;
+};
+
+// A slider over whole steps first..last; the caller maps a step to its value.
+class StepSlider : public QSlider {
+    Q_OBJECT
+public:
+    StepSlider(int first, int last, QWidget* parent = nullptr);
+    // Shows a stored step, unless the user is dragging the handle or a step's write is still running (a re-read
+    // older than the handle would pull it back); emits nothing.
+    void showStep(int step);
+    // Around each write of a step. writeFinished() tells whether none is running any more.
+    void writeStarted() { ++_pendingWrites; }
+    bool writeFinished() { return --_pendingWrites == 0; }
+
+private:
+    int _pendingWrites = 0;
+};
+
+// Lays its items out in rows from the leading edge, wrapping to a new row where the width ends.
+class FlowLayout : public QLayout {
+public:
+    FlowLayout(QWidget* parent, int hSpacing, int vSpacing);
+    ~FlowLayout() override;
+
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return int(_items.size()); }
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSize() const override;
+
+private:
+    int _doLayout(const QRect& rect, bool apply) const;
+
+    std::vector<QLayoutItem*> _items;
+    int _hSpacing;
+    int _vSpacing;
+};
+
+// A thin horizontal line between sections.
+QWidget* makeDivider(QWidget* parent = nullptr);
+
+} // namespace kalvo

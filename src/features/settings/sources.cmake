@@ -1,0 +1,5 @@
+target_sources(kalvo_app PRIVATE
+    ${dir}/language_picker.cpp ${dir}/language_picker.h
+    ${dir}/settings_controls.cpp ${dir}/settings_controls.h
+    ${dir}/settings_sheet.cpp ${dir}/settings_sheet.h
+)

@@ -1,0 +1,2 @@
+kalvo_add_test(tst_language_picker SOURCES tst_language_picker.cpp)
+kalvo_add_test(tst_settings_sheet SOURCES tst_settings_sheet.cpp)

@@ -1,0 +1,501 @@
+#include "app/app_main.h"
+#include "app/app_providers.h"
+#include "app/app_scope.h"
+#include "app/kalvo_app.h"
+#include "data/db/app_database.h"
+#include "data/repositories/vocab_seeder.h"
+#include "features/settings/language_picker.h"
+#include "features/settings/settings_controls.h"
+#include "features/settings/settings_sheet.h"
+#include "features/talker/board_grid.h"
+#include "features/talker/board_state.h"
+#include "features/talker/talker_screen.h"
+#include "support/fakes.h"
+#include "support/test_util.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kalvo;
+using kalvo::test::await;
+
+namespace {
+
+QVariantMap voice(const char* name, const char* locale) {
+    return {{QStringLiteral("name"), QString::fromLatin1(name)}, {QStringLiteral("locale"), QString::fromLatin1(locale)}};
+}
+
+// The centre of the slider's handle when it stands at step.
+QPoint handleAt(QSlider* slider, int step) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = step;
+    option.sliderValue = step;
+    option.upsideDown = slider->invertedAppearance() != (slider->layoutDirection() == Qt::RightToLeft);
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+}
+
+} // namespace
+
+class TestSettingsSheet : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestPlatform> _fakes;
+    std::unique_ptr<RunningApp> _app;
+    QString _anna, _ben; // English, oldest; German
+
+    AppScope& scope() { return _app->scope(); }
+    AppDatabase& db() { return databaseProvider(scope()); }
+    KalvoApp* root() { return _app->root(); }
+    TalkerScreen* talker() { return qobject_cast<TalkerScreen*>(root()->home()); }
+    const Profile& active() { return activeProfileProvider(scope()).value(); }
+    Profile stored(const QString& id) { return await(db().profiles.getSingle(Query().where(QStringLiteral("id"), id))); }
+
+    // Two seeded profiles, written before the application starts: Anna (English, the oldest) and Ben (German).
+    void seedProfiles() {
+        AppScope seeding(_fakes->platform());
+        auto seed = [&](const char* language, const char* name, qint64 createdAt) {
+            const QString id = await(vocabSeederProvider(seeding).createSeededProfile(QString::fromLatin1(language),
+                                                                                     QString::fromLatin1(name)));
+            await(databaseProvider(seeding).profiles.update(
+                Query().where(QStringLiteral("id"), id),
+                ProfilesCompanion{.createdAt = QDateTime::fromSecsSinceEpoch(createdAt)}));
+            return id;
+        };
+        _anna = seed("en", "Anna", 1000);
+        _ben = seed("de", "Ben", 2000);
+    }
+
+    void start(QSize size = {1280, 860}) {
+        _app = startKalvoApp(_fakes->platform());
+        root()->resize(size);
+        root()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(root()));
+        QTRY_VERIFY(activeProfileProvider(scope()).hasValue());
+        QTRY_VERIFY(!talker()->grid()->visibleTiles().isEmpty());
+    }
+
+    SettingsSheet* openSettings() {
+        QToolButton* action = talker()->actionButton(TalkerScreen::Action::Settings);
+        [&] { QVERIFY(action && action->isVisible()); }();
+        QTest::mouseClick(action, Qt::LeftButton);
+        SettingsSheet* sheet = nullptr;
+        [&] { QTRY_VERIFY((sheet = qobject_cast<SettingsSheet*>(test::openDialog(root())))); }();
+        [&] { QTRY_VERIFY(!sheet->loading()); }();
+        return sheet;
+    }
+
+    // Every value the active profile takes from now on, read with the given field.
+    template <class F> std::shared_ptr<QVariantList> record(F field) {
+        auto values = std::make_shared<QVariantList>();
+        auto& cell = activeProfileProvider(scope());
+        connect(&cell, &Cell::changed, this, [&cell, values, field] {
+            if (cell.hasValue())
+                values->append(QVariant::fromValue(field(cell.value())));
+        });
+        return values;
+    }
+
+    template <class W> static void clickCentre(W* w) {
+        w->window()->raise();
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() {
+        _fakes = std::make_unique<test::TestPlatform>();
+        _fakes->speech.voiceList = QVariantList{voice("Zoe", "en_GB"), voice("Alex", "en-US"),
+                                                voice("Hans", "de-DE")};
+    }
+    void cleanup() {
+        _app.reset();
+        _fakes.reset();
+    }
+
+    void writesOnlyGivenColumns() {
+        seedProfiles();
+        start();
+        auto& notifier = activeProfileNotifier(scope());
+        await(notifier.updateSettings({.voiceName = QStringLiteral("Zoe")}));
+        Profile expected = stored(_anna);
+        QCOMPARE(expected.voiceName, QStringLiteral("Zoe"));
+
+        // A language change returns the voice to automatic choice, unless a voice comes with it.
+        await(notifier.updateSettings({.languageCode = QStringLiteral("fr")}));
+        expected.languageCode = QStringLiteral("fr");
+        expected.voiceName = QString();
+        QCOMPARE(stored(_anna), expected);
+        await(notifier.updateSettings({.languageCode = QStringLiteral("en"), .voiceName = QStringLiteral("Alex")}));
+        expected.languageCode = QStringLiteral("en");
+        expected.voiceName = QStringLiteral("Alex");
+        QCOMPARE(stored(_anna), expected);
+
+        await(notifier.updateAccessibility({.acceptDelayMs = 300, .scanningEnabled = true}));
+        expected.acceptDelayMs = 300;
+        expected.scanningEnabled = true;
+        QCOMPARE(stored(_anna), expected);
+        QCOMPARE(active(), expected); // the re-read row is published
+        QCOMPARE(stored(_ben).acceptDelayMs, qint64(0));
+    }
+
+    void switchDuringWriteWins() {
+        seedProfiles();
+        start();
+        auto& notifier = activeProfileNotifier(scope());
+        // The store runs requests in order: the switch reads Ben before the write re-reads Anna.
+        auto write = notifier.updateSettings({.speechRate = 0.9});
+        await(notifier.switchTo(_ben));
+        await(std::move(write));
+        QCOMPARE(active().id, _ben);
+        QCOMPARE(stored(_anna).speechRate, 0.9);
+    }
+
+    void switchShowsTheNewHomePage() {
+        seedProfiles();
+        start();
+        // Open a sub-page of Anna's board, then switch.
+        const Board annaBoard = await(db().boards.getSingle(Query().where(QStringLiteral("profile_id"), _anna)));
+        const auto pages = await(db().pages.get(Query().where(QStringLiteral("board_id"), annaBoard.id)));
+        const auto sub = std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.id != annaBoard.rootPageId; });
+        QVERIFY(sub != pages.end());
+        currentPageIdProvider(scope()).set(sub->id);
+        sentenceProvider(scope()).add({QStringLiteral("I"), QStringLiteral("I"), QString()});
+        QTRY_VERIFY(currentButtonsProvider(scope()).hasValue() &&
+                    currentButtonsProvider(scope()).value().front().pageId == sub->id);
+
+        await(activeProfileNotifier(scope()).switchTo(_ben));
+        QCOMPARE(currentPageIdProvider(scope()).get(), std::nullopt);
+        const Board benBoard = await(db().boards.getSingle(Query().where(QStringLiteral("profile_id"), _ben)));
+        QTRY_VERIFY(!currentButtonsProvider(scope()).value().empty() &&
+                    currentButtonsProvider(scope()).value().front().pageId == benBoard.rootPageId);
+        QTRY_VERIFY(talker()->onRootPage());
+        QCOMPARE(sentenceProvider(scope()).items().size(), size_t(1)); // nothing else is cleared
+    }
+
+    void failedProfile() {
+        // A broken starter vocabulary leaves the first start without a profile.
+        test::FakeAssets assets;
+        assets.realAssets = true;
+        assets.files[QStringLiteral("assets/vocab/starter.json")] = "{ broken";
+        Platform platform = _fakes->platform();
+        platform.assets = &assets;
+        _app = startKalvoApp(platform);
+        root()->show();
+        QTRY_VERIFY(activeProfileProvider(scope()).hasError());
+        auto& notifier = activeProfileNotifier(scope());
+        await(notifier.updateSettings({.speechRate = 0.9}));
+        await(notifier.updateAccessibility({.incognito = true}));
+        QVERIFY(await(db().profiles.get()).empty());
+
+        SettingsSheet sheet(scope());
+        QVERIFY(!sheet.loadError().isEmpty());
+        QCOMPARE(sheet.loadError(), activeProfileProvider(scope()).errorText());
+    }
+
+    void dragWritesEachStep() {
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        StepSlider* rate = sheet->speechRateSlider();
+        sheet->scrollArea()->ensureWidgetVisible(rate);
+        QCOMPARE(rate->value(), 5);
+        auto rates = record([](const Profile& p) { return p.speechRate; });
+        // A slow drag from 0.5 to 0.8 passes every step.
+        QTest::mousePress(rate, Qt::LeftButton, {}, handleAt(rate, 5));
+        for (int step = 6; step <= 8; ++step) {
+            QTest::mouseMove(rate, handleAt(rate, step));
+            QTRY_COMPARE(rates->size(), qsizetype(step - 5));
+        }
+        QTest::mouseRelease(rate, Qt::LeftButton, {}, handleAt(rate, 8));
+        QCOMPARE(*rates, (QVariantList{0.6, 0.7, 0.8}));
+        QCOMPARE(stored(_anna).speechRate, 0.8);
+        // The ends hold.
+        QTest::keyClick(rate, Qt::Key_End);
+        QTest::keyClick(rate, Qt::Key_Right);
+        QTRY_COMPARE(stored(_anna).speechRate, 1.0);
+        QTest::keyClick(rate, Qt::Key_Home);
+        QTest::keyClick(rate, Qt::Key_Left);
+        QTRY_COMPARE(stored(_anna).speechRate, 0.2);
+        QCOMPARE(*rates, (QVariantList{0.6, 0.7, 0.8, 1.0, 0.2}));
+    }
+
+    void sliderSteps_data() {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QVariantList>("written");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("pitch down to 0.5") << "pitch" << int(Qt::Key_Left) << 3 << QVariantList{0.75, 0.5} << "";
+        QTest::newRow("pitch up to 2.0")
+            << "pitch" << int(Qt::Key_Right) << 5 << QVariantList{1.25, 1.5, 1.75, 2.0} << "";
+        QTest::newRow("delay in 100 ms steps")
+            << "delay" << int(Qt::Key_Right) << 2 << QVariantList{100, 200} << "Touch hold time: 200 ms";
+        QTest::newRow("delay up to 1000 ms") << "delay" << int(Qt::Key_End) << 1 << QVariantList{1000}
+                                             << "Touch hold time: 1000 ms";
+        QTest::newRow("interval in 0.5 s steps")
+            << "interval" << int(Qt::Key_Left) << 3 << QVariantList{1000, 500} << "Scanning speed: 0.5 s";
+        QTest::newRow("interval up to 4 s")
+            << "interval" << int(Qt::Key_End) << 1 << QVariantList{4000} << "Scanning speed: 4.0 s";
+    }
+    void sliderSteps() {
+        QFETCH(QString, slider);
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        QFETCH(QVariantList, written);
+        QFETCH(QString, title);
+        seedProfiles();
+        if (slider == QLatin1String("interval")) // shown only while scanning is on
+            await(databaseProvider(*std::make_unique<AppScope>(_fakes->platform()))
+                      .profiles.update(Query().where(QStringLiteral("id"), _anna),
+                                       ProfilesCompanion{.scanningEnabled = true}));
+        start();
+        SettingsSheet* sheet = openSettings();
+        const std::map<QString, std::pair<StepSlider*, QLabel*>> sliders{
+            {QStringLiteral("pitch"), {sheet->pitchSlider(), nullptr}},
+            {QStringLiteral("delay"), {sheet->acceptDelaySlider(), sheet->acceptDelayTitle()}},
+            {QStringLiteral("interval"), {sheet->scanIntervalSlider(), sheet->scanIntervalTitle()}}};
+        const auto [control, titleLabel] = sliders.at(slider);
+        if (titleLabel)
+            QCOMPARE(titleLabel->text(), slider == QLatin1String("delay") ? QStringLiteral("Touch hold time: 0 ms")
+                                                                         : QStringLiteral("Scanning speed: 1.5 s"));
+        auto values = record([&](const Profile& p) {
+            return slider == QLatin1String("pitch")   ? QVariant(p.pitch)
+                   : slider == QLatin1String("delay") ? QVariant(p.acceptDelayMs)
+                                                      : QVariant(p.scanIntervalMs);
+        });
+        // One step at a time, as a slow drag would go.
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(control, Qt::Key(key));
+            if (i < written.size())
+                QTRY_COMPARE(values->size(), i + 1);
+        }
+        QTest::qWait(20);
+        QCOMPARE(values->size(), written.size());
+        for (qsizetype i = 0; i < written.size(); ++i)
+            QCOMPARE(values->at(i).toDouble(), written.at(i).toDouble());
+        if (titleLabel)
+            QCOMPARE(titleLabel->text(), title);
+    }
+
+    void switches_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("speak each word") << 0;
+        QTest::newRow("show labels") << 1;
+        QTest::newRow("auditory cues") << 2;
+        QTest::newRow("incognito") << 3;
+    }
+    void switches() {
+        QFETCH(int, row);
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        const std::vector<std::pair<SwitchRow*, std::function<bool(const Profile&)>>> rows{
+            {sheet->speakEachWordRow(), [](const Profile& p) { return p.speakEachWord; }},
+            {sheet->showLabelsRow(), [](const Profile& p) { return p.showLabels; }},
+            {sheet->auditoryCuesRow(), [](const Profile& p) { return p.auditoryCues; }},
+            {sheet->incognitoRow(), [](const Profile& p) { return p.incognito; }}};
+        auto [control, field] = rows[size_t(row)];
+        const bool before = field(stored(_anna));
+        QCOMPARE(control->value(), before);
+        sheet->scrollArea()->ensureWidgetVisible(control);
+        clickCentre(control);
+        QTRY_COMPARE(field(stored(_anna)), !before);
+        QTRY_COMPARE(field(active()), !before);
+        QCOMPARE(control->value(), !before);
+        // The switch itself, or Space on it, turns it back.
+        control->toggle()->setFocus();
+        QTest::keyClick(control->toggle(), Qt::Key_Space);
+        QTRY_COMPARE(field(stored(_anna)), before);
+    }
+
+    void scanningShowsInterval() {
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        QVERIFY(sheet->scanIntervalRow()->isHidden());
+        clickCentre(sheet->scanningRow());
+        QTRY_VERIFY(active().scanningEnabled);
+        QVERIFY(!sheet->scanIntervalRow()->isHidden());
+        QCOMPARE(sheet->scanIntervalTitle()->text(), QStringLiteral("Scanning speed: 1.5 s"));
+        clickCentre(sheet->scanningRow());
+        QTRY_VERIFY(!active().scanningEnabled);
+        QVERIFY(sheet->scanIntervalRow()->isHidden());
+    }
+
+    void voiceList() {
+        seedProfiles();
+        await(databaseProvider(*std::make_unique<AppScope>(_fakes->platform()))
+                  .profiles.update(Query().where(QStringLiteral("id"), _anna),
+                                   ProfilesCompanion{.voiceName = QStringLiteral("Not installed")}));
+        start();
+        SettingsSheet* sheet = openSettings();
+        QComboBox* list = sheet->voiceList();
+        QTRY_VERIFY(!sheet->voiceRow()->isHidden());
+        QVERIFY(sheet->voiceWarning()->isHidden());
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        QCOMPARE(texts, (QStringList{"Auto (Alex)", "Alex", "Zoe"})); // best first; no German voice
+        QCOMPARE(list->currentIndex(), 0);                            // the stored voice is not installed
+        QVERIFY(list->maximumWidth() <= 220);
+
+        // Choosing a voice stores it, then speaks the title with it.
+        _fakes->speech.calls.clear();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);
+        QTRY_COMPARE(stored(_anna).voiceName, QStringLiteral("Zoe"));
+        QTRY_COMPARE(_fakes->speech.spoken(), QStringList{"Kalvo AAC"});
+        const QStringList calls = _fakes->speech.calls;
+        QVERIFY2(calls.indexOf(QStringLiteral("setVoice Zoe|en_GB")) < calls.indexOf(QStringLiteral("speak Kalvo AAC")),
+                 qPrintable(calls.join(QLatin1Char(','))));
+        QCOMPARE(list->currentIndex(), 2);
+        // The automatic entry stores "".
+        QTest::keyClick(list, Qt::Key_Home);
+        QTRY_COMPARE(stored(_anna).voiceName, QString());
+        QCOMPARE(list->currentIndex(), 0);
+    }
+
+    void languageChange() {
+        _fakes->speech.voiceList = QVariantList{voice("Hans", "de-DE")}; // no English voice
+        seedProfiles();
+        await(databaseProvider(*std::make_unique<AppScope>(_fakes->platform()))
+                  .profiles.update(Query().where(QStringLiteral("id"), _anna),
+                                   ProfilesCompanion{.voiceName = QStringLiteral("Zoe")}));
+        start();
+        SettingsSheet* sheet = openSettings();
+        QTRY_VERIFY(!sheet->voiceWarning()->isHidden());
+        QVERIFY(sheet->voiceRow()->isHidden());
+        QCOMPARE(sheet->languageRow()->subtitle(), QStringLiteral("English"));
+
+        clickCentre(sheet->languageRow());
+        LanguagePickerSheet* picker = nullptr;
+        QTRY_VERIFY((picker = qobject_cast<LanguagePickerSheet*>(test::openDialog(root()))));
+        QCOMPARE(picker->list()->currentIndex().data(Qt::UserRole).toString(), QStringLiteral("en"));
+        QTest::keyClicks(picker->searchField(), QStringLiteral("deu"));
+        QTest::keyClick(picker->searchField(), Qt::Key_Return);
+
+        QTRY_COMPARE(active().languageCode, QStringLiteral("de"));
+        QCOMPARE(stored(_anna).voiceName, QString());
+        QVERIFY(test::openDialog(root()) == sheet); // the settings stay open, now in German
+        QTRY_COMPARE(sheet->windowTitle().isEmpty() ? sheet->accessibleName() : sheet->accessibleName(),
+                     QStringLiteral("Einstellungen"));
+        QCOMPARE(sheet->languageRow()->subtitle(), QStringLiteral("Deutsch"));
+        QTRY_VERIFY(!sheet->voiceRow()->isHidden());
+        QVERIFY(sheet->voiceWarning()->isHidden());
+        QCOMPARE(sheet->voiceList()->itemText(0), QStringLiteral("Auto (Hans)"));
+
+        // Dismissing the picker keeps the language.
+        clickCentre(sheet->languageRow());
+        QTRY_VERIFY(qobject_cast<LanguagePickerSheet*>(test::openDialog(root())));
+        test::clickOutside(root());
+        QTRY_VERIFY(test::openDialog(root()) == sheet);
+        QTest::qWait(20);
+        QCOMPARE(stored(_anna).languageCode, QStringLiteral("de"));
+    }
+
+    void profileRows() {
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        QList<QRadioButton*> rows;
+        QTRY_COMPARE((rows = sheet->profileRows()).size(), qsizetype(2));
+        QCOMPARE(rows[0]->text(), QStringLiteral("Anna"));
+        QCOMPARE(rows[0]->accessibleDescription(), QStringLiteral("EN"));
+        QCOMPARE(rows[1]->text(), QStringLiteral("Ben"));
+        QCOMPARE(rows[1]->accessibleDescription(), QStringLiteral("DE"));
+        QVERIFY(rows[0]->isChecked());
+        sheet->scrollArea()->ensureWidgetVisible(rows[1]);
+        clickCentre(rows[1]);
+        QTRY_COMPARE(active().id, _ben);
+        QVERIFY(sheet->profileRows()[1]->isChecked());
+        QVERIFY(!sheet->profileRows()[0]->isChecked());
+        QCOMPARE(sheet->languageRow()->subtitle(), QStringLiteral("Deutsch"));
+    }
+
+    void createProfile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("created"); // empty: nothing is created
+        QTest::newRow("blank name") << QStringLiteral("   ") << true << QString();
+        QTest::newRow("cancelled") << QStringLiteral("Cleo") << false << QString();
+        QTest::newRow("trimmed name") << QStringLiteral("  Cleo ") << true << QStringLiteral("Cleo");
+    }
+    void createProfile() {
+        QFETCH(QString, name);
+        QFETCH(bool, confirm);
+        QFETCH(QString, created);
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        sheet->scrollArea()->ensureWidgetVisible(sheet->newProfileButton());
+        clickCentre(sheet->newProfileButton());
+        QDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = test::openDialog(root())) && dialog != sheet);
+        auto* field = dialog->findChild<QLineEdit*>();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, name);
+        // The language starts as the active profile's; the picker replaces it.
+        auto* language = dialog->findChild<NavRow*>();
+        QCOMPARE(language->subtitle(), QStringLiteral("English"));
+        clickCentre(language);
+        LanguagePickerSheet* picker = nullptr;
+        QTRY_VERIFY((picker = qobject_cast<LanguagePickerSheet*>(test::openDialog(root()))));
+        QTest::keyClicks(picker->searchField(), QStringLiteral("fran"));
+        QTest::keyClick(picker->searchField(), Qt::Key_Return);
+        QTRY_COMPARE(language->subtitle(), QStringLiteral("Français"));
+        QVERIFY(test::openDialog(root()) == dialog);
+        if (confirm)
+            QTest::keyClick(field, Qt::Key_Return);
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(test::openDialog(root()) == sheet);
+
+        if (created.isEmpty()) {
+            QTest::qWait(50);
+            QCOMPARE(await(db().profiles.get()).size(), size_t(2));
+            QCOMPARE(active().id, _anna);
+            return;
+        }
+        QTRY_COMPARE(active().name, created);
+        QCOMPARE(active().languageCode, QStringLiteral("fr"));
+        QCOMPARE(await(db().boards.get(Query().where(QStringLiteral("profile_id"), active().id))).size(), size_t(1));
+        QTRY_COMPARE(sheet->profileRows().size(), qsizetype(3));
+        QVERIFY(sheet->profileRows()[2]->isChecked());
+    }
+
+    void scanningThenKeyboard() {
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        clickCentre(sheet->scanningRow());
+        QTRY_VERIFY(active().scanningEnabled);
+        // The open sheet keeps the keyboard; the board takes it once the sheet is closed.
+        QVERIFY(QApplication::focusWidget() != talker()->grid());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!test::openDialog(root()));
+        QTRY_COMPARE(QApplication::focusWidget(), talker()->grid());
+        // Enter picks the first row, Enter again speaks its first word.
+        _fakes->speech.calls.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(sentenceProvider(scope()).items().size(), size_t(1));
+    }
+};
+
+QTEST_MAIN(TestSettingsSheet)
+#include "tst_settings_sheet.moc"
