@@ -17,19 +17,24 @@ AppLocalizations englishTexts() { return appLocalizationsFor(QStringLiteral("en"
 class TestLanguagePicker : public QObject {
     Q_OBJECT
 
+    using Answer = std::optional<std::optional<QString>>; // not yet, then the picker's answer
     std::unique_ptr<QWidget> _window;
-    std::optional<std::optional<QString>> _answer;
+    std::shared_ptr<Answer> _answer;
 
     // Opens the picker over the test window for the given current language.
     LanguagePickerSheet* open(const QString& current) {
-        _answer.reset();
-        [](TestLanguagePicker* self, QString code) -> QCoro::Task<void> {
+        _answer = std::make_shared<Answer>();
+        [](QWidget* window, QString code, std::shared_ptr<Answer> out) -> QCoro::Task<void> {
             const AppLocalizations texts = englishTexts();
-            auto answer = co_await showLanguagePicker(self->_window.get(), texts, code);
-            self->_answer = answer;
-        }(this, current);
+            auto answer = co_await showLanguagePicker(window, texts, code);
+            *out = answer;
+        }(_window.get(), current, _answer);
         LanguagePickerSheet* sheet = nullptr;
-        [&] { QTRY_VERIFY((sheet = qobject_cast<LanguagePickerSheet*>(test::openDialog(_window.get())))); }();
+        [&] {
+            QTRY_VERIFY((sheet = qobject_cast<LanguagePickerSheet*>(test::openDialog(_window.get()))));
+            // Risen to its place.
+            QTRY_VERIFY(sheet->parentWidget()->rect().contains(sheet->geometry()));
+        }();
         return sheet;
     }
 
@@ -79,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(sheet->shownCodes().size(), qsizetype(100));
         QTest::keyClicks(sheet->searchField(), query);
         QVERIFY2(test::openDialog(_window.get()) == sheet, "a search never closes the sheet");
-        QVERIFY(!_answer);
+        QVERIFY(!*_answer);
     }
 
     void rows() {
@@ -107,8 +112,8 @@ private Q_SLOTS:
         LanguagePickerSheet* sheet = open(QStringLiteral("en"));
         QTest::keyClicks(sheet->searchField(), QStringLiteral("fr"));
         clickRow(sheet, QStringLiteral("fr"));
-        QTRY_VERIFY(_answer);
-        QCOMPARE(*_answer, std::optional<QString>(QStringLiteral("fr")));
+        QTRY_VERIFY(*_answer);
+        QCOMPARE(**_answer, std::optional<QString>(QStringLiteral("fr")));
     }
 
     void keyboardChoice() {
@@ -116,27 +121,27 @@ private Q_SLOTS:
         LanguagePickerSheet* sheet = open(QStringLiteral("en"));
         QTest::keyClicks(sheet->searchField(), QStringLiteral("deu"));
         QTest::keyClick(sheet->searchField(), Qt::Key_Return);
-        QTRY_VERIFY(_answer);
-        QCOMPARE(*_answer, std::optional<QString>(QStringLiteral("de")));
+        QTRY_VERIFY(*_answer);
+        QCOMPARE(**_answer, std::optional<QString>(QStringLiteral("de")));
         // Down moves into the list; Enter there takes the focused row.
         sheet = open(QStringLiteral("en"));
         QTest::keyClicks(sheet->searchField(), QStringLiteral("chinese"));
         QTest::keyClick(sheet->searchField(), Qt::Key_Down);
         QTest::keyClick(sheet->list(), Qt::Key_Down);
         QTest::keyClick(sheet->list(), Qt::Key_Return);
-        QTRY_VERIFY(_answer);
-        QCOMPARE(*_answer, std::optional<QString>(QStringLiteral("wuu")));
+        QTRY_VERIFY(*_answer);
+        QCOMPARE(**_answer, std::optional<QString>(QStringLiteral("wuu")));
     }
 
     void dismissReturnsNothing() {
         open(QStringLiteral("en"));
         test::clickOutside(_window.get());
-        QTRY_VERIFY(_answer);
-        QCOMPARE(*_answer, std::nullopt);
+        QTRY_VERIFY(*_answer);
+        QCOMPARE(**_answer, std::nullopt);
         open(QStringLiteral("en"));
         QTest::keyClick(test::openDialog(_window.get()), Qt::Key_Escape);
-        QTRY_VERIFY(_answer);
-        QCOMPARE(*_answer, std::nullopt);
+        QTRY_VERIFY(*_answer);
+        QCOMPARE(**_answer, std::nullopt);
     }
 };
 

@@ -49,6 +49,16 @@ QPoint handleAt(QSlider* slider, int step) {
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
+// The top-most panel once it stands still (a sheet rises from the bottom edge first).
+template <class T> T* settledPanel(QWidget* window) {
+    T* panel = nullptr;
+    [&] {
+        QTRY_VERIFY((panel = qobject_cast<T*>(test::openDialog(window))));
+        QTRY_VERIFY(panel->parentWidget()->rect().contains(panel->geometry()));
+    }();
+    return panel;
+}
+
 } // namespace
 
 class TestSettingsSheet : public QObject {
@@ -93,8 +103,7 @@ class TestSettingsSheet : public QObject {
         QToolButton* action = talker()->actionButton(TalkerScreen::Action::Settings);
         [&] { QVERIFY(action && action->isVisible()); }();
         QTest::mouseClick(action, Qt::LeftButton);
-        SettingsSheet* sheet = nullptr;
-        [&] { QTRY_VERIFY((sheet = qobject_cast<SettingsSheet*>(test::openDialog(root())))); }();
+        SettingsSheet* sheet = settledPanel<SettingsSheet>(root());
         [&] { QTRY_VERIFY(!sheet->loading()); }();
         return sheet;
     }
@@ -383,8 +392,7 @@ private Q_SLOTS:
         QCOMPARE(sheet->languageRow()->subtitle(), QStringLiteral("English"));
 
         clickCentre(sheet->languageRow());
-        LanguagePickerSheet* picker = nullptr;
-        QTRY_VERIFY((picker = qobject_cast<LanguagePickerSheet*>(test::openDialog(root()))));
+        LanguagePickerSheet* picker = settledPanel<LanguagePickerSheet>(root());
         QCOMPARE(picker->list()->currentIndex().data(Qt::UserRole).toString(), QStringLiteral("en"));
         QTest::keyClicks(picker->searchField(), QStringLiteral("deu"));
         QTest::keyClick(picker->searchField(), Qt::Key_Return);
@@ -401,7 +409,7 @@ private Q_SLOTS:
 
         // Dismissing the picker keeps the language.
         clickCentre(sheet->languageRow());
-        QTRY_VERIFY(qobject_cast<LanguagePickerSheet*>(test::openDialog(root())));
+        settledPanel<LanguagePickerSheet>(root());
         test::clickOutside(root());
         QTRY_VERIFY(test::openDialog(root()) == sheet);
         QTest::qWait(20);
@@ -444,8 +452,8 @@ private Q_SLOTS:
         SettingsSheet* sheet = openSettings();
         sheet->scrollArea()->ensureWidgetVisible(sheet->newProfileButton());
         clickCentre(sheet->newProfileButton());
-        QDialog* dialog = nullptr;
-        QTRY_VERIFY((dialog = test::openDialog(root())) && dialog != sheet);
+        QTRY_VERIFY(test::openDialog(root()) != sheet);
+        QDialog* dialog = settledPanel<QDialog>(root());
         auto* field = dialog->findChild<QLineEdit*>();
         QTRY_VERIFY(field->hasFocus());
         QTest::keyClicks(field, name);
@@ -453,8 +461,7 @@ private Q_SLOTS:
         auto* language = dialog->findChild<NavRow*>();
         QCOMPARE(language->subtitle(), QStringLiteral("English"));
         clickCentre(language);
-        LanguagePickerSheet* picker = nullptr;
-        QTRY_VERIFY((picker = qobject_cast<LanguagePickerSheet*>(test::openDialog(root()))));
+        LanguagePickerSheet* picker = settledPanel<LanguagePickerSheet>(root());
         QTest::keyClicks(picker->searchField(), QStringLiteral("fran"));
         QTest::keyClick(picker->searchField(), Qt::Key_Return);
         QTRY_COMPARE(language->subtitle(), QStringLiteral("Français"));

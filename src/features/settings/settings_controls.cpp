@@ -117,6 +117,8 @@ void SwitchRow::setValue(bool on) {
 bool SwitchRow::value() const { return _switch->isChecked(); }
 QString SwitchRow::title() const { return _title->text(); }
 
+void SwitchRow::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
 void SwitchRow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         _switch->click();

@@ -46,6 +46,7 @@ Q_SIGNALS:
     void changedByUser(bool on);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -131,6 +131,12 @@ public:
     QString name() const { return _name->text(); }
     QString languageCode() const { return _code; }
 
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        _name->setFocus(); // typing starts at once
+    }
+
 private:
     void _showLanguage() { _language->setTexts(_texts.settingsLanguage(), languageName(_code)); }
 

@@ -108,8 +108,8 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* event) override {
-        // Only presses on the scrim itself arrive here; the panel takes its own.
-        if (_panel && event->button() == Qt::LeftButton)
+        // Presses the panel's widgets leave unhandled arrive here too; only those beside the panel dismiss it.
+        if (_panel && event->button() == Qt::LeftButton && !_panel->geometry().contains(event->position().toPoint()))
             _panel->reject();
         event->accept();
     }
@@ -193,6 +193,14 @@ QCoro::Task<bool> showDialog(QWidget* anchor, QDialog* dialog) {
 
 QCoro::Task<bool> showBottomSheet(QWidget* anchor, QDialog* sheet, double heightFraction) {
     return showPanel(anchor, sheet, Placement::Bottom, heightFraction);
+}
+
+bool isModalOpen(QWidget* anyInWindow) {
+    QWidget* window = anyInWindow ? anyInWindow->window() : nullptr;
+    if (!window)
+        return false;
+    const auto scrims = window->findChildren<QWidget*>(QStringLiteral("kalvoModalScrim"), Qt::FindDirectChildrenOnly);
+    return std::any_of(scrims.begin(), scrims.end(), [](const QWidget* scrim) { return scrim->isVisible(); });
 }
 
 void showSnackbar(QWidget* anchor, const QString& text) {

@@ -19,6 +19,9 @@ QCoro::Task<bool> showDialog(QWidget* anchor, QDialog* dialog);
 // The same as a bottom sheet rising from the bottom edge of anchor's window, heightFraction (0..1] of its height.
 QCoro::Task<bool> showBottomSheet(QWidget* anchor, QDialog* sheet, double heightFraction);
 
+// Whether a dialog or sheet is open over anyInWindow's window (widgets under the scrim leave the keyboard alone).
+bool isModalOpen(QWidget* anyInWindow);
+
 // A short message at the bottom edge of anchor's window for a few seconds; a newer one replaces it.
 void showSnackbar(QWidget* anchor, const QString& text);
 

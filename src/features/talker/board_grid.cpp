@@ -4,6 +4,7 @@
 #include "app/app_scope.h"
 #include "data/db/app_database.h"
 #include "features/shared/icons.h"
+#include "features/shared/modal.h"
 #include "features/talker/board_button_tile.h"
 #include "features/talker/board_state.h"
 #include "features/talker/tts_provider.h"
@@ -256,8 +257,21 @@ void BoardGrid::_retranslate() {
 
 void BoardGrid::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // A closed dialog or sheet leaves the window as a removed child; the grid then takes the keyboard back.
+    window()->installEventFilter(this);
     if (_scanning() && !_timer.isActive())
         _restartScan();
+}
+
+bool BoardGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::ChildRemoved)
+        QTimer::singleShot(0, this, &BoardGrid::_takeKeyboard);
+    return QWidget::eventFilter(watched, event);
+}
+
+void BoardGrid::_takeKeyboard() {
+    if (_timer.isActive() && isVisible() && !isModalOpen(this))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void BoardGrid::hideEvent(QHideEvent* event) {
@@ -331,9 +345,8 @@ void BoardGrid::_restartScan() {
     _applyHighlights();
     if (!active)
         return;
-    if (isVisible())
-        setFocus(Qt::OtherFocusReason);
     _timer.start(int(std::max<qint64>(1, _inputs.profile.scanIntervalMs)));
+    _takeKeyboard();
     _announceCurrent();
 }
 

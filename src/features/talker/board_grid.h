@@ -102,8 +102,11 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // While scanning, the keyboard belongs to the grid, except while a dialog or sheet is open over it.
+    void _takeKeyboard();
     void _relayout();
     void _applyHighlights();
     void _press(const BoardButton& button);
