@@ -11,7 +11,9 @@
 using namespace kalvo;
 
 namespace {
-AppLocalizations englishTexts() { return appLocalizationsFor(QStringLiteral("en")); }
+AppLocalizations englishTexts() {
+    return appLocalizationsFor(QStringLiteral("en"));
+}
 } // namespace
 
 class TestLanguagePicker : public QObject {

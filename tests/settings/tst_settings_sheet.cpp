@@ -33,7 +33,8 @@ using kalvo::test::await;
 namespace {
 
 QVariantMap voice(const char* name, const char* locale) {
-    return {{QStringLiteral("name"), QString::fromLatin1(name)}, {QStringLiteral("locale"), QString::fromLatin1(locale)}};
+    return {{QStringLiteral("name"), QString::fromLatin1(name)},
+            {QStringLiteral("locale"), QString::fromLatin1(locale)}};
 }
 
 // The centre of the slider's handle when it stands at step.
@@ -73,14 +74,16 @@ class TestSettingsSheet : public QObject {
     KalvoApp* root() { return _app->root(); }
     TalkerScreen* talker() { return qobject_cast<TalkerScreen*>(root()->home()); }
     const Profile& active() { return activeProfileProvider(scope()).value(); }
-    Profile stored(const QString& id) { return await(db().profiles.getSingle(Query().where(QStringLiteral("id"), id))); }
+    Profile stored(const QString& id) {
+        return await(db().profiles.getSingle(Query().where(QStringLiteral("id"), id)));
+    }
 
     // Two seeded profiles, written before the application starts: Anna (English, the oldest) and Ben (German).
     void seedProfiles() {
         AppScope seeding(_fakes->platform());
         auto seed = [&](const char* language, const char* name, qint64 createdAt) {
             const QString id = await(vocabSeederProvider(seeding).createSeededProfile(QString::fromLatin1(language),
-                                                                                     QString::fromLatin1(name)));
+                                                                                      QString::fromLatin1(name)));
             await(databaseProvider(seeding).profiles.update(
                 Query().where(QStringLiteral("id"), id),
                 ProfilesCompanion{.createdAt = QDateTime::fromSecsSinceEpoch(createdAt)}));
@@ -128,8 +131,7 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
         _fakes = std::make_unique<test::TestPlatform>();
-        _fakes->speech.voiceList = QVariantList{voice("Zoe", "en_GB"), voice("Alex", "en-US"),
-                                                voice("Hans", "de-DE")};
+        _fakes->speech.voiceList = QVariantList{voice("Zoe", "en_GB"), voice("Alex", "en-US"), voice("Hans", "de-DE")};
     }
     void cleanup() {
         _app.reset();
@@ -180,7 +182,8 @@ private Q_SLOTS:
         // Open a sub-page of Anna's board, then switch.
         const Board annaBoard = await(db().boards.getSingle(Query().where(QStringLiteral("profile_id"), _anna)));
         const auto pages = await(db().pages.get(Query().where(QStringLiteral("board_id"), annaBoard.id)));
-        const auto sub = std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.id != annaBoard.rootPageId; });
+        const auto sub =
+            std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.id != annaBoard.rootPageId; });
         QVERIFY(sub != pages.end());
         currentPageIdProvider(scope()).set(sub->id);
         sentenceProvider(scope()).add({QStringLiteral("I"), QStringLiteral("I"), QString()});
@@ -250,12 +253,12 @@ private Q_SLOTS:
         QTest::addColumn<QVariantList>("written");
         QTest::addColumn<QString>("title");
         QTest::newRow("pitch down to 0.5") << "pitch" << int(Qt::Key_Left) << 3 << QVariantList{0.75, 0.5} << "";
-        QTest::newRow("pitch up to 2.0")
-            << "pitch" << int(Qt::Key_Right) << 5 << QVariantList{1.25, 1.5, 1.75, 2.0} << "";
+        QTest::newRow("pitch up to 2.0") << "pitch" << int(Qt::Key_Right) << 5 << QVariantList{1.25, 1.5, 1.75, 2.0}
+                                         << "";
         QTest::newRow("delay in 100 ms steps")
             << "delay" << int(Qt::Key_Right) << 2 << QVariantList{100, 200} << "Touch hold time: 200 ms";
-        QTest::newRow("delay up to 1000 ms") << "delay" << int(Qt::Key_End) << 1 << QVariantList{1000}
-                                             << "Touch hold time: 1000 ms";
+        QTest::newRow("delay up to 1000 ms")
+            << "delay" << int(Qt::Key_End) << 1 << QVariantList{1000} << "Touch hold time: 1000 ms";
         QTest::newRow("interval in 0.5 s steps")
             << "interval" << int(Qt::Key_Left) << 3 << QVariantList{1000, 500} << "Scanning speed: 0.5 s";
         QTest::newRow("interval up to 4 s")
@@ -281,7 +284,7 @@ private Q_SLOTS:
         const auto [control, titleLabel] = sliders.at(slider);
         if (titleLabel)
             QCOMPARE(titleLabel->text(), slider == QLatin1String("delay") ? QStringLiteral("Touch hold time: 0 ms")
-                                                                         : QStringLiteral("Scanning speed: 1.5 s"));
+                                                                          : QStringLiteral("Scanning speed: 1.5 s"));
         auto values = record([&](const Profile& p) {
             return slider == QLatin1String("pitch")   ? QVariant(p.pitch)
                    : slider == QLatin1String("delay") ? QVariant(p.acceptDelayMs)

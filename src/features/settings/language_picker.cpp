@@ -26,7 +26,9 @@ public:
     enum Mark { NoMark, CheckMark, TranslateMark };
 
     LanguageListModel(QString current, QString notTranslatedTip, QObject* parent)
-        : QAbstractListModel(parent), _current(std::move(current)), _notTranslatedTip(std::move(notTranslatedTip)) {
+        : QAbstractListModel(parent)
+        , _current(std::move(current))
+        , _notTranslatedTip(std::move(notTranslatedTip)) {
         setQuery(QString());
     }
 
@@ -138,13 +140,13 @@ public:
         // The title keeps the list's alignment but its own writing direction.
         QTextOption titleOption(Qt::AlignAbsolute | (viewRtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         titleOption.setTextDirection(index.data(LanguageListModel::RtlRole).toBool() ? Qt::RightToLeft
-                                                                                      : Qt::LeftToRight);
+                                                                                     : Qt::LeftToRight);
         titleOption.setWrapMode(QTextOption::NoWrap);
         p->setFont(titleFont);
         p->setPen(pal.color(QPalette::Text));
         const QRect titleRect(text.left(), top, text.width(), titleHeight);
-        p->drawText(titleRect, QFontMetrics(titleFont).elidedText(index.data().toString(), Qt::ElideRight,
-                                                                  titleRect.width()),
+        p->drawText(titleRect,
+                    QFontMetrics(titleFont).elidedText(index.data().toString(), Qt::ElideRight, titleRect.width()),
                     titleOption);
         if (!subtitle.isEmpty()) {
             QTextOption subtitleOption(Qt::AlignAbsolute | (viewRtl ? Qt::AlignRight : Qt::AlignLeft) |
@@ -158,7 +160,8 @@ public:
 
         const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
         if (mark == LanguageListModel::CheckMark)
-            p->drawPixmap(markRect, iconPixmap(QStringLiteral("check"), pal.color(QPalette::Highlight), kMarkSize, dpr));
+            p->drawPixmap(markRect,
+                          iconPixmap(QStringLiteral("check"), pal.color(QPalette::Highlight), kMarkSize, dpr));
         else if (mark == LanguageListModel::TranslateMark)
             p->drawPixmap(markRect.adjusted(4, 4, -4, -4),
                           iconPixmap(QStringLiteral("translate"), pal.color(QPalette::PlaceholderText), 16, dpr));

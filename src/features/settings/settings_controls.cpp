@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 namespace kalvo {
@@ -34,13 +35,20 @@ void mutedText(QLabel* label) {
 
 } // namespace
 
-QFont titleLargeFont(const QFont& base) { return sized(base, 22); }
-QFont titleMediumFont(const QFont& base) { return sized(base, 16, QFont::Medium); }
-QFont bodySmallFont(const QFont& base) { return sized(base, 12); }
+QFont titleLargeFont(const QFont& base) {
+    return sized(base, 22);
+}
+QFont titleMediumFont(const QFont& base) {
+    return sized(base, 16, QFont::Medium);
+}
+QFont bodySmallFont(const QFont& base) {
+    return sized(base, 12);
+}
 
 // --- ToggleSwitch ---
 
-ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent) {
+ToggleSwitch::ToggleSwitch(QWidget* parent)
+    : QAbstractButton(parent) {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -82,9 +90,12 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
 // --- SwitchRow ---
 
 SwitchRow::SwitchRow(QWidget* parent)
-    : QWidget(parent), _title(rowLabel(this)), _subtitle(rowLabel(this)), _switch(new ToggleSwitch(this)) {
+    : QWidget(parent)
+    , _title(rowLabel(this))
+    , _subtitle(rowLabel(this))
+    , _switch(new ToggleSwitch(this)) {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 8, 0, 8);
+    row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(16);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -114,10 +125,16 @@ void SwitchRow::setValue(bool on) {
     _switch->update();
 }
 
-bool SwitchRow::value() const { return _switch->isChecked(); }
-QString SwitchRow::title() const { return _title->text(); }
+bool SwitchRow::value() const {
+    return _switch->isChecked();
+}
+QString SwitchRow::title() const {
+    return _title->text();
+}
 
-void SwitchRow::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void SwitchRow::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void SwitchRow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -128,7 +145,10 @@ void SwitchRow::mouseReleaseEvent(QMouseEvent* event) {
 // --- NavRow ---
 
 NavRow::NavRow(QWidget* parent)
-    : QAbstractButton(parent), _title(rowLabel(this)), _subtitle(rowLabel(this)), _trailing(new QLabel(this)) {
+    : QAbstractButton(parent)
+    , _title(rowLabel(this))
+    , _subtitle(rowLabel(this))
+    , _trailing(new QLabel(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -155,9 +175,15 @@ void NavRow::setTexts(const QString& title, const QString& subtitle) {
     setAccessibleDescription(subtitle);
 }
 
-void NavRow::setTrailingIcon(const QPixmap& icon) { _trailing->setPixmap(icon); }
-QString NavRow::title() const { return _title->text(); }
-QString NavRow::subtitle() const { return _subtitle->text(); }
+void NavRow::setTrailingIcon(const QPixmap& icon) {
+    _trailing->setPixmap(icon);
+}
+QString NavRow::title() const {
+    return _title->text();
+}
+QString NavRow::subtitle() const {
+    return _subtitle->text();
+}
 
 void NavRow::paintEvent(QPaintEvent*) {
     if (!underMouse() && !hasFocus() && !isDown())
@@ -177,22 +203,126 @@ bool NavRow::event(QEvent* event) {
     return QAbstractButton::event(event);
 }
 
+// --- RadioRow ---
+
+namespace {
+constexpr int kRadioSize = 20;
+constexpr int kRadioGap = 16;
+} // namespace
+
+RadioRow::RadioRow(const QString& title, const QString& subtitle, QWidget* parent)
+    : QRadioButton(title, parent)
+    , _subtitle(subtitle) {
+    setAccessibleDescription(subtitle);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize RadioRow::sizeHint() const {
+    const QFontMetrics title(font());
+    const QFontMetrics small(bodySmallFont(font()));
+    const int width =
+        2 * 8 + kRadioSize + kRadioGap + std::max(title.horizontalAdvance(text()), small.horizontalAdvance(_subtitle));
+    return {width, std::max(48, 12 + title.height() + 2 + small.height())};
+}
+
+void RadioRow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPalette& pal = palette();
+    const QRect r = rect();
+    if (underMouse() || hasFocus()) {
+        QColor overlay = pal.color(QPalette::Highlight);
+        overlay.setAlphaF(0.08f);
+        p.setPen(hasFocus() ? QPen(pal.color(QPalette::Highlight), 2) : Qt::NoPen);
+        p.setBrush(overlay);
+        p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 8, 8);
+    }
+    const QRect indicator =
+        QStyle::visualRect(layoutDirection(), r, QRect(8, (r.height() - kRadioSize) / 2, kRadioSize, kRadioSize));
+    const QColor ring = isChecked() ? pal.color(QPalette::Highlight) : pal.color(QPalette::PlaceholderText);
+    p.setPen(QPen(ring, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(indicator).adjusted(1, 1, -1, -1));
+    if (isChecked()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ring);
+        p.drawEllipse(QRectF(indicator).adjusted(5, 5, -5, -5));
+    }
+    const QFont smallFont = bodySmallFont(font());
+    const int titleHeight = QFontMetrics(font()).height();
+    const int smallHeight = QFontMetrics(smallFont).height();
+    const int top = (r.height() - titleHeight - 2 - smallHeight) / 2;
+    const QRect textArea = QStyle::visualRect(
+        layoutDirection(), r, QRect(8 + kRadioSize + kRadioGap, 0, r.width() - 16 - kRadioSize - kRadioGap, 0));
+    const int align = int(Qt::AlignLeading | Qt::AlignVCenter);
+    p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.setFont(font());
+    p.drawText(QRect(textArea.left(), top, textArea.width(), titleHeight), align, text());
+    p.setPen(pal.color(QPalette::PlaceholderText));
+    p.setFont(smallFont);
+    p.drawText(QRect(textArea.left(), top + titleHeight + 2, textArea.width(), smallHeight), align, _subtitle);
+}
+
+// --- DropDown ---
+
+DropDown::DropDown(QWidget* parent)
+    : QComboBox(parent) {
+    // The style sheet draws the box; the arrow is painted below in the text colour, which follows the theme.
+    setStyleSheet(
+        QStringLiteral("QComboBox { padding-right: 28px; } QComboBox::drop-down { border: none; width: 28px; }"
+                       "QComboBox::down-arrow { image: none; width: 0; height: 0; }"));
+}
+
+void DropDown::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    const QPointF c = QRectF(arrow).center();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    const QPointF points[] = {{c.x() - 5, c.y() - 2.5}, {c.x() + 5, c.y() - 2.5}, {c.x(), c.y() + 2.5}};
+    p.drawPolygon(points, 3);
+}
+
 // --- StepSlider ---
 
-StepSlider::StepSlider(int first, int last, QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+StepSlider::StepSlider(int first, int last, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent) {
     setRange(first, last);
     setSingleStep(1);
     setPageStep(1);
     setTracking(true); // a write for every step passed while dragging
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(36);
-    setStyleSheet(QStringLiteral(
-        "QSlider::groove:horizontal { height: 4px; background: palette(mid); border-radius: 2px; }"
-        "QSlider::sub-page:horizontal { height: 4px; background: palette(highlight); border-radius: 2px; }"
-        "QSlider::add-page:horizontal { height: 4px; background: palette(mid); border-radius: 2px; }"
-        "QSlider::handle:horizontal { background: palette(highlight); width: 20px; height: 20px; margin: -8px 0;"
-        " border-radius: 10px; }"
-        "QSlider::handle:horizontal:focus { border: 3px solid palette(midlight); }"));
+    _applyStyle();
+}
+
+void StepSlider::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange)
+        _applyStyle();
+    QSlider::changeEvent(event);
+}
+
+void StepSlider::_applyStyle() {
+    // The style sheet's sub-page is the groove left of the handle in either direction; the filled part runs
+    // from the minimum, which is on the right in a right-to-left layout.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QString filled = QStringLiteral("palette(highlight)");
+    const QString empty = QStringLiteral("palette(mid)");
+    setStyleSheet(
+        QStringLiteral(
+            "QSlider::groove:horizontal { height: 4px; background: palette(mid); border-radius: 2px; }"
+            "QSlider::sub-page:horizontal { height: 4px; background: %1; border-radius: 2px; }"
+            "QSlider::add-page:horizontal { height: 4px; background: %2; border-radius: 2px; }"
+            "QSlider::handle:horizontal { background: palette(highlight); width: 20px; height: 20px; margin: -8px 0;"
+            " border-radius: 10px; }"
+            "QSlider::handle:horizontal:focus { border: 3px solid palette(midlight); }")
+            .arg(rtl ? empty : filled, rtl ? filled : empty));
 }
 
 void StepSlider::showStep(int step) {
@@ -205,7 +335,9 @@ void StepSlider::showStep(int step) {
 // --- FlowLayout ---
 
 FlowLayout::FlowLayout(QWidget* parent, int hSpacing, int vSpacing)
-    : QLayout(parent), _hSpacing(hSpacing), _vSpacing(vSpacing) {
+    : QLayout(parent)
+    , _hSpacing(hSpacing)
+    , _vSpacing(vSpacing) {
     setContentsMargins(0, 0, 0, 0);
 }
 
@@ -214,7 +346,9 @@ FlowLayout::~FlowLayout() {
         delete item;
 }
 
-void FlowLayout::addItem(QLayoutItem* item) { _items.push_back(item); }
+void FlowLayout::addItem(QLayoutItem* item) {
+    _items.push_back(item);
+}
 
 QLayoutItem* FlowLayout::itemAt(int index) const {
     return index >= 0 && index < count() ? _items[size_t(index)] : nullptr;
@@ -228,7 +362,9 @@ QLayoutItem* FlowLayout::takeAt(int index) {
     return item;
 }
 
-int FlowLayout::heightForWidth(int width) const { return _doLayout(QRect(0, 0, width, 0), false); }
+int FlowLayout::heightForWidth(int width) const {
+    return _doLayout(QRect(0, 0, width, 0), false);
+}
 
 void FlowLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLayout>
+#include <QRadioButton>
 #include <QSlider>
 #include <QWidget>
 
@@ -76,6 +78,33 @@ private:
     QLabel* _trailing;
 };
 
+// A radio row: the indicator, then a title with a small subtitle under it. A click anywhere on the row selects it.
+class RadioRow : public QRadioButton {
+    Q_OBJECT
+public:
+    RadioRow(const QString& title, const QString& subtitle, QWidget* parent = nullptr);
+    QString subtitle() const { return _subtitle; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    QString _subtitle;
+};
+
+// A drop-down list drawn like the text fields, with a plain arrow at its end.
+class DropDown : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DropDown(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A slider over whole steps first..last; the caller maps a step to its value.
 class StepSlider : public QSlider {
     Q_OBJECT
@@ -88,7 +117,12 @@ public:
     void writeStarted() { ++_pendingWrites; }
     bool writeFinished() { return --_pendingWrites == 0; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void _applyStyle();
+
     int _pendingWrites = 0;
 };
 

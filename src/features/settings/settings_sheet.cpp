@@ -32,17 +32,41 @@ namespace kalvo {
 namespace {
 
 constexpr int kVoiceListMaxWidth = 220;
+constexpr int kInset = 8;
 constexpr double kSheetHeight = 0.9;
 
 // The sliders work in whole steps; these map a step to its stored value and back.
-double rateOf(int step) { return step / 10.0; }
-int rateStep(double rate) { return std::clamp(int(std::lround(rate * 10)), 2, 10); }
-double pitchOf(int step) { return 0.5 + 0.25 * step; }
-int pitchStep(double pitch) { return std::clamp(int(std::lround((pitch - 0.5) / 0.25)), 0, 6); }
-qint64 intervalOf(int step) { return qint64(step) * 500; }
-int intervalStep(qint64 ms) { return std::clamp(int(std::lround(double(ms) / 500)), 1, 8); }
-qint64 delayOf(int step) { return qint64(step) * 100; }
-int delayStep(qint64 ms) { return std::clamp(int(std::lround(double(ms) / 100)), 0, 10); }
+double rateOf(int step) {
+    return step / 10.0;
+}
+int rateStep(double rate) {
+    return std::clamp(int(std::lround(rate * 10)), 2, 10);
+}
+double pitchOf(int step) {
+    return 0.5 + 0.25 * step;
+}
+int pitchStep(double pitch) {
+    return std::clamp(int(std::lround((pitch - 0.5) / 0.25)), 0, 6);
+}
+qint64 intervalOf(int step) {
+    return qint64(step) * 500;
+}
+int intervalStep(qint64 ms) {
+    return std::clamp(int(std::lround(double(ms) / 500)), 1, 8);
+}
+qint64 delayOf(int step) {
+    return qint64(step) * 100;
+}
+int delayStep(qint64 ms) {
+    return std::clamp(int(std::lround(double(ms) / 100)), 0, 10);
+}
+
+// A number with its Latin unit, kept in that order inside right-to-left text.
+QString isolated(const QString& text, const QWidget* shownIn) {
+    if (!shownIn->isRightToLeft())
+        return text;
+    return QChar(0x2066) + text + QChar(0x2069); // left-to-right isolate ... pop directional isolate
+}
 
 // The language's own name from the catalogue, or the bare code.
 QString languageName(const QString& code) {
@@ -61,6 +85,7 @@ SectionFactories& sectionFactories(AppScope& scope) {
 QLabel* newLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setWordWrap(true);
+    label->setContentsMargins(kInset, 0, kInset, 0);
     return label;
 }
 
@@ -68,28 +93,22 @@ QLabel* newLabel(QWidget* parent) {
 QWidget* sliderRow(QLabel* title, StepSlider* slider, QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* column = new QVBoxLayout(row);
-    column->setContentsMargins(0, 8, 0, 0);
+    column->setContentsMargins(kInset, 8, kInset, 0);
     column->setSpacing(0);
+    title->setContentsMargins(0, 0, 0, 0);
     column->addWidget(title);
     column->addWidget(slider);
     return row;
 }
 
-// A radio button that takes clicks on its whole width, so that a click anywhere on its row selects it.
-class RowRadioButton : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
 // The name and language of a new profile.
 class NewProfileDialog : public QDialog {
 public:
     NewProfileDialog(AppLocalizations texts, QString languageCode, const KalvoTheme& theme)
-        : _texts(std::move(texts)), _code(std::move(languageCode)), _name(new QLineEdit(this)),
-          _language(new NavRow(this)) {
+        : _texts(std::move(texts))
+        , _code(std::move(languageCode))
+        , _name(new QLineEdit(this))
+        , _language(new NavRow(this)) {
         setObjectName(QStringLiteral("NewProfileDialog"));
         setAccessibleName(_texts.newProfile());
         auto* column = new QVBoxLayout(this);
@@ -159,8 +178,9 @@ private:
 // A plain function: lambdas inside coroutines are a GCC 12 hazard.
 std::shared_ptr<std::pair<QString, QString>> keepEntries(NewProfileDialog* dialog) {
     auto entered = std::make_shared<std::pair<QString, QString>>();
-    QObject::connect(dialog, &QDialog::accepted, dialog,
-                     [dialog, entered] { *entered = {dialog->name().trimmed(), dialog->languageCode()}; });
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, entered] {
+        *entered = {dialog->name().trimmed(), dialog->languageCode()};
+    });
     return entered;
 }
 
@@ -207,7 +227,8 @@ SettingsSheet::SettingsSheet(AppScope& scope, QWidget* parent)
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("SettingsContent"));
     auto* list = new QVBoxLayout(content);
-    list->setContentsMargins(16, 16, 16, 16);
+    // Rows stand kInset further in, so that tappable rows can show their highlight around their texts.
+    list->setContentsMargins(16 - kInset, 16, 16 - kInset, 16);
     list->setSpacing(0);
     _scroll->setWidget(content);
     _scroll->setWidgetResizable(true);
@@ -226,10 +247,11 @@ SettingsSheet::SettingsSheet(AppScope& scope, QWidget* parent)
 
     _voiceWarning = new QWidget(content);
     auto* warning = new QHBoxLayout(_voiceWarning);
-    warning->setContentsMargins(0, 4, 0, 4);
+    warning->setContentsMargins(kInset, 4, kInset, 4);
     warning->setSpacing(8);
     _voiceWarningIcon = new QLabel(_voiceWarning);
     _voiceWarningText = newLabel(_voiceWarning);
+    _voiceWarningText->setContentsMargins(0, 0, 0, 0);
     _voiceWarningText->setFont(bodySmallFont(_voiceWarningText->font()));
     warning->addWidget(_voiceWarningIcon, 0, Qt::AlignTop);
     warning->addWidget(_voiceWarningText, 1);
@@ -238,12 +260,14 @@ SettingsSheet::SettingsSheet(AppScope& scope, QWidget* parent)
 
     _voiceRow = new QWidget(content);
     auto* voice = new QHBoxLayout(_voiceRow);
-    voice->setContentsMargins(0, 8, 0, 8);
+    voice->setContentsMargins(kInset, 8, kInset, 8);
     voice->setSpacing(16);
     _voiceTitle = newLabel(_voiceRow);
-    _voiceList = new QComboBox(_voiceRow);
+    _voiceTitle->setContentsMargins(0, 0, 0, 0);
+    _voiceList = new DropDown(_voiceRow);
     _voiceList->setMaximumWidth(kVoiceListMaxWidth);
     _voiceList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
     voice->addWidget(_voiceTitle, 1);
     voice->addWidget(_voiceList);
     _voiceRow->hide();
@@ -294,7 +318,7 @@ SettingsSheet::SettingsSheet(AppScope& scope, QWidget* parent)
     progress->setFixedHeight(4);
     auto* progressPage = new QWidget;
     auto* progressLayout = new QVBoxLayout(progressPage);
-    progressLayout->setContentsMargins(0, 8, 0, 8);
+    progressLayout->setContentsMargins(kInset, 8, kInset, 8);
     progressLayout->addWidget(progress);
     _profilesStates->addWidget(progressPage);
     _profilesError = newLabel(content);
@@ -321,6 +345,7 @@ SettingsSheet::SettingsSheet(AppScope& scope, QWidget* parent)
     list->addWidget(actions);
 
     _sections = new QVBoxLayout;
+    _sections->setContentsMargins(kInset, 0, kInset, 0);
     _sections->setSpacing(0);
     list->addLayout(_sections);
     list->addStretch(1);
@@ -373,10 +398,16 @@ void SettingsSheet::addSection(QWidget* section) {
     _sections->addWidget(section);
 }
 
-bool SettingsSheet::loading() const { return _states->currentIndex() == 0; }
-QString SettingsSheet::loadError() const { return _states->currentWidget() == _error ? _error->text() : QString(); }
+bool SettingsSheet::loading() const {
+    return _states->currentIndex() == 0;
+}
+QString SettingsSheet::loadError() const {
+    return _states->currentWidget() == _error ? _error->text() : QString();
+}
 
-QList<QRadioButton*> SettingsSheet::profileRows() const { return _profilesBox->findChildren<QRadioButton*>(); }
+QList<QRadioButton*> SettingsSheet::profileRows() const {
+    return _profilesBox->findChildren<QRadioButton*>();
+}
 
 void SettingsSheet::_refresh() {
     const auto& cell = activeProfileProvider(_scope);
@@ -397,12 +428,13 @@ void SettingsSheet::_refresh() {
     _pitch->showStep(pitchStep(p.pitch));
     _scanning->setValue(p.scanningEnabled);
     _intervalRow->setVisible(p.scanningEnabled);
-    _intervalTitle->setText(texts.settingsScanInterval() + QStringLiteral(": ") +
-                            QString::number(double(p.scanIntervalMs) / 1000.0, 'f', 1) + QStringLiteral(" s"));
+    _intervalTitle->setText(
+        texts.settingsScanInterval() + QStringLiteral(": ") +
+        isolated(QString::number(double(p.scanIntervalMs) / 1000.0, 'f', 1) + QStringLiteral(" s"), _intervalTitle));
     _interval->showStep(intervalStep(p.scanIntervalMs));
     _auditoryCues->setValue(p.auditoryCues);
-    _delayTitle->setText(texts.settingsAcceptDelay() + QStringLiteral(": ") + QString::number(p.acceptDelayMs) +
-                         QStringLiteral(" ms"));
+    _delayTitle->setText(texts.settingsAcceptDelay() + QStringLiteral(": ") +
+                         isolated(QString::number(p.acceptDelayMs) + QStringLiteral(" ms"), _delayTitle));
     _delay->showStep(delayStep(p.acceptDelayMs));
     _refreshProfiles();
 }
@@ -411,8 +443,8 @@ void SettingsSheet::_refreshVoices(const Profile& profile) {
     if (profile.languageCode != _voicesLanguage || !_voicesWatch) {
         disconnect(_voicesWatch);
         _voicesLanguage = profile.languageCode;
-        _voicesWatch = connect(&_voicesProvider(_scope, _voicesLanguage), &Cell::changed, this,
-                               &SettingsSheet::_refresh);
+        _voicesWatch =
+            connect(&_voicesProvider(_scope, _voicesLanguage), &Cell::changed, this, &SettingsSheet::_refresh);
     }
     const auto& voices = _voicesProvider(_scope, _voicesLanguage);
     const QList<TtsVoice>* list = voices.valueOrNull();
@@ -468,22 +500,10 @@ void SettingsSheet::_refreshProfiles() {
         }
         auto* group = new QButtonGroup(_profilesBox);
         for (const auto& [id, name, code] : profiles) {
-            auto* row = new QWidget(_profilesBox);
-            auto* column = new QVBoxLayout(row);
-            column->setContentsMargins(0, 6, 0, 6);
-            column->setSpacing(0);
-            auto* radio = new RowRadioButton(name, row);
+            auto* radio = new RadioRow(name, code.toUpper(), _profilesBox);
             radio->setProperty("profileId", id);
-            radio->setAccessibleDescription(code.toUpper());
             group->addButton(radio);
-            auto* subtitle = new QLabel(code.toUpper(), row);
-            subtitle->setFont(bodySmallFont(subtitle->font()));
-            subtitle->setForegroundRole(QPalette::PlaceholderText);
-            // Under the title, past the radio indicator.
-            subtitle->setContentsMargins(radio->sizeHint().height() + 4, 0, 0, 0);
-            column->addWidget(radio);
-            column->addWidget(subtitle);
-            _profilesLayout->addWidget(row);
+            _profilesLayout->addWidget(radio);
             connect(radio, &QRadioButton::clicked, this, [this, id] {
                 const Profile* current = activeProfileProvider(_scope).valueOrNull();
                 if (!current || current->id != id)
@@ -533,9 +553,18 @@ void SettingsSheet::_applyTheme() {
     _import->setIcon(themedIcon(QStringLiteral("file_download"), s.primary, 20));
 }
 
+void SettingsSheet::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The keyboard starts at the first row.
+    if (!std::exchange(_shownOnce, true) && _states->currentWidget() == _scroll)
+        _languageRow->setFocus(Qt::OtherFocusReason);
+}
+
 void SettingsSheet::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         _retranslate();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        _refresh();
     QDialog::changeEvent(event);
 }
 
@@ -609,9 +638,13 @@ QCoro::Task<void> SettingsSheet::_createProfile() {
     }
 }
 
-QCoro::Task<void> SettingsSheet::_exportProfile() { co_return; }
+QCoro::Task<void> SettingsSheet::_exportProfile() {
+    co_return;
+}
 
-QCoro::Task<void> SettingsSheet::_importProfile() { co_return; }
+QCoro::Task<void> SettingsSheet::_importProfile() {
+    co_return;
+}
 
 QCoro::Task<void> showSettingsSheet(QWidget* anchor, AppScope& scope) {
     auto* sheet = new SettingsSheet(scope);

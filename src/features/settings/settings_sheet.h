@@ -76,6 +76,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void _refresh();
@@ -136,6 +137,7 @@ private:
     QMetaObject::Connection _voicesWatch;
     // (id, name, language) of the shown profile rows, to rebuild them only when the list changes.
     std::vector<std::tuple<QString, QString, QString>> _shownProfiles;
+    bool _shownOnce = false;
 };
 
 // Opens a settings sheet for the active profile over anchor's window, with the registered extra sections.
