@@ -92,22 +92,22 @@ private Q_SLOTS:
     void rows() {
         LanguagePickerSheet* sheet = open(QStringLiteral("de"));
         auto data = [&](const QString& code, int role) { return rowOf(sheet, code).data(role); };
-        enum { Subtitle = Qt::UserRole + 1, Rtl, Mark };
+        using S = LanguagePickerSheet;
         // Only the current language carries a mark: every catalogue language has a UI translation.
         for (const QString& code : sheet->shownCodes())
-            QCOMPARE(data(code, Mark).toInt(), code == QLatin1String("de") ? 1 : 0);
-        QCOMPARE(data(QStringLiteral("de"), Subtitle).toString(), QStringLiteral("German"));
+            QCOMPARE(data(code, S::MarkRole).toInt(), code == QLatin1String("de") ? S::CheckMark : S::NoMark);
+        QCOMPARE(data(QStringLiteral("de"), S::SubtitleRole).toString(), QStringLiteral("German"));
         for (const char* same : {"en", "ha", "fil", "ceb", "wo"})
-            QCOMPARE(data(QString::fromLatin1(same), Subtitle).toString(), QString());
+            QCOMPARE(data(QString::fromLatin1(same), S::SubtitleRole).toString(), QString());
         QStringList rtl;
         for (const QString& code : sheet->shownCodes())
-            if (data(code, Rtl).toBool())
+            if (data(code, S::RtlRole).toBool())
                 rtl << code;
         rtl.sort();
         QCOMPARE(rtl, (QStringList{"ar", "fa", "he", "pnb", "ps", "sd", "ug", "ur"}));
         // The check mark stays with the current language inside a filtered list.
         QTest::keyClicks(sheet->searchField(), QStringLiteral("germ"));
-        QCOMPARE(data(QStringLiteral("de"), Mark).toInt(), 1);
+        QCOMPARE(data(QStringLiteral("de"), S::MarkRole).toInt(), S::CheckMark);
     }
 
     void tapReturnsCode() {

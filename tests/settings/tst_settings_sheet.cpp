@@ -396,15 +396,14 @@ private Q_SLOTS:
 
         clickCentre(sheet->languageRow());
         LanguagePickerSheet* picker = settledPanel<LanguagePickerSheet>(root());
-        QCOMPARE(picker->list()->currentIndex().data(Qt::UserRole).toString(), QStringLiteral("en"));
+        QCOMPARE(picker->list()->currentIndex().data(LanguagePickerSheet::CodeRole).toString(), QStringLiteral("en"));
         QTest::keyClicks(picker->searchField(), QStringLiteral("deu"));
         QTest::keyClick(picker->searchField(), Qt::Key_Return);
 
         QTRY_COMPARE(active().languageCode, QStringLiteral("de"));
         QCOMPARE(stored(_anna).voiceName, QString());
         QVERIFY(test::openDialog(root()) == sheet); // the settings stay open, now in German
-        QTRY_COMPARE(sheet->windowTitle().isEmpty() ? sheet->accessibleName() : sheet->accessibleName(),
-                     QStringLiteral("Einstellungen"));
+        QTRY_COMPARE(sheet->accessibleName(), QStringLiteral("Einstellungen"));
         QCOMPARE(sheet->languageRow()->subtitle(), QStringLiteral("Deutsch"));
         QTRY_VERIFY(!sheet->voiceRow()->isHidden());
         QVERIFY(sheet->voiceWarning()->isHidden());

@@ -22,9 +22,6 @@ namespace kalvo {
 // The catalogue rows that match the query, in catalogue order.
 class LanguageListModel : public QAbstractListModel {
 public:
-    enum Role { CodeRole = Qt::UserRole, SubtitleRole, RtlRole, MarkRole };
-    enum Mark { NoMark, CheckMark, TranslateMark };
-
     LanguageListModel(QString current, QString notTranslatedTip, QObject* parent)
         : QAbstractListModel(parent)
         , _current(std::move(current))
@@ -52,16 +49,16 @@ public:
             return l.nativeName;
         case Qt::AccessibleTextRole:
             return l.englishName == l.nativeName ? l.nativeName : l.nativeName + QStringLiteral(", ") + l.englishName;
-        case SubtitleRole:
+        case LanguagePickerSheet::SubtitleRole:
             return l.englishName != l.nativeName ? l.englishName : QString();
-        case CodeRole:
+        case LanguagePickerSheet::CodeRole:
             return l.code;
-        case RtlRole:
+        case LanguagePickerSheet::RtlRole:
             return l.rtl;
-        case MarkRole:
+        case LanguagePickerSheet::MarkRole:
             return mark(l);
         case Qt::ToolTipRole:
-            return mark(l) == TranslateMark ? _notTranslatedTip : QVariant();
+            return mark(l) == LanguagePickerSheet::TranslateMark ? _notTranslatedTip : QVariant();
         default:
             return {};
         }
@@ -69,8 +66,8 @@ public:
 
     int mark(const AppLanguage& l) const {
         if (l.code == _current)
-            return CheckMark;
-        return hasUiTranslation(l.code) ? NoMark : TranslateMark;
+            return LanguagePickerSheet::CheckMark;
+        return hasUiTranslation(l.code) ? LanguagePickerSheet::NoMark : LanguagePickerSheet::TranslateMark;
     }
 
 private:
@@ -90,7 +87,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const bool twoLines = !index.data(LanguageListModel::SubtitleRole).toString().isEmpty();
+        const bool twoLines = !index.data(LanguagePickerSheet::SubtitleRole).toString().isEmpty();
         return {option.rect.width(), twoLines ? 64 : 52};
     }
 
@@ -99,11 +96,11 @@ public:
         p->setRenderHint(QPainter::Antialiasing);
         const QPalette& pal = option.palette;
         const QRect r = option.rect;
-        const int mark = index.data(LanguageListModel::MarkRole).toInt();
+        const int mark = index.data(LanguagePickerSheet::MarkRole).toInt();
         // The current language stays highlighted; hover and keyboard focus add a lighter tint.
         QColor tint = pal.color(QPalette::Highlight);
         double alpha = 0;
-        if (mark == LanguageListModel::CheckMark)
+        if (mark == LanguagePickerSheet::CheckMark)
             alpha += 0.14;
         if (option.state & QStyle::State_MouseOver)
             alpha += 0.06;
@@ -128,7 +125,7 @@ public:
         else
             text.setRight(markRect.left() - 1 - kRowPadding);
 
-        const QString subtitle = index.data(LanguageListModel::SubtitleRole).toString();
+        const QString subtitle = index.data(LanguagePickerSheet::SubtitleRole).toString();
         QFont titleFont = option.font;
         titleFont.setPixelSize(16);
         QFont subtitleFont = option.font;
@@ -139,8 +136,8 @@ public:
 
         // The title keeps the list's alignment but its own writing direction.
         QTextOption titleOption(Qt::AlignAbsolute | (viewRtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        titleOption.setTextDirection(index.data(LanguageListModel::RtlRole).toBool() ? Qt::RightToLeft
-                                                                                     : Qt::LeftToRight);
+        titleOption.setTextDirection(index.data(LanguagePickerSheet::RtlRole).toBool() ? Qt::RightToLeft
+                                                                                       : Qt::LeftToRight);
         titleOption.setWrapMode(QTextOption::NoWrap);
         p->setFont(titleFont);
         p->setPen(pal.color(QPalette::Text));
@@ -159,10 +156,10 @@ public:
         }
 
         const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
-        if (mark == LanguageListModel::CheckMark)
+        if (mark == LanguagePickerSheet::CheckMark)
             p->drawPixmap(markRect,
                           iconPixmap(QStringLiteral("check"), pal.color(QPalette::Highlight), kMarkSize, dpr));
-        else if (mark == LanguageListModel::TranslateMark)
+        else if (mark == LanguagePickerSheet::TranslateMark)
             p->drawPixmap(markRect.adjusted(4, 4, -4, -4),
                           iconPixmap(QStringLiteral("translate"), pal.color(QPalette::PlaceholderText), 16, dpr));
         p->restore();
@@ -211,14 +208,14 @@ LanguagePickerSheet::LanguagePickerSheet(AppLocalizations texts, QString current
 
     connect(_search, &QLineEdit::textChanged, this, [this](const QString& query) { _model->setQuery(query); });
     connect(_list, &QListView::clicked, this,
-            [this](const QModelIndex& index) { choose(index.data(LanguageListModel::CodeRole).toString()); });
+            [this](const QModelIndex& index) { choose(index.data(LanguagePickerSheet::CodeRole).toString()); });
     connect(_list, &QListView::activated, this,
-            [this](const QModelIndex& index) { choose(index.data(LanguageListModel::CodeRole).toString()); });
+            [this](const QModelIndex& index) { choose(index.data(LanguagePickerSheet::CodeRole).toString()); });
 
     // Open at the current language.
     for (int row = 0; row < _model->rowCount(); ++row) {
         const QModelIndex index = _model->index(row);
-        if (index.data(LanguageListModel::CodeRole).toString() == _current) {
+        if (index.data(LanguagePickerSheet::CodeRole).toString() == _current) {
             _list->setCurrentIndex(index);
             QMetaObject::invokeMethod(
                 this, [this, index] { _list->scrollTo(index, QAbstractItemView::PositionAtCenter); },
@@ -234,7 +231,7 @@ LanguagePickerSheet::~LanguagePickerSheet() = default;
 QStringList LanguagePickerSheet::shownCodes() const {
     QStringList codes;
     for (int row = 0; row < _model->rowCount(); ++row)
-        codes << _model->index(row).data(LanguageListModel::CodeRole).toString();
+        codes << _model->index(row).data(LanguagePickerSheet::CodeRole).toString();
     return codes;
 }
 
@@ -257,7 +254,7 @@ bool LanguagePickerSheet::eventFilter(QObject* watched, QEvent* event) {
         }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !_search->text().trimmed().isEmpty()) {
             if (_model->rowCount() > 0)
-                choose(_model->index(0).data(LanguageListModel::CodeRole).toString());
+                choose(_model->index(0).data(LanguagePickerSheet::CodeRole).toString());
             return true;
         }
     }

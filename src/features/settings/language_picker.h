@@ -20,6 +20,11 @@ class LanguageListModel;
 class LanguagePickerSheet : public QDialog {
     Q_OBJECT
 public:
+    // What the list's rows hold besides the native name (the display text).
+    enum Role { CodeRole = Qt::UserRole, SubtitleRole, RtlRole, MarkRole };
+    // The mark at a row's end: the current language, or a language without interface texts.
+    enum Mark { NoMark, CheckMark, TranslateMark };
+
     LanguagePickerSheet(AppLocalizations texts, QString currentCode, QWidget* parent = nullptr);
     ~LanguagePickerSheet() override;
 

@@ -9,6 +9,7 @@
 #include "features/shared/busy_indicator.h"
 #include "features/shared/icons.h"
 #include "features/shared/modal.h"
+#include "features/talker/talker_screen.h"
 #include "features/talker/tts_provider.h"
 
 #include <QButtonGroup>
@@ -654,13 +655,12 @@ QCoro::Task<void> showSettingsSheet(QWidget* anchor, AppScope& scope) {
     co_await showBottomSheet(anchor, sheet, kSheetHeight);
 }
 
-std::function<void()> settingsOpener(QWidget* anchor, AppScope& scope) {
-    QPointer<QWidget> target(anchor);
-    AppScope* s = &scope;
-    return [target, s] {
-        if (target)
-            ignoreFailure(showSettingsSheet(target, *s));
-    };
+void installSettingsAction(TalkerScreen& talker, AppScope& scope) {
+    QPointer<TalkerScreen> home(&talker);
+    talker.setAction(TalkerScreen::Action::Settings, [home, &scope] {
+        if (home)
+            ignoreFailure(showSettingsSheet(home, scope));
+    });
 }
 
 } // namespace kalvo

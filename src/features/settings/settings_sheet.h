@@ -26,6 +26,7 @@ class AppScope;
 class NavRow;
 class StepSlider;
 class SwitchRow;
+class TalkerScreen;
 
 // The installed voices of one language, best first; each language's list is fetched once and then kept.
 AsyncCell<QList<TtsVoice>>& _voicesProvider(AppScope& scope, const QString& languageCode);
@@ -143,7 +144,7 @@ private:
 // Opens a settings sheet for the active profile over anchor's window, with the registered extra sections.
 // Completes when the sheet is closed.
 QCoro::Task<void> showSettingsSheet(QWidget* anchor, AppScope& scope);
-// The handler of the talker's settings action.
-std::function<void()> settingsOpener(QWidget* anchor, AppScope& scope);
+// Puts the settings action on the talker's toolbar: each use opens a new settings sheet over its window.
+void installSettingsAction(TalkerScreen& talker, AppScope& scope);
 
 } // namespace kalvo
