@@ -47,7 +47,8 @@ public:
         show();
     }
 
-    ~ModalOverlay() override {
+    // Called when the panel has finished, not on destruction: a panel opened in the meantime keeps its focus.
+    void restoreFocus() {
         if (_previousFocus)
             _previousFocus->setFocus(Qt::OtherFocusReason);
     }
@@ -180,6 +181,7 @@ QCoro::Task<bool> showPanel(QWidget* anchor, QDialog* dialog, Placement placemen
     const bool accepted = co_await qCoro(waiter.get(), &DialogWaiter::resolved);
     if (overlay) {
         overlay->hide();
+        overlay->restoreFocus();
         overlay->deleteLater(); // with the dialog inside it
     }
     co_return accepted;
