@@ -8,6 +8,15 @@
 
 namespace kalvo {
 
+namespace {
+
+template <class T> void setIfGiven(Value<T>& column, const std::optional<T>& given) {
+    if (given)
+        column = *given;
+}
+
+} // namespace
+
 QCoro::Task<void> ActiveProfileNotifier::updateSettings(SettingsUpdate update) {
     const Profile* current = _cell.valueOrNull();
     if (!current)
@@ -19,16 +28,11 @@ QCoro::Task<void> ActiveProfileNotifier::updateSettings(SettingsUpdate update) {
         if (!update.voiceName)
             changes.voiceName = QString();
     }
-    if (update.pitch)
-        changes.pitch = *update.pitch;
-    if (update.showLabels)
-        changes.showLabels = *update.showLabels;
-    if (update.speakEachWord)
-        changes.speakEachWord = *update.speakEachWord;
-    if (update.speechRate)
-        changes.speechRate = *update.speechRate;
-    if (update.voiceName)
-        changes.voiceName = *update.voiceName;
+    setIfGiven(changes.pitch, update.pitch);
+    setIfGiven(changes.showLabels, update.showLabels);
+    setIfGiven(changes.speakEachWord, update.speakEachWord);
+    setIfGiven(changes.speechRate, update.speechRate);
+    setIfGiven(changes.voiceName, update.voiceName);
     // Named arguments: GCC 12 may destroy temporaries inside a co_await expression twice.
     const Profile profile = *current;
     const std::optional<QString> refreshTo = update.languageCode;
@@ -48,16 +52,11 @@ QCoro::Task<void> ActiveProfileNotifier::updateAccessibility(AccessibilityUpdate
     if (!current)
         co_return;
     ProfilesCompanion changes;
-    if (update.acceptDelayMs)
-        changes.acceptDelayMs = *update.acceptDelayMs;
-    if (update.auditoryCues)
-        changes.auditoryCues = *update.auditoryCues;
-    if (update.incognito)
-        changes.incognito = *update.incognito;
-    if (update.scanIntervalMs)
-        changes.scanIntervalMs = *update.scanIntervalMs;
-    if (update.scanningEnabled)
-        changes.scanningEnabled = *update.scanningEnabled;
+    setIfGiven(changes.acceptDelayMs, update.acceptDelayMs);
+    setIfGiven(changes.auditoryCues, update.auditoryCues);
+    setIfGiven(changes.incognito, update.incognito);
+    setIfGiven(changes.scanIntervalMs, update.scanIntervalMs);
+    setIfGiven(changes.scanningEnabled, update.scanningEnabled);
     const Profile profile = *current;
     const std::optional<QString> noRefresh;
     co_await _writeAndReload(profile, changes, noRefresh);

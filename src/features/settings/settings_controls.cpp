@@ -33,6 +33,20 @@ void mutedText(QLabel* label) {
     label->setPalette(p);
 }
 
+// A list row's layout: the title over its muted subtitle, taking the width; the caller adds what comes at the end.
+QHBoxLayout* rowLayout(QWidget* row, QLabel* title, QLabel* subtitle) {
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(16);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(title);
+    texts->addWidget(subtitle);
+    mutedText(subtitle);
+    layout->addLayout(texts, 1);
+    return layout;
+}
+
 } // namespace
 
 QFont titleLargeFont(const QFont& base) {
@@ -94,17 +108,9 @@ SwitchRow::SwitchRow(QWidget* parent)
     , _title(rowLabel(this))
     , _subtitle(rowLabel(this))
     , _switch(new ToggleSwitch(this)) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(16);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(_title);
-    texts->addWidget(_subtitle);
+    auto* row = rowLayout(this, _title, _subtitle);
     _subtitle->setFont(bodySmallFont(_subtitle->font()));
-    mutedText(_subtitle);
     _subtitle->hide();
-    row->addLayout(texts, 1);
     row->addWidget(_switch, 0, Qt::AlignVCenter);
     setMinimumHeight(56);
     setCursor(Qt::PointingHandCursor);
@@ -153,15 +159,7 @@ NavRow::NavRow(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     _trailing->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(16);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(_title);
-    texts->addWidget(_subtitle);
-    mutedText(_subtitle);
-    row->addLayout(texts, 1);
+    auto* row = rowLayout(this, _title, _subtitle);
     row->addWidget(_trailing, 0, Qt::AlignVCenter);
     setMinimumHeight(56);
 }

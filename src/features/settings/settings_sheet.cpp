@@ -62,6 +62,23 @@ int delayStep(qint64 ms) {
     return std::clamp(int(std::lround(double(ms) / 100)), 0, 10);
 }
 
+// Shows the page of states that fits the cell: its first page while it loads, error with the cell's text, or
+// content. True when the cell has a value.
+template <class T>
+bool showState(const AsyncValueCell<T>& cell, QStackedWidget* states, QLabel* error, QWidget* content) {
+    if (cell.isLoading()) {
+        states->setCurrentIndex(0);
+        return false;
+    }
+    if (cell.hasError()) {
+        error->setText(cell.errorText());
+        states->setCurrentWidget(error);
+        return false;
+    }
+    states->setCurrentWidget(content);
+    return true;
+}
+
 // A number with its Latin unit, kept in that order inside right-to-left text.
 QString isolated(const QString& text, const QWidget* shownIn) {
     if (!shownIn->isRightToLeft())
@@ -412,13 +429,8 @@ QList<QRadioButton*> SettingsSheet::profileRows() const {
 
 void SettingsSheet::_refresh() {
     const auto& cell = activeProfileProvider(_scope);
-    if (cell.isLoading())
-        return _states->setCurrentIndex(0);
-    if (cell.hasError()) {
-        _error->setText(cell.errorText());
-        return _states->setCurrentWidget(_error);
-    }
-    _states->setCurrentWidget(_scroll);
+    if (!showState(cell, _states, _error, _scroll))
+        return;
     const Profile& p = cell.value();
     const AppLocalizations texts = l10n(_scope);
     _languageRow->setTexts(texts.settingsLanguage(), languageName(p.languageCode));
@@ -480,13 +492,8 @@ void SettingsSheet::_refreshVoices(const Profile& profile) {
 
 void SettingsSheet::_refreshProfiles() {
     const auto& cell = profilesListProvider(_scope);
-    if (cell.isLoading())
-        return _profilesStates->setCurrentIndex(0);
-    if (cell.hasError()) {
-        _profilesError->setText(cell.errorText());
-        return _profilesStates->setCurrentWidget(_profilesError);
-    }
-    _profilesStates->setCurrentWidget(_profilesBox);
+    if (!showState(cell, _profilesStates, _profilesError, _profilesBox))
+        return;
     const Profile* active = activeProfileProvider(_scope).valueOrNull();
     const QString activeId = active ? active->id : QString();
 
