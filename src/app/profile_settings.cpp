@@ -2,6 +2,8 @@
 #include "app/app_providers.h"
 
 #include "app/app_scope.h"
+#include "app/backup_providers.h"
+#include "data/repositories/board_refresher.h"
 #include "data/db/app_database.h"
 
 #include <QPointer>
@@ -69,7 +71,9 @@ QCoro::Task<void> ActiveProfileNotifier::_writeAndReload(Profile profile, Profil
     const Query row = Query().where(QStringLiteral("id"), profile.id);
     if (!changes.columns().empty())
         co_await db->profiles.update(row, changes);
-    (void)refreshTo;
+    // The refresh brings the seeded boards into the new language before the profile shows it; it never fails.
+    if (refreshTo && _scope.platform().assets)
+        co_await boardRefresherProvider(_scope).sync(profile.id, *refreshTo);
     if (!self)
         co_return;
     const Profile reread = co_await db->profiles.getSingle(row);

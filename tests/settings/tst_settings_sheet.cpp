@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -74,6 +75,14 @@ class TestSettingsSheet : public QObject {
     KalvoApp* root() { return _app->root(); }
     TalkerScreen* talker() { return qobject_cast<TalkerScreen*>(root()->home()); }
     const Profile& active() { return activeProfileProvider(scope()).value(); }
+    // The button at row, col of the profile's home page.
+    BoardButton homeButton(const QString& profileId, int row, int col) {
+        const Board board = await(db().boards.getSingle(Query().where(QStringLiteral("profile_id"), profileId)));
+        return await(db().boardButtons.getSingle(Query()
+                                                     .where(QStringLiteral("page_id"), board.rootPageId)
+                                                     .where(QStringLiteral("row"), row)
+                                                     .where(QStringLiteral("col"), col)));
+    }
     Profile stored(const QString& id) {
         return await(db().profiles.getSingle(Query().where(QStringLiteral("id"), id)));
     }
@@ -402,6 +411,8 @@ private Q_SLOTS:
 
         QTRY_COMPARE(active().languageCode, QStringLiteral("de"));
         QCOMPARE(stored(_anna).voiceName, QString());
+        // The new value comes after the board's refresh into the new language.
+        QCOMPARE(homeButton(_anna, 0, 0).label, QStringLiteral("ich"));
         QVERIFY(test::openDialog(root()) == sheet); // the settings stay open, now in German
         QTRY_COMPARE(sheet->accessibleName(), QStringLiteral("Einstellungen"));
         QCOMPARE(sheet->languageRow()->subtitle(), QStringLiteral("Deutsch"));
@@ -416,6 +427,88 @@ private Q_SLOTS:
         QTRY_VERIFY(test::openDialog(root()) == sheet);
         QTest::qWait(20);
         QCOMPARE(stored(_anna).languageCode, QStringLiteral("de"));
+
+        // The same language again still resets the voice and refreshes the board: a French starter label becomes
+        // German.
+        const BoardButton first = homeButton(_anna, 0, 0);
+        await(db().boardButtons.update(Query().where(QStringLiteral("id"), first.id),
+                                       BoardButtonsCompanion{.label = QStringLiteral("je")}));
+        await(activeProfileNotifier(scope()).updateSettings({.voiceName = QStringLiteral("Hans")}));
+        clickCentre(sheet->languageRow());
+        picker = settledPanel<LanguagePickerSheet>(root());
+        QTest::keyClicks(picker->searchField(), QStringLiteral("deu"));
+        QTest::keyClick(picker->searchField(), Qt::Key_Return);
+        QTRY_COMPARE(active().voiceName, QString());
+        QCOMPARE(homeButton(_anna, 0, 0).label, QStringLiteral("ich"));
+    }
+
+    void exportThenImport() {
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        // A cancelled save dialog reports nothing.
+        _fakes->share.accept = false;
+        clickCentre(sheet->exportButton());
+        QTest::qWait(100);
+        QCOMPARE(test::snackbarText(root()), QString());
+
+        _fakes->share.accept = true;
+        clickCentre(sheet->exportButton());
+        QTRY_COMPARE(test::snackbarText(root()), QStringLiteral("Profile exported"));
+        const auto& file = _fakes->share.shared.back();
+        QVERIFY2(file.fileName.startsWith(QLatin1String("kalvo_Anna")) && file.fileName.endsWith(".kalvo.json"),
+                 qPrintable(file.fileName));
+        QCOMPARE(file.mimeType, QStringLiteral("application/json"));
+
+        // Importing the file makes a copy with new ids the active profile.
+        const QString path = _fakes->root() + QStringLiteral("/anna.kalvo.json");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file.bytes) == file.bytes.size());
+        out.close();
+        _fakes->fileDialogs.nextFile = path;
+        clickCentre(sheet->importButton());
+        QTRY_COMPARE(test::snackbarText(root()), QStringLiteral("Profile imported"));
+        QCOMPARE(_fakes->fileDialogs.lastGroups.size(), size_t(1));
+        QCOMPARE(_fakes->fileDialogs.lastGroups[0].label, QStringLiteral("Kalvo"));
+        QCOMPARE(_fakes->fileDialogs.lastGroups[0].extensions, QStringList{"json"});
+        QVERIFY(active().id != _anna && active().id != _ben);
+        QCOMPARE(active().name, QStringLiteral("Anna"));
+        QTRY_COMPARE(sheet->profileRows().size(), qsizetype(3));
+        QVERIFY(sheet->profileRows()[2]->isChecked());
+    }
+
+    void importFailed_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: no file
+        QTest::newRow("not JSON") << QByteArray("this is not json");
+        QTest::newRow("another format") << QByteArray(R"({"format": "other", "version": 1})");
+        QTest::newRow("missing file") << QByteArray();
+    }
+    void importFailed() {
+        QFETCH(QByteArray, content);
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        const QString path = _fakes->root() + QStringLiteral("/broken.kalvo.json");
+        if (!content.isEmpty()) {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(content) == content.size());
+        }
+        _fakes->fileDialogs.nextFile = path;
+        clickCentre(sheet->importButton());
+        QTRY_COMPARE(test::snackbarText(root()), QStringLiteral("Import failed"));
+        QCOMPARE(active().id, _anna);
+        QCOMPARE(await(db().profiles.get()).size(), size_t(2));
+    }
+
+    void importNothingChosen() {
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        clickCentre(sheet->importButton());
+        QTRY_VERIFY(!_fakes->fileDialogs.lastGroups.empty());
+        QTest::qWait(20);
+        QCOMPARE(test::snackbarText(root()), QString());
+        QCOMPARE(active().id, _anna);
     }
 
     void profileRows() {

@@ -2,7 +2,9 @@
 
 #include "app/app_providers.h"
 #include "app/app_scope.h"
+#include "app/backup_providers.h"
 #include "core/languages.h"
+#include "data/repositories/backup_service.h"
 #include "data/repositories/vocab_seeder.h"
 #include "features/settings/language_picker.h"
 #include "features/settings/settings_controls.h"
@@ -78,6 +80,9 @@ bool showState(const AsyncValueCell<T>& cell, QStackedWidget* states, QLabel* er
     states->setCurrentWidget(content);
     return true;
 }
+
+// The one file type the import offers.
+FileTypeGroup kalvoFiles() { return FileTypeGroup{QStringLiteral("Kalvo"), {QStringLiteral("json")}}; }
 
 // A number with its Latin unit, kept in that order inside right-to-left text.
 QString isolated(const QString& text, const QWidget* shownIn) {
@@ -647,11 +652,47 @@ QCoro::Task<void> SettingsSheet::_createProfile() {
 }
 
 QCoro::Task<void> SettingsSheet::_exportProfile() {
-    co_return;
+    const Profile* profile = activeProfileProvider(_scope).valueOrNull();
+    const Platform& platform = _scope.platform();
+    if (!profile || !platform.share || !platform.clock)
+        co_return;
+    AppScope* scope = &_scope;
+    // The snackbar goes to the window: the sheet may be closed by the time the file is written.
+    QPointer<QWidget> window(this->window());
+    const QString id = profile->id;
+    const QString name = profile->name;
+    try {
+        const bool shared =
+            co_await backupServiceProvider(*scope).exportAndShare(id, name, *platform.share, *platform.clock);
+        // A cancelled save dialog exported nothing.
+        if (shared && window)
+            showSnackbar(window, l10n(*scope).exportDone());
+    } catch (...) {
+        // Export errors show no message.
+    }
 }
 
 QCoro::Task<void> SettingsSheet::_importProfile() {
-    co_return;
+    AppScope* scope = &_scope;
+    QPointer<QWidget> window(this->window());
+    FileDialogs* dialogs = scope->platform().fileDialogs;
+    bool imported = false;
+    try {
+        if (!dialogs)
+            throw std::runtime_error("no file dialog");
+        const std::vector<FileTypeGroup> types{kalvoFiles()};
+        const std::optional<QString> file = co_await dialogs->openFile(types);
+        if (!file)
+            co_return;
+        const QString id = co_await backupServiceProvider(*scope).importProfile(*file);
+        co_await activeProfileNotifier(*scope).switchTo(id);
+        imported = true;
+    } catch (...) {
+    }
+    if (window) {
+        const AppLocalizations texts = l10n(*scope);
+        showSnackbar(window, imported ? texts.importDone() : texts.importFailed());
+    }
 }
 
 QCoro::Task<void> showSettingsSheet(QWidget* anchor, AppScope& scope) {
