@@ -128,8 +128,8 @@ private Q_SLOTS:
     void damagedDataIsAnError() {
         QByteArray zip = writeZip({{"a", "hello hello hello hello"}});
         // The deflated data follows the local header, its name and its extra field.
-        const qsizetype data = 30 + qFromLittleEndian<quint16>(zip.constData() + 26) +
-                               qFromLittleEndian<quint16>(zip.constData() + 28);
+        const qsizetype data =
+            30 + qFromLittleEndian<quint16>(zip.constData() + 26) + qFromLittleEndian<quint16>(zip.constData() + 28);
         zip[data + 2] = char(zip[data + 2] ^ 0x55);
         ZipReader reader(zip);
         QVERIFY_THROWS_EXCEPTION(ZipError, reader.read("a"));

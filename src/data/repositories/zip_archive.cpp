@@ -29,7 +29,9 @@ struct ErrorHolder {
     QString text() { return QString::fromUtf8(zip_error_strerror(&error)); }
 };
 
-QString megabytes(quint64 bytes) { return QString::number(double(bytes) / double(1 << 20), 'f', 1) + " MB"; }
+QString megabytes(quint64 bytes) {
+    return QString::number(double(bytes) / double(1 << 20), 'f', 1) + " MB";
+}
 
 } // namespace
 
@@ -37,7 +39,9 @@ struct ZipReader::Archive {
     ArchivePtr zip;
 };
 
-ZipReader::ZipReader(QByteArray data, Limits limits) : _data(std::move(data)), _archive(std::make_unique<Archive>()) {
+ZipReader::ZipReader(QByteArray data, Limits limits)
+    : _data(std::move(data))
+    , _archive(std::make_unique<Archive>()) {
     ErrorHolder err;
     SourcePtr source(zip_source_buffer_create(_data.constData(), zip_uint64_t(_data.size()), 0, &err.error));
     if (!source)
@@ -112,10 +116,14 @@ QByteArray writeZip(const std::vector<std::pair<std::string, QByteArray>>& entri
         SourcePtr source(zip_source_buffer(zip.get(), bytes.constData(), zip_uint64_t(bytes.size()), 0));
         if (!source)
             throw ZipError(QStringLiteral("Cannot add a ZIP entry: ") + QString::fromUtf8(zip_strerror(zip.get())));
-        if (zip_file_add(zip.get(), name.c_str(), source.get(), ZIP_FL_ENC_UTF_8) < 0)
+        const zip_int64_t index = zip_file_add(zip.get(), name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
+        if (index < 0)
             throw ZipError(QStringLiteral("Cannot add the ZIP entry \"%1\": %2")
                                .arg(QString::fromStdString(name), QString::fromUtf8(zip_strerror(zip.get()))));
         source.release();
+        // The fastest deflate level: packages of drawings and JSON shrink almost as much as with the default, in a
+        // fraction of the time.
+        zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
     }
     if (zip_close(zip.get()) != 0)
         throw ZipError(QStringLiteral("Cannot write the ZIP archive: ") + QString::fromUtf8(zip_strerror(zip.get())));

@@ -15,7 +15,8 @@ namespace kalvo {
 // A ZIP that cannot be read or written, or that is refused.
 class ZipError : public std::runtime_error {
 public:
-    explicit ZipError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit ZipError(const QString& message)
+        : std::runtime_error(message.toStdString()) {}
 };
 
 // Reads a ZIP archive held in memory. Entry names are only keys: nothing is ever written to the file system.
@@ -30,7 +31,8 @@ public:
 
     // Throws ZipError when the data is not a readable ZIP or its files would inflate beyond the limits.
     explicit ZipReader(QByteArray data, Limits limits);
-    explicit ZipReader(QByteArray data) : ZipReader(std::move(data), Limits{}) {}
+    explicit ZipReader(QByteArray data)
+        : ZipReader(std::move(data), Limits{}) {}
     ~ZipReader();
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;

@@ -1,0 +1,4 @@
+target_sources(kalvo_core PRIVATE
+    ${dir}/obf_service.cpp ${dir}/obf_service.h
+    ${dir}/zip_archive.cpp ${dir}/zip_archive.h
+)

@@ -1,0 +1,764 @@
+#include "data/db/app_database.h"
+#include "data/repositories/obf_service.h"
+#include "data/repositories/zip_archive.h"
+#include "support/fakes.h"
+#include "support/test_util.h"
+#include "zip_util.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <nlohmann/json.hpp>
+
+using namespace kalvo;
+using kalvo::test::await;
+using kalvo::test::failureOf;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const QString kWant = QStringLiteral("assets/symbols/mulberry/want.svg");
+const QString kI = QStringLiteral("assets/symbols/mulberry/i.svg");
+const QString kFood = QStringLiteral("assets/symbols/mulberry/food.svg");
+const QString kOtherWant = QStringLiteral("assets/symbols/other/want.svg");
+
+// The entries of a package in archive order, with their bytes.
+struct Package {
+    QStringList names;
+    QMap<QString, QByteArray> bytes;
+    Json json(const QString& name) const { return Json::parse(bytes.value(name).toStdString()); }
+};
+
+Package unpack(const QByteArray& zip) {
+    Package p;
+    p.names = test::entryNames(zip);
+    ZipReader reader(zip);
+    for (const QString& name : p.names)
+        p.bytes.insert(name, reader.read(name.toStdString()));
+    return p;
+}
+
+QByteArray json(const char* text) {
+    return QByteArray(text);
+}
+
+// A package from a manifest text and entries.
+QByteArray package(const char* manifest, std::vector<std::pair<std::string, QByteArray>> entries = {}) {
+    entries.emplace_back("manifest.json", QByteArray(manifest));
+    return writeZip(entries);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return f.readAll();
+}
+
+} // namespace
+
+class TestObfService : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir _dir;
+    std::unique_ptr<AppDatabase> _db;
+    test::FakeAssets _assets;
+    int _files = 0;
+    QString _boardId;
+
+    ObfService service() { return ObfService(*_db, _assets); }
+
+    // A profile whose board has the given pages (ids and names); the first page is the root.
+    QString seedProfile(const QString& name, const QList<std::pair<QString, QString>>& pages) {
+        const QString profileId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        _boardId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        await(_db->profiles.insert(ProfilesCompanion{.id = profileId, .name = name}));
+        await(_db->boards.insert(
+            BoardsCompanion{.id = _boardId, .profileId = profileId, .name = name, .rootPageId = pages.value(0).first}));
+        for (const auto& [id, pageName] : pages)
+            await(_db->pages.insert(PagesCompanion{.id = id, .boardId = _boardId, .name = pageName}));
+        return profileId;
+    }
+    void addButton(BoardButtonsCompanion b) {
+        if (!b.label.present())
+            b.label = b.id.get();
+        if (!b.row.present())
+            b.row = 0;
+        if (!b.col.present())
+            b.col = 0;
+        await(_db->boardButtons.insert(b));
+    }
+
+    Package exportPackage(const QString& profileId) { return unpack(await(service().exportProfileAsObz(profileId))); }
+
+    QString importBytes(const QByteArray& bytes, const QString& fileName, const QString& language = "en") {
+        return await(service().importObfOrObz(bytes, fileName, language));
+    }
+
+    std::vector<Page> pagesOf(const QString& profileId) {
+        const Board board = await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), profileId)));
+        return await(_db->pages.get(Query().where(QStringLiteral("board_id"), board.id)));
+    }
+    // "label@row,col" of every imported button, in insertion order.
+    QStringList placements() {
+        QStringList out;
+        for (const auto& b : await(_db->boardButtons.get()))
+            out << QStringLiteral("%1@%2,%3").arg(b.label).arg(b.row).arg(b.col);
+        return out;
+    }
+    std::map<QString, BoardButton> buttonsByLabel() {
+        std::map<QString, BoardButton> out;
+        for (const auto& b : await(_db->boardButtons.get()))
+            out[b.label] = b;
+        return out;
+    }
+    bool storeIsEmpty() {
+        return await(_db->profiles.get()).empty() && await(_db->boards.get()).empty() &&
+               await(_db->pages.get()).empty() && await(_db->boardButtons.get()).empty();
+    }
+
+private Q_SLOTS:
+    void init() {
+        _db = std::make_unique<AppDatabase>(_dir.filePath(QStringLiteral("db-%1.sqlite").arg(++_files)), _dir.path());
+        _assets = test::FakeAssets();
+        _assets.files[kWant] = "<svg>want</svg>";
+        _assets.files[kI] = "<svg>I</svg>";
+        _assets.files[kFood] = "<svg>food</svg>";
+        _assets.files[kOtherWant] = "<svg>other want</svg>";
+    }
+    void cleanup() { _db.reset(); }
+
+    // ---- Export
+
+    void exportWritesImagesBoardsAndManifest() {
+        const QString profile = seedProfile(QStringLiteral("Kids board"),
+                                            {{"p1-home", "Home"}, {"p2-food", "Food"}, {"p3-empty", "Empty"}});
+        // Store order (by page, then as inserted) decides the image ids; the board file sorts by position.
+        addButton({.id = "b-want",
+                   .pageId = "p1-home",
+                   .row = 1,
+                   .col = 0,
+                   .label = "want",
+                   .speakText = "want",
+                   .symbolPath = kWant,
+                   .colorKey = "verb"});
+        addButton({.id = "b-i",
+                   .pageId = "p1-home",
+                   .row = 0,
+                   .col = 0,
+                   .label = "I",
+                   .speakText = "I",
+                   .symbolPath = kI,
+                   .colorKey = "people"});
+        addButton({.id = "b-food",
+                   .pageId = "p1-home",
+                   .row = 0,
+                   .col = 1,
+                   .label = "Food",
+                   .speakText = "Food",
+                   .symbolPath = kFood,
+                   .colorKey = "folder",
+                   .kind = "folder",
+                   .targetPageId = "p2-food"});
+        addButton({.id = "b-hi",
+                   .pageId = "p1-home",
+                   .row = 1,
+                   .col = 2,
+                   .label = "hi",
+                   .speakText = "hello there",
+                   .symbolPath = "/home/kim/photo.png",
+                   .colorKey = "social",
+                   .hidden = true});
+        addButton({.id = "b-apple",
+                   .pageId = "p2-food",
+                   .row = 0,
+                   .col = 0,
+                   .label = "apple",
+                   .speakText = "",
+                   .symbolPath = kOtherWant,
+                   .colorKey = "noun"});
+
+        const Package p = exportPackage(profile);
+        QCOMPARE(p.names,
+                 (QStringList{"images/want.svg", "images/i.svg", "images/food.svg", "images/want-2.svg",
+                              "boards/p1-home.obf", "boards/p2-food.obf", "boards/p3-empty.obf", "manifest.json"}));
+        QCOMPARE(p.bytes["images/want.svg"], _assets.files[kWant]);
+        QCOMPARE(p.bytes["images/want-2.svg"], _assets.files[kOtherWant]);
+
+        QCOMPARE(
+            p.bytes["manifest.json"],
+            QByteArray(
+                R"({"format":"open-board-0.1","root":"boards/p1-home.obf","paths":{"boards":{)"
+                R"("p1-home":"boards/p1-home.obf","p2-food":"boards/p2-food.obf","p3-empty":"boards/p3-empty.obf"},)"
+                R"("images":{"img_0":"images/want.svg","img_1":"images/i.svg","img_2":"images/food.svg",)"
+                R"("img_3":"images/want-2.svg"}}})"));
+
+        const char* images = R"([{"id": "img_0", "path": "images/want.svg"}, {"id": "img_1", "path": "images/i.svg"},
+            {"id": "img_2", "path": "images/food.svg"}, {"id": "img_3", "path": "images/want-2.svg"}])";
+        Json home = Json::parse(R"~({"format": "open-board-0.1", "id": "p1-home", "name": "Home", "buttons": [
+            {"id": "b-i", "label": "I", "background_color": "rgb(255,217,102)", "image_id": "img_1"},
+            {"id": "b-food", "label": "Food", "background_color": "rgb(232,232,232)", "image_id": "img_2",
+             "load_board": {"id": "p2-food", "path": "boards/p2-food.obf"}},
+            {"id": "b-want", "label": "want", "background_color": "rgb(147,196,125)", "image_id": "img_0"},
+            {"id": "b-hi", "label": "hi", "vocalization": "hello there", "background_color": "rgb(234,165,200)",
+             "hidden": true}],
+          "grid": {"rows": 2, "columns": 3, "order": [["b-i", "b-food", null], ["b-want", null, "b-hi"]]}})~");
+        home["images"] = Json::parse(images);
+        QCOMPARE(QString::fromUtf8(p.bytes["boards/p1-home.obf"]), QString::fromStdString(home.dump(2)));
+
+        Json empty = Json::parse(R"({"format": "open-board-0.1", "id": "p3-empty", "name": "Empty", "buttons": [],
+            "grid": {"rows": 1, "columns": 1, "order": [[null]]}})");
+        empty["images"] = Json::parse(images);
+        QCOMPARE(QString::fromUtf8(p.bytes["boards/p3-empty.obf"]), QString::fromStdString(empty.dump(2)));
+    }
+
+    void buttonMembers_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("speakText");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("colorKey");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray noun = R"~("background_color":"rgb(246,178,107)")~";
+        QTest::newRow("spoken text equals the label") << "yes"
+                                                      << "yes"
+                                                      << "word"
+                                                      << ""
+                                                      << "noun"
+                                                      << ""
+                                                      << R"({"id":"b","label":"yes",)" + noun + "}";
+        QTest::newRow("spoken text empty") << "yes"
+                                           << ""
+                                           << "word"
+                                           << ""
+                                           << "noun"
+                                           << ""
+                                           << R"({"id":"b","label":"yes",)" + noun + "}";
+        QTest::newRow("empty label, spoken text") << ""
+                                                  << "psst"
+                                                  << "word"
+                                                  << ""
+                                                  << "noun"
+                                                  << ""
+                                                  << R"({"id":"b","label":"","vocalization":"psst",)" + noun + "}";
+        QTest::newRow("folder without a target")
+            << "go"
+            << "go"
+            << "folder"
+            << ""
+            << "folder"
+            << "" << QByteArray(R"~({"id":"b","label":"go","background_color":"rgb(232,232,232)"})~");
+        QTest::newRow("word with a target") << "go"
+                                            << "go"
+                                            << "word"
+                                            << "p-home"
+                                            << "noun"
+                                            << ""
+                                            << R"({"id":"b","label":"go",)" + noun + "}";
+        QTest::newRow("unknown colour key counts as noun") << "x"
+                                                           << "x"
+                                                           << "word"
+                                                           << ""
+                                                           << "purple"
+                                                           << ""
+                                                           << R"({"id":"b","label":"x",)" + noun + "}";
+        QTest::newRow("negation colour") << "no"
+                                         << "no"
+                                         << "word"
+                                         << ""
+                                         << "negation"
+                                         << ""
+                                         << QByteArray(
+                                                R"~({"id":"b","label":"no","background_color":"rgb(224,102,102)"})~");
+        QTest::newRow("photo: no image") << "me"
+                                         << "me"
+                                         << "word"
+                                         << ""
+                                         << "noun"
+                                         << "/photos/me.jpg"
+                                         << R"({"id":"b","label":"me",)" + noun + "}";
+    }
+    void buttonMembers() {
+        QFETCH(QString, label);
+        QFETCH(QString, speakText);
+        QFETCH(QString, kind);
+        QFETCH(QString, target);
+        QFETCH(QString, colorKey);
+        QFETCH(QString, symbol);
+        QFETCH(QByteArray, expected);
+        const QString profile = seedProfile(QStringLiteral("P"), {{"p-home", "Home"}});
+        addButton({.id = "b",
+                   .pageId = "p-home",
+                   .label = label,
+                   .speakText = speakText,
+                   .symbolPath = symbol,
+                   .colorKey = colorKey,
+                   .kind = kind,
+                   .targetPageId = target.isEmpty() ? std::nullopt : std::optional<QString>(target)});
+        const Json board = exportPackage(profile).json("boards/p-home.obf");
+        QCOMPARE(QByteArray::fromStdString(board["buttons"][0].dump()), expected);
+    }
+
+    // The grid holds exactly rows x columns cells; it is built from the buttons, never from the extent alone.
+    void grid_data() {
+        QTest::addColumn<QList<QPoint>>("positions"); // (column, row) of buttons b0, b1, ... in store order
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QStringList>("cells"); // "row,col=id" of every non-null cell
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("rows 0-3 and columns 0-5")
+            << QList<QPoint>{{5, 3}, {0, 0}, {1, 2}} << 4 << 6 << QStringList{"0,0=b1", "2,1=b2", "3,5=b0"}
+            << QStringList{"b1", "b2", "b0"};
+        QTest::newRow("a shared cell holds the later button")
+            << QList<QPoint>{{0, 0}, {0, 0}} << 1 << 1 << QStringList{"0,0=b1"} << QStringList{"b0", "b1"};
+        QTest::newRow("one button at column 9,999")
+            << QList<QPoint>{{9999, 0}} << 1 << 10000 << QStringList{"0,9999=b0"} << QStringList{"b0"};
+        QTest::newRow("a negative position is in no cell")
+            << QList<QPoint>{{2, 0}, {-1, -1}} << 1 << 3 << QStringList{"0,2=b0"} << QStringList{"b1", "b0"};
+    }
+    void grid() {
+        QFETCH(QList<QPoint>, positions);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, sorted);
+        const QString profile = seedProfile(QStringLiteral("P"), {{"p-home", "Home"}});
+        for (int i = 0; i < positions.size(); ++i)
+            addButton({.id = QStringLiteral("b%1").arg(i),
+                       .pageId = "p-home",
+                       .row = positions[i].y(),
+                       .col = positions[i].x()});
+        const Json board = exportPackage(profile).json("boards/p-home.obf");
+        QCOMPARE(board["grid"]["rows"].get<int>(), rows);
+        QCOMPARE(board["grid"]["columns"].get<int>(), columns);
+        const Json& order = board["grid"]["order"];
+        QCOMPARE(int(order.size()), rows);
+        QStringList got;
+        for (int r = 0; r < rows; ++r) {
+            QCOMPARE(int(order[r].size()), columns);
+            for (int c = 0; c < columns; ++c)
+                if (!order[r][c].is_null())
+                    got << QStringLiteral("%1,%2=%3").arg(r).arg(c).arg(QString::fromStdString(order[r][c]));
+        }
+        QCOMPARE(got, cells);
+        QStringList ids;
+        for (const auto& b : board["buttons"])
+            ids << QString::fromStdString(b["id"]);
+        QCOMPARE(ids, sorted);
+    }
+
+    void exportFailures_data() {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("withBoard");
+        QTest::newRow("a profile without a board") << "" << 0 << false;
+        QTest::newRow("a symbol that is not shipped") << "assets/symbols/mulberry/gone.svg" << 0 << true;
+        QTest::newRow("a page of more than a million cells") << "" << 1'000'000 << true;
+    }
+    void exportFailures() {
+        QFETCH(QString, symbol);
+        QFETCH(int, row);
+        QFETCH(bool, withBoard);
+        QString profile = QStringLiteral("lonely");
+        if (withBoard) {
+            profile = seedProfile(QStringLiteral("P"), {{"p-home", "Home"}});
+            addButton({.id = "b", .pageId = "p-home", .row = row, .col = 1, .symbolPath = symbol});
+        } else {
+            await(_db->profiles.insert(ProfilesCompanion{.id = profile, .name = "Lonely"}));
+        }
+        QVERIFY(!failureOf(service().exportProfileAsObz(profile)).isEmpty());
+    }
+
+    // ---- Import
+
+    void importSingleBoardWithoutIdOrName() {
+        const QString id = importBytes(json(R"~({"buttons": [
+            {"id": 1, "label": "a"}, {"label": "b", "vocalization": "bee"}, {"id": "x", "label": "c", "hidden": true},
+            {"id": 4, "label": "d", "vocalization": ""}, {"id": 5}, {"id": 6, "label": "f", "hidden": false},
+            {"id": 7, "label": "g", "image_id": "i1", "background_color": "rgb(1,2,3)", "label_color": "white"}]})~"),
+                                       QStringLiteral("board.obf"), QStringLiteral("fr"));
+        const Profile profile = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id)));
+        QCOMPARE(profile.name, QStringLiteral("OBF Import"));
+        QCOMPARE(profile.languageCode, QStringLiteral("fr"));
+        QCOMPARE(profile.gridRows, 4); // other settings take the store's defaults
+        const Board board = await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), id)));
+        QCOMPARE(board.name, QStringLiteral("OBF Import"));
+        const auto pages = pagesOf(id);
+        QCOMPARE(pages.size(), size_t(1));
+        QCOMPARE(board.rootPageId, pages[0].id);
+        QCOMPARE(pages[0].name, QString());
+
+        QCOMPARE(placements(), (QStringList{"a@0,0", "b@0,1", "c@0,2", "d@0,3", "@0,4", "f@0,5", "g@1,0"}));
+        auto b = buttonsByLabel();
+        QCOMPARE(b["b"].speakText, QStringLiteral("bee"));
+        QCOMPARE(b["d"].speakText, QStringLiteral("d"));
+        QCOMPARE(b[""].speakText, QString());
+        QCOMPARE(b["c"].hidden, true);
+        QCOMPARE(b["f"].hidden, false);
+        for (const auto& [label, button] : b) {
+            QCOMPARE(button.pageId, pages[0].id);
+            QCOMPARE(button.kind, QStringLiteral("word"));
+            QCOMPARE(button.colorKey, QStringLiteral("noun"));
+            QCOMPARE(button.symbolPath, QString());
+            QCOMPARE(QUuid::fromString(button.id).version(), QUuid::Random);
+        }
+    }
+
+    void importPlacement_data() {
+        QTest::addColumn<QByteArray>("board");
+        QTest::addColumn<QStringList>("placements");
+        QTest::newRow("no grid: six per row in array order")
+            << json(R"({"buttons": [{"label": "a"}, {"label": "b"}, {"label": "c"}, {"label": "d"}, {"label": "e"},
+                                    {"label": "f"}, {"label": "g"}, {"label": "h"}]})")
+            << QStringList{"a@0,0", "b@0,1", "c@0,2", "d@0,3", "e@0,4", "f@0,5", "g@1,0", "h@1,1"};
+        QTest::newRow("a partial grid: the rest by index, even on a taken cell")
+            << json(R"({"grid": {"rows": 2, "columns": 2, "order": [[null, "b"], ["a"]]},
+                       "buttons": [{"id": "a", "label": "a"}, {"id": "c", "label": "c"}, {"id": "b", "label": "b"}]})")
+            << QStringList{"a@1,0", "c@0,1", "b@0,1"};
+        QTest::newRow("numeric ids meet numeric and text cells")
+            << json(R"({"grid": {"order": [[1, "0"], [null, null, 2.5]]},
+                       "buttons": [{"id": 0, "label": "zero"}, {"id": "1", "label": "one"}, {"id": 2.5, "label": "x"}]})")
+            << QStringList{"zero@0,1", "one@0,0", "x@1,2"};
+        QTest::newRow("a later cell with the same id wins")
+            << json(R"({"grid": {"order": [["a", "a"], ["a"]]}, "buttons": [{"id": "a", "label": "a"}]})")
+            << QStringList{"a@1,0"};
+        QTest::newRow("a grid without order, null members")
+            << json(R"({"name": null, "grid": {"rows": 9}, "buttons": [{"id": null, "label": "a", "hidden": null}]})")
+            << QStringList{"a@0,0"};
+    }
+    void importPlacement() {
+        QFETCH(QByteArray, board);
+        QFETCH(QStringList, placements);
+        importBytes(board, QStringLiteral("b.obf"));
+        QCOMPARE(this->placements(), placements);
+    }
+
+    void importLinks() {
+        const QByteArray zip = package(
+            R"({"format": "open-board-0.1", "root": "boards/home.obf", "paths": {"boards": {
+                "drinks": "boards/drinks.obf", "home": "boards/home.obf", "gone": "boards/gone.obf",
+                "food": "boards/food.obf"}, "images": {"1": "images/x.png"}}})",
+            {{"boards/home.obf", json(R"({"id": "ignored", "name": "Home", "buttons": [
+                 {"id": 1, "label": "by id", "load_board": {"id": "food", "path": "boards/unrelated.obf"}},
+                 {"id": 2, "label": "by path", "load_board": {"path": "boards/drinks.obf"}},
+                 {"id": 3, "label": "id not kept, path kept", "load_board": {"id": "gone", "path": "boards/food.obf"}},
+                 {"id": 4, "label": "to a missing board", "load_board": {"id": "gone", "path": "boards/gone.obf"}},
+                 {"id": 5, "label": "remote", "load_board": {"name": "x", "url": "example.com/b.obf"}},
+                 {"id": 6, "label": "numeric id", "load_board": {"id": 7}}]})")},
+             {"boards/food.obf",
+              json(R"({"name": "Food", "buttons": [{"label": "back", "load_board": {"id": "home"}}]})")},
+             {"boards/drinks.obf", json(R"({"name": "Drinks"})")},
+             {"boards/7.obf", json(R"({"name": "Seven"})")}});
+        const QString id = importBytes(zip, QStringLiteral("links.obz"), QStringLiteral("de"));
+
+        const Profile profile = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id)));
+        QCOMPARE(profile.name, QStringLiteral("Home"));
+        QCOMPARE(profile.languageCode, QStringLiteral("de"));
+        const auto pages = pagesOf(id);
+        QMap<QString, QString> pageByName;
+        QStringList names;
+        for (const auto& p : pages) {
+            pageByName.insert(p.name, p.id);
+            names << p.name;
+        }
+        QCOMPARE(names, (QStringList{"Drinks", "Home", "Food"})); // manifest order; missing entries skipped
+        const Board board = await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), id)));
+        QCOMPARE(board.rootPageId, pageByName["Home"]);
+        QCOMPARE(board.name, QStringLiteral("Home"));
+
+        auto b = buttonsByLabel();
+        const auto targetOf = [&](const char* label) { return b[QString::fromUtf8(label)].targetPageId; };
+        QCOMPARE(targetOf("by id"), std::optional(pageByName["Food"]));
+        QCOMPARE(targetOf("by path"), std::optional(pageByName["Drinks"]));
+        QCOMPARE(targetOf("id not kept, path kept"), std::optional(pageByName["Food"]));
+        QCOMPARE(targetOf("back"), std::optional(pageByName["Home"]));
+        for (const char* word : {"to a missing board", "remote", "numeric id"}) {
+            QCOMPARE(targetOf(word), std::nullopt);
+            QCOMPARE(b[word].kind, QStringLiteral("word"));
+            QCOMPARE(b[word].colorKey, QStringLiteral("noun"));
+        }
+        QCOMPARE(b["by path"].kind, QStringLiteral("folder"));
+        QCOMPARE(b["by path"].colorKey, QStringLiteral("folder"));
+    }
+
+    void importRootChoice_data() {
+        QTest::addColumn<QByteArray>("manifest");
+        QTest::addColumn<QString>("rootName");
+        QTest::newRow("the member whose path is root")
+            << json(R"({"root": "boards/b.obf", "paths": {"boards": {"a": "boards/a.obf", "b": "boards/b.obf"}}})")
+            << "B";
+        QTest::newRow("root names no member: the first")
+            << json(R"({"root": "boards/x.obf", "paths": {"boards": {"a": "boards/a.obf", "b": "boards/b.obf"}}})")
+            << "A";
+        QTest::newRow("a repeated key keeps its place and takes the last path")
+            << json(R"({"root": "boards/b.obf", "paths": {"boards": {"a": "boards/x.obf", "b": "boards/b.obf",
+                                                                     "a": "boards/a.obf"}}})")
+            << "B";
+    }
+    void importRootChoice() {
+        QFETCH(QByteArray, manifest);
+        QFETCH(QString, rootName);
+        const QString id = importBytes(package(manifest.constData(), {{"boards/a.obf", json(R"({"name": "A"})")},
+                                                                      {"boards/b.obf", json(R"({"name": "B"})")}}),
+                                       QStringLiteral("p.obz"));
+        const Profile profile = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id)));
+        QCOMPARE(profile.name, rootName);
+        QCOMPARE(pagesOf(id).size(), size_t(2));
+    }
+
+    void packageDetection_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("zipped");
+        QTest::addColumn<bool>("imports");
+        QTest::newRow("board.OBZ is a package") << "board.OBZ" << true << true;
+        QTest::newRow("board.obf that begins with PK is a package") << "board.obf" << true << true;
+        QTest::newRow("a package named .zip") << "boards.zip" << true << true;
+        QTest::newRow("a board named .obz is not a package") << "board.obz" << false << false;
+        QTest::newRow("a board without extension") << "board" << false << true;
+    }
+    void packageDetection() {
+        QFETCH(QString, fileName);
+        QFETCH(bool, zipped);
+        QFETCH(bool, imports);
+        const QByteArray board = json(R"({"id": "b", "name": "Board", "buttons": [{"label": "hi"}]})");
+        const QByteArray data =
+            zipped ? package(R"({"root": "b.obf", "paths": {"boards": {"b": "b.obf"}}})", {{"b.obf", board}}) : board;
+        QCOMPARE(failureOf(service().importObfOrObz(data, fileName, QStringLiteral("en"))).isEmpty(), imports);
+        QCOMPARE(buttonsByLabel().count(QStringLiteral("hi")), size_t(imports));
+    }
+
+    void badInputWritesNothing_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("data");
+        const char* manifest = R"({"root": "boards/a.obf", "paths": {"boards": {"a": "boards/a.obf"}}})";
+        const auto withBoard = [&](const char* board) { return package(manifest, {{"boards/a.obf", json(board)}}); };
+        const auto single = [](const char* board) { return json(board); };
+
+        QTest::newRow("not a ZIP") << "a.obz" << json("just some text, long enough");
+        const QByteArray good = withBoard(R"({"name": "A"})");
+        QTest::newRow("a truncated ZIP") << "a.obz" << good.left(good.size() - 30);
+        QTest::newRow("no manifest") << "a.obz" << writeZip({{"boards/a.obf", json(R"({"name": "A"})")}});
+        QTest::newRow("manifest not JSON") << "a.obz" << package("{\"root\": ");
+        QTest::newRow("manifest not an object") << "a.obz" << package(R"(["boards/a.obf"])");
+        QTest::newRow("manifest without root") << "a.obz" << package(R"({"paths": {"boards": {"a": "a.obf"}}})");
+        QTest::newRow("root not a string") << "a.obz" << package(R"({"root": 1, "paths": {"boards": {"a": "a"}}})");
+        QTest::newRow("manifest without paths") << "a.obz" << package(R"({"root": "a"})");
+        QTest::newRow("paths not an object") << "a.obz" << package(R"({"root": "a", "paths": ["a"]})");
+        QTest::newRow("paths without boards") << "a.obz" << package(R"({"root": "a", "paths": {"images": {}}})");
+        QTest::newRow("boards not an object") << "a.obz" << package(R"({"root": "a", "paths": {"boards": "a"}})");
+        QTest::newRow("a board path not a string")
+            << "a.obz" << package(R"({"root": "a", "paths": {"boards": {"a": 1}}})");
+        QTest::newRow("no boards at all") << "a.obz" << package(R"({"root": "a", "paths": {"boards": {}}})");
+        QTest::newRow("root board missing from the package")
+            << "a.obz"
+            << package(R"({"root": "boards/a.obf", "paths": {"boards": {"b": "boards/b.obf", "a": "boards/a.obf"}}})",
+                       {{"boards/b.obf", json(R"({"name": "B"})")}});
+        QTest::newRow("a board that is not JSON") << "a.obz" << withBoard(R"({"name": "A",)");
+        QTest::newRow("a board that is an array") << "a.obz" << withBoard(R"([{"name": "A"}])");
+        QTest::newRow("a board with invalid UTF-8")
+            << "a.obz" << package(manifest, {{"boards/a.obf", QByteArray("{\"name\": \"\xff\xfe\"}")}});
+        QTest::newRow("a board with trailing garbage") << "a.obz" << withBoard(R"({"name": "A"} {})");
+        QTest::newRow("single file not JSON") << "a.obf" << single("hello");
+        QTest::newRow("single file a JSON array") << "a.obf" << single("[]");
+        QTest::newRow("single file with a numeric id") << "a.obf" << single(R"({"id": 5})");
+        QTest::newRow("numeric name") << "a.obf" << single(R"({"name": 5})");
+        QTest::newRow("buttons not an array") << "a.obf" << single(R"({"buttons": {"a": {}}})");
+        QTest::newRow("a button not an object") << "a.obf" << single(R"({"buttons": [{"label": "ok"}, "b"]})");
+        QTest::newRow("a numeric label") << "a.obf" << single(R"({"buttons": [{"label": 5}]})");
+        QTest::newRow("a numeric vocalization") << "a.obf" << single(R"({"buttons": [{"vocalization": 5}]})");
+        QTest::newRow("a string hidden") << "a.obf" << single(R"({"buttons": [{"hidden": "true"}]})");
+        QTest::newRow("load_board a string") << "a.obf" << single(R"({"buttons": [{"load_board": "boards/b.obf"}]})");
+        QTest::newRow("grid not an object") << "a.obf" << single(R"({"grid": [[null]]})");
+        QTest::newRow("order not an array") << "a.obf" << single(R"({"grid": {"order": "a"}})");
+        QTest::newRow("a row of order not an array") << "a.obf" << single(R"({"grid": {"order": [["a"], "b"]}})");
+        QTest::newRow("an id nested too deeply")
+            << "a.obf"
+            << single(
+                   R"({"buttons": [{"id": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}]})");
+        QByteArray bomb = withBoard(R"({"name": "A"})");
+        test::setDeclaredSize(bomb, 0, 100u << 20);
+        QTest::newRow("an entry that would inflate to 100 MB") << "a.obz" << bomb;
+        // A later board's fault undoes the earlier ones: nothing is half-imported.
+        QTest::newRow("a fault in the last board")
+            << "a.obz"
+            << package(R"({"root": "a.obf", "paths": {"boards": {"a": "a.obf", "b": "b.obf"}}})",
+                       {{"a.obf", json(R"({"name": "A", "buttons": [{"label": "fine"}]})")},
+                        {"b.obf", json(R"({"buttons": [{"label": "fine"}, {"hidden": 1}]})")}});
+    }
+    void badInputWritesNothing() {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, data);
+        const QString error = failureOf(service().importObfOrObz(data, fileName, QStringLiteral("en")));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(storeIsEmpty());
+    }
+
+    // Entry names are only keys of the package; none is ever used as a path.
+    void hostileEntryNamesAreOnlyKeys() {
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const QString id = importBytes(
+            package(
+                R"({"root": "../../up.obf", "paths": {"boards": {"up": "../../up.obf", "abs": "/tmp/kalvo-abs.obf"}}})",
+                {{"../../up.obf",
+                  json(R"({"name": "Up", "buttons": [{"label": "u", "load_board": {"path": "/tmp/kalvo-abs.obf"}}]})")},
+                 {"/tmp/kalvo-abs.obf", json(R"({"name": "Abs"})")}}),
+            QStringLiteral("evil.obz"));
+        QDir::setCurrent(previous);
+        QCOMPARE(pagesOf(id).size(), size_t(2));
+        QVERIFY(buttonsByLabel()["u"].targetPageId.has_value());
+        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/kalvo-abs.obf")));
+    }
+
+    void roundTrip() {
+        const QString profile =
+            seedProfile(QStringLiteral("Kids board"), {{"p-home", "Home"}, {"p-food", "Food"}, {"p-more", "More"}});
+        addButton({.id = "h1",
+                   .pageId = "p-home",
+                   .row = 0,
+                   .col = 0,
+                   .label = "I",
+                   .speakText = "I",
+                   .symbolPath = kI,
+                   .colorKey = "people"});
+        addButton({.id = "h2",
+                   .pageId = "p-home",
+                   .row = 2,
+                   .col = 4,
+                   .label = "hi",
+                   .speakText = "hello",
+                   .colorKey = "social",
+                   .hidden = true});
+        addButton({.id = "h3",
+                   .pageId = "p-home",
+                   .row = 1,
+                   .col = 1,
+                   .label = "Food",
+                   .speakText = "Food",
+                   .symbolPath = kFood,
+                   .colorKey = "folder",
+                   .kind = "folder",
+                   .targetPageId = "p-food"});
+        addButton({.id = "f1",
+                   .pageId = "p-food",
+                   .row = 0,
+                   .col = 3,
+                   .label = "apple",
+                   .speakText = "an apple",
+                   .colorKey = "verb"});
+        addButton({.id = "f2",
+                   .pageId = "p-food",
+                   .row = 0,
+                   .col = 0,
+                   .label = "more",
+                   .speakText = "more",
+                   .colorKey = "folder",
+                   .kind = "folder",
+                   .targetPageId = "p-more"});
+        addButton({.id = "m1",
+                   .pageId = "p-more",
+                   .row = 5,
+                   .col = 0,
+                   .label = "home",
+                   .speakText = "home",
+                   .kind = "folder",
+                   .targetPageId = "p-home"});
+        addButton(
+            {.id = "m2", .pageId = "p-more", .row = 5, .col = 1, .label = "empty", .speakText = "", .kind = "folder"});
+
+        const QByteArray obz = await(service().exportProfileAsObz(profile));
+        const QString imported = importBytes(obz, QStringLiteral("kalvo_Kids_board.obz"), QStringLiteral("de"));
+
+        const Profile p = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), imported)));
+        QCOMPARE(p.name, QStringLiteral("Home"));
+        const auto pages = pagesOf(imported);
+        QMap<QString, QString> nameOfPage;
+        QStringList names;
+        for (const auto& page : pages) {
+            nameOfPage.insert(page.id, page.name);
+            names << page.name;
+        }
+        QCOMPARE(names, (QStringList{"Home", "Food", "More"}));
+        const Board board = await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), imported)));
+        QCOMPARE(nameOfPage.value(board.rootPageId), QStringLiteral("Home"));
+
+        const auto original = await(_db->boardButtons.get(
+            Query().whereIn(QStringLiteral("page_id"), std::vector<QString>{"p-home", "p-food", "p-more"})));
+        const QMap<QString, QString> originalPageName{{"p-home", "Home"}, {"p-food", "Food"}, {"p-more", "More"}};
+        auto copies = buttonsByLabel();
+        for (const BoardButton& o : original) {
+            const BoardButton& c = copies[o.label];
+            QVERIFY2(c.id != o.id, "every record gets a new id");
+            QCOMPARE(nameOfPage.value(c.pageId), originalPageName.value(o.pageId));
+            QCOMPARE(c.row, o.row);
+            QCOMPARE(c.col, o.col);
+            QCOMPARE(c.speakText, o.speakText.isEmpty() ? o.label : o.speakText);
+            QCOMPARE(c.hidden, o.hidden);
+            QCOMPARE(c.symbolPath, QString());
+            const bool linked = o.targetPageId.has_value();
+            QCOMPARE(c.kind, linked ? QStringLiteral("folder") : QStringLiteral("word"));
+            QCOMPARE(c.colorKey, linked ? QStringLiteral("folder") : QStringLiteral("noun"));
+            QCOMPARE(c.targetPageId ? nameOfPage.value(*c.targetPageId) : QString(),
+                     linked ? originalPageName.value(*o.targetPageId) : QString());
+        }
+    }
+
+    // Real files from other software: all of these import.
+    void samples_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("folders");
+        QTest::newRow("98 boards") << "deep_simple.zip"
+                                   << "CommuniKate Top Page" << 98 << 1405 << 232;
+        QTest::newRow("Arabic, Devanagari, Han") << "foreign.obf"
+                                                 << "Foreign Words" << 1 << 4 << 0;
+        QTest::newRow("inline images") << "inline_images.obf"
+                                       << "Inline Images Board" << 1 << 2 << 0;
+        QTest::newRow("links by path") << "links.obz"
+                                       << "Simple Board" << 3 << 6 << 2;
+        QTest::newRow("lots of stuff, single") << "lots-of-stuff.obf"
+                                               << "Lots of Stuff Board" << 1 << 5 << 0;
+        QTest::newRow("lots of stuff, second set") << "lots-of-stuff.obz"
+                                                   << "Lots of Stuff Board" << 5 << 18 << 4;
+        QTest::newRow("lots of stuff") << "lots_of_stuff.obz"
+                                       << "Lots of Stuff Board" << 5 << 18 << 2;
+        QTest::newRow("manifest paths, named .zip") << "manifest_paths.zip"
+                                                    << "Lots of Stuff Board" << 5 << 18 << 3;
+        QTest::newRow("page set") << "pageset.obz"
+                                  << "CommuniKate toppage" << 81 << 1007 << 159;
+        QTest::newRow("path images") << "path_images.obz"
+                                     << "Path Images Board" << 2 << 4 << 1;
+    }
+    void samples() {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFETCH(int, pages);
+        QFETCH(int, buttons);
+        QFETCH(int, folders);
+        const QString id = importBytes(readFile(QStringLiteral(KALVO_OBF_SAMPLES "/") + file), file);
+        QCOMPARE(await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id))).name, name);
+        QCOMPARE(int(pagesOf(id).size()), pages);
+        const auto all = await(_db->boardButtons.get());
+        QCOMPARE(int(all.size()), buttons);
+        QCOMPARE(int(std::count_if(all.begin(), all.end(), [](const auto& b) { return b.targetPageId.has_value(); })),
+                 folders);
+    }
+
+    // Labels in other scripts arrive intact, placed by a grid of numeric ids.
+    void foreignLabelsAndNumericGrid() {
+        importBytes(readFile(QStringLiteral(KALVO_OBF_SAMPLES "/foreign.obf")), QStringLiteral("foreign.obf"));
+        QCOMPARE(placements(), (QStringList{QStringLiteral("हेर्नुहोस्@0,0"), QStringLiteral("यो@0,1"),
+                                            QStringLiteral("صرخة@0,2"), QStringLiteral("水很酷哟@1,0")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestObfService)
+#include "tst_obf_service.moc"
