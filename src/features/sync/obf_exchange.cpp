@@ -1,0 +1,109 @@
+#include "features/sync/obf_exchange.h"
+
+#include "app/app_providers.h"
+#include "app/app_scope.h"
+#include "data/repositories/obf_service.h"
+#include "features/shared/modal.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace kalvo {
+
+namespace {
+
+// Larger files are refused before they are read; a package's entries are limited again when unpacked.
+constexpr qint64 kMaxBoardFileBytes = qint64(256) << 20;
+
+// "kalvo_" + the name with every UTF-16 code unit outside ASCII letters, digits, "_" and "-" replaced by "_".
+QString fileStem(const QString& profileName) {
+    QString stem = QStringLiteral("kalvo_");
+    stem.reserve(stem.size() + profileName.size());
+    for (const QChar c : profileName) {
+        const char16_t u = c.unicode();
+        const bool keep =
+            (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-';
+        stem += keep ? c : QLatin1Char('_');
+    }
+    return stem;
+}
+
+QByteArray readBoardFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
+    if (file.size() > kMaxBoardFileBytes)
+        throw std::runtime_error("The file " + path.toStdString() + " is too large for a board");
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    return bytes;
+}
+
+// Built outside the coroutine: GCC 12 cannot compile QStringLiteral inside a braced list in a co_await.
+std::vector<FileTypeGroup> obfFileTypes() {
+    return {FileTypeGroup{QStringLiteral("OBF"), {QStringLiteral("obf"), QStringLiteral("obz")}}};
+}
+
+template <class T> T& required(T* service, const char* what) {
+    if (!service)
+        throw std::runtime_error(std::string("The ") + what + " is not available");
+    return *service;
+}
+
+// Runs an action of the section and reports it over the window it was started in: the success text when it
+// completes with true, nothing when it completes with false (cancelled), "syncFailed" when it fails.
+QCoro::Task<void> reported(AppScope& scope, QCoro::Task<bool> action, QByteArray successKey, QPointer<QWidget> anchor) {
+    // The window outlives the sheet the button sits in, which may close while the action runs.
+    QPointer<QWidget> window = anchor ? anchor->window() : nullptr;
+    QString message;
+    try {
+        if (co_await std::move(action))
+            message = l10n(scope).text(successKey.constData());
+    } catch (...) {
+        message = l10n(scope).syncFailed();
+    }
+    if (window && !message.isEmpty())
+        showSnackbar(window, message);
+}
+
+} // namespace
+
+QCoro::Task<bool> shareBoardPackage(AppScope& scope, Profile profile) {
+    ShareSheet& share = required(scope.platform().share, "share sheet");
+    ObfService obf(databaseProvider(scope), required(scope.platform().assets, "asset bundle"));
+    QByteArray package = co_await obf.exportProfileAsObz(profile.id);
+    co_return co_await share.share(std::move(package), fileStem(profile.name) + QStringLiteral(".obz"),
+                                   QStringLiteral("application/zip"));
+}
+
+QCoro::Task<QString> importBoardFile(AppScope& scope, QString path, QString languageCode) {
+    const QByteArray bytes = readBoardFile(path);
+    ObfService obf(databaseProvider(scope), required(scope.platform().assets, "asset bundle"));
+    const QString id = co_await obf.importObfOrObz(bytes, QFileInfo(path).fileName(), languageCode);
+    co_await activeProfileNotifier(scope).switchTo(id);
+    co_return id;
+}
+
+QCoro::Task<bool> importBoardFromDialog(AppScope& scope, Profile profile) {
+    FileDialogs& dialogs = required(scope.platform().fileDialogs, "file dialog");
+    const std::optional<QString> path = co_await dialogs.openFile(obfFileTypes());
+    if (!path)
+        co_return false;
+    co_await importBoardFile(scope, *path, profile.languageCode);
+    co_return true;
+}
+
+QCoro::Task<void> runBoardExport(AppScope& scope, Profile profile, QPointer<QWidget> anchor) {
+    return reported(scope, shareBoardPackage(scope, std::move(profile)), QByteArrayLiteral("obfExportDone"),
+                    std::move(anchor));
+}
+
+QCoro::Task<void> runBoardImport(AppScope& scope, Profile profile, QPointer<QWidget> anchor) {
+    return reported(scope, importBoardFromDialog(scope, std::move(profile)), QByteArrayLiteral("obfImportDone"),
+                    std::move(anchor));
+}
+
+} // namespace kalvo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/db/records.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace kalvo {
+
+class AppScope;
+
+// The board exchange of the settings and the opening of board files handed to the program. Every import creates
+// a new profile and makes it active; a failed one leaves everything as it was.
+
+// The profile's board as "kalvo_<name>.obz" (application/zip) through the share sheet. False when the user
+// cancelled the share; fails when the export fails.
+QCoro::Task<bool> shareBoardPackage(AppScope& scope, Profile profile);
+
+// Asks for an .obf or .obz file and imports it in the profile's language. False when the user cancelled the file
+// dialog.
+QCoro::Task<bool> importBoardFromDialog(AppScope& scope, Profile profile);
+
+// Imports the board file at path (.obf, .obz, or a package by its content) in languageCode and makes the new
+// profile active; returns its id.
+QCoro::Task<QString> importBoardFile(AppScope& scope, QString path, QString languageCode);
+
+// The two buttons of the section, with their messages in a snackbar over anchor's window: the success text, or
+// "syncFailed" for any failure (the error itself is not shown); nothing when the user cancels.
+QCoro::Task<void> runBoardExport(AppScope& scope, Profile profile, QPointer<QWidget> anchor);
+QCoro::Task<void> runBoardImport(AppScope& scope, Profile profile, QPointer<QWidget> anchor);
+
+} // namespace kalvo
