@@ -2,9 +2,11 @@
 
 #include "app/app_scope.h"
 #include "app/kalvo_app.h"
+#include "core/state_cell.h"
 #include "features/keyboard/keyboard_screen.h"
 #include "features/phrases/phrases_screen.h"
 #include "features/settings/settings_sheet.h"
+#include "features/sync/obf_exchange.h"
 #include "features/talker/talker_screen.h"
 #include "features/watch/watch_bridge.h"
 
@@ -24,6 +26,10 @@ RunningApp::RunningApp(const Platform& platform, WatchBridge* watchBridge)
 RunningApp::~RunningApp() {
     // Widgets go before the state they show (unless their new owner took them already).
     delete _root.data();
+}
+
+void RunningApp::openFile(const QString& path) {
+    ignoreFailure(openFileFromDesktop(*_scope, path, _root.data()));
 }
 
 std::unique_ptr<RunningApp> startKalvoApp(const Platform& platform, WatchBridge* watchBridge) {

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <memory>
 
@@ -23,6 +24,9 @@ public:
     AppScope& scope() { return *_scope; }
     // The root; the caller places it (normally as the main window's content) and owns it from then on.
     KalvoApp* root() const { return _root; }
+    // Imports a file the desktop handed to the program as a new profile and makes it active, reporting over the
+    // root's window.
+    void openFile(const QString& path);
 
 private:
     std::unique_ptr<WatchBridge> _ownBridge;

@@ -124,6 +124,25 @@ private Q_SLOTS:
         QCOMPARE(profileCount(), size_t(1));
         QCOMPARE(active().id, _profile.id);
     }
+
+    // A file from the file manager or the command line takes the active profile's language.
+    void desktopOpenImportsInTheActiveLanguage() {
+        await(db().profiles.update(Query().where(QStringLiteral("id"), _profile.id),
+                                   ProfilesCompanion{.languageCode = QStringLiteral("fr")}));
+        await(activeProfileNotifier(*_scope).switchTo(_profile.id));
+        await(openFileFromDesktop(*_scope, sample("path_images.obz"), _window.get()));
+        const Profile now = active();
+        QCOMPARE(now.name, QStringLiteral("Path Images Board"));
+        QCOMPARE(now.languageCode, QStringLiteral("fr"));
+        QCOMPARE(snackbar(), l10n(*_scope).obfImportDone());
+    }
+
+    void desktopOpenFailureChangesNothing() {
+        await(openFileFromDesktop(*_scope, sample("README.md"), _window.get()));
+        QCOMPARE(snackbar(), l10n(*_scope).syncFailed());
+        QCOMPARE(profileCount(), size_t(1));
+        QCOMPARE(active().id, _profile.id);
+    }
 };
 
 QTEST_MAIN(TestObfExchange)

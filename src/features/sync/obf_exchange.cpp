@@ -2,6 +2,7 @@
 
 #include "app/app_providers.h"
 #include "app/app_scope.h"
+#include "core/languages.h"
 #include "data/repositories/obf_service.h"
 #include "features/shared/modal.h"
 
@@ -53,9 +54,11 @@ template <class T> T& required(T* service, const char* what) {
     return *service;
 }
 
-// Runs an action of the section and reports it over the window it was started in: the success text when it
-// completes with true, nothing when it completes with false (cancelled), "syncFailed" when it fails.
-QCoro::Task<void> reported(AppScope& scope, QCoro::Task<bool> action, QByteArray successKey, QPointer<QWidget> anchor) {
+// Runs an action and reports it over the window it was started in: the success text when it completes with true,
+// nothing when it completes with false (cancelled), the failure text when it fails. Keys are byte arrays: GCC 12
+// rejects string literals as arguments of a coroutine.
+QCoro::Task<void> reported(AppScope& scope, QCoro::Task<bool> action, QByteArray successKey, QByteArray failureKey,
+                           QPointer<QWidget> anchor) {
     // The window outlives the sheet the button sits in, which may close while the action runs.
     QPointer<QWidget> window = anchor ? anchor->window() : nullptr;
     QString message;
@@ -63,7 +66,7 @@ QCoro::Task<void> reported(AppScope& scope, QCoro::Task<bool> action, QByteArray
         if (co_await std::move(action))
             message = l10n(scope).text(successKey.constData());
     } catch (...) {
-        message = l10n(scope).syncFailed();
+        message = l10n(scope).text(failureKey.constData());
     }
     if (window && !message.isEmpty())
         showSnackbar(window, message);
@@ -98,12 +101,33 @@ QCoro::Task<bool> importBoardFromDialog(AppScope& scope, Profile profile) {
 
 QCoro::Task<void> runBoardExport(AppScope& scope, Profile profile, QPointer<QWidget> anchor) {
     return reported(scope, shareBoardPackage(scope, std::move(profile)), QByteArrayLiteral("obfExportDone"),
-                    std::move(anchor));
+                    QByteArrayLiteral("syncFailed"), std::move(anchor));
 }
 
 QCoro::Task<void> runBoardImport(AppScope& scope, Profile profile, QPointer<QWidget> anchor) {
     return reported(scope, importBoardFromDialog(scope, std::move(profile)), QByteArrayLiteral("obfImportDone"),
-                    std::move(anchor));
+                    QByteArrayLiteral("syncFailed"), std::move(anchor));
+}
+
+namespace {
+
+QCoro::Task<bool> importFileInActiveLanguage(AppScope& scope, QString path) {
+    QString language;
+    try {
+        // Also keeps the start-up load of the active profile from overtaking the switch to the new one.
+        language = (co_await activeProfileProvider(scope).future()).languageCode;
+    } catch (...) {
+        language = detectSystemLanguage();
+    }
+    co_await importBoardFile(scope, path, language);
+    co_return true;
+}
+
+} // namespace
+
+QCoro::Task<void> openFileFromDesktop(AppScope& scope, QString path, QPointer<QWidget> anchor) {
+    return reported(scope, importFileInActiveLanguage(scope, std::move(path)), QByteArrayLiteral("obfImportDone"),
+                    QByteArrayLiteral("syncFailed"), std::move(anchor));
 }
 
 } // namespace kalvo
