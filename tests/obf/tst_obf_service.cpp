@@ -120,39 +120,25 @@ class TestObfService : public QObject {
                await(_db->pages.get()).empty() && await(_db->boardButtons.get()).empty();
     }
 
-private Q_SLOTS:
-    void init() {
-        _db = std::make_unique<AppDatabase>(_dir.filePath(QStringLiteral("db-%1.sqlite").arg(++_files)), _dir.path());
-        _assets = test::FakeAssets();
-        _assets.files[kWant] = "<svg>want</svg>";
-        _assets.files[kI] = "<svg>I</svg>";
-        _assets.files[kFood] = "<svg>food</svg>";
-        _assets.files[kOtherWant] = "<svg>other want</svg>";
-    }
-    void cleanup() { _db.reset(); }
-
-    // ---- Export
-
-    void exportWritesImagesBoardsAndManifest() {
+    // Three pages: symbols (two with the same file name), a folder, a photo, a hidden button, a spoken text
+    // unlike the label, one that is empty, a link back, a folder without a target, and an empty page. Store order
+    // (by page, then as inserted) decides the image ids; board files sort by position.
+    QString seedKidsBoard() {
         const QString profile = seedProfile(QStringLiteral("Kids board"),
                                             {{"p1-home", "Home"}, {"p2-food", "Food"}, {"p3-empty", "Empty"}});
-        // Store order (by page, then as inserted) decides the image ids; the board file sorts by position.
-        addButton({.id = "b-want",
-                   .pageId = "p1-home",
-                   .row = 1,
-                   .col = 0,
-                   .label = "want",
-                   .speakText = "want",
-                   .symbolPath = kWant,
-                   .colorKey = "verb"});
-        addButton({.id = "b-i",
-                   .pageId = "p1-home",
-                   .row = 0,
-                   .col = 0,
-                   .label = "I",
-                   .speakText = "I",
-                   .symbolPath = kI,
-                   .colorKey = "people"});
+        const auto add = [this](const char* id, const char* page, int row, int col, const char* label,
+                                const char* speak, const QString& symbol, const char* color) {
+            addButton({.id = id,
+                       .pageId = page,
+                       .row = row,
+                       .col = col,
+                       .label = label,
+                       .speakText = speak,
+                       .symbolPath = symbol,
+                       .colorKey = color});
+        };
+        add("b-want", "p1-home", 1, 0, "want", "want", kWant, "verb");
+        add("b-i", "p1-home", 0, 0, "I", "I", kI, "people");
         addButton({.id = "b-food",
                    .pageId = "p1-home",
                    .row = 0,
@@ -172,15 +158,42 @@ private Q_SLOTS:
                    .symbolPath = "/home/kim/photo.png",
                    .colorKey = "social",
                    .hidden = true});
-        addButton({.id = "b-apple",
+        add("b-apple", "p2-food", 0, 0, "apple", "", kOtherWant, "noun");
+        addButton({.id = "b-back",
+                   .pageId = "p2-food",
+                   .row = 2,
+                   .col = 3,
+                   .label = "back",
+                   .speakText = "go back",
+                   .colorKey = "folder",
+                   .kind = "folder",
+                   .targetPageId = "p1-home"});
+        addButton({.id = "b-nowhere",
                    .pageId = "p2-food",
                    .row = 0,
-                   .col = 0,
-                   .label = "apple",
-                   .speakText = "",
-                   .symbolPath = kOtherWant,
-                   .colorKey = "noun"});
+                   .col = 5,
+                   .label = "nowhere",
+                   .speakText = "nowhere",
+                   .colorKey = "folder",
+                   .kind = "folder"});
+        return profile;
+    }
 
+private Q_SLOTS:
+    void init() {
+        _db = std::make_unique<AppDatabase>(_dir.filePath(QStringLiteral("db-%1.sqlite").arg(++_files)), _dir.path());
+        _assets = test::FakeAssets();
+        _assets.files[kWant] = "<svg>want</svg>";
+        _assets.files[kI] = "<svg>I</svg>";
+        _assets.files[kFood] = "<svg>food</svg>";
+        _assets.files[kOtherWant] = "<svg>other want</svg>";
+    }
+    void cleanup() { _db.reset(); }
+
+    // ---- Export
+
+    void exportWritesImagesBoardsAndManifest() {
+        const QString profile = seedKidsBoard();
         const Package p = exportPackage(profile);
         QCOMPARE(p.names,
                  (QStringList{"images/want.svg", "images/i.svg", "images/food.svg", "images/want-2.svg",
@@ -617,61 +630,7 @@ private Q_SLOTS:
     }
 
     void roundTrip() {
-        const QString profile =
-            seedProfile(QStringLiteral("Kids board"), {{"p-home", "Home"}, {"p-food", "Food"}, {"p-more", "More"}});
-        addButton({.id = "h1",
-                   .pageId = "p-home",
-                   .row = 0,
-                   .col = 0,
-                   .label = "I",
-                   .speakText = "I",
-                   .symbolPath = kI,
-                   .colorKey = "people"});
-        addButton({.id = "h2",
-                   .pageId = "p-home",
-                   .row = 2,
-                   .col = 4,
-                   .label = "hi",
-                   .speakText = "hello",
-                   .colorKey = "social",
-                   .hidden = true});
-        addButton({.id = "h3",
-                   .pageId = "p-home",
-                   .row = 1,
-                   .col = 1,
-                   .label = "Food",
-                   .speakText = "Food",
-                   .symbolPath = kFood,
-                   .colorKey = "folder",
-                   .kind = "folder",
-                   .targetPageId = "p-food"});
-        addButton({.id = "f1",
-                   .pageId = "p-food",
-                   .row = 0,
-                   .col = 3,
-                   .label = "apple",
-                   .speakText = "an apple",
-                   .colorKey = "verb"});
-        addButton({.id = "f2",
-                   .pageId = "p-food",
-                   .row = 0,
-                   .col = 0,
-                   .label = "more",
-                   .speakText = "more",
-                   .colorKey = "folder",
-                   .kind = "folder",
-                   .targetPageId = "p-more"});
-        addButton({.id = "m1",
-                   .pageId = "p-more",
-                   .row = 5,
-                   .col = 0,
-                   .label = "home",
-                   .speakText = "home",
-                   .kind = "folder",
-                   .targetPageId = "p-home"});
-        addButton(
-            {.id = "m2", .pageId = "p-more", .row = 5, .col = 1, .label = "empty", .speakText = "", .kind = "folder"});
-
+        const QString profile = seedKidsBoard();
         const QByteArray obz = await(service().exportProfileAsObz(profile));
         const QString imported = importBytes(obz, QStringLiteral("kalvo_Kids_board.obz"), QStringLiteral("de"));
 
@@ -684,13 +643,14 @@ private Q_SLOTS:
             nameOfPage.insert(page.id, page.name);
             names << page.name;
         }
-        QCOMPARE(names, (QStringList{"Home", "Food", "More"}));
+        QCOMPARE(names, (QStringList{"Home", "Food", "Empty"}));
         const Board board = await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), imported)));
         QCOMPARE(nameOfPage.value(board.rootPageId), QStringLiteral("Home"));
 
         const auto original = await(_db->boardButtons.get(
-            Query().whereIn(QStringLiteral("page_id"), std::vector<QString>{"p-home", "p-food", "p-more"})));
-        const QMap<QString, QString> originalPageName{{"p-home", "Home"}, {"p-food", "Food"}, {"p-more", "More"}};
+            Query().whereIn(QStringLiteral("page_id"), std::vector<QString>{"p1-home", "p2-food", "p3-empty"})));
+        QCOMPARE(original.size(), size_t(7));
+        const QMap<QString, QString> originalPageName{{"p1-home", "Home"}, {"p2-food", "Food"}, {"p3-empty", "Empty"}};
         auto copies = buttonsByLabel();
         for (const BoardButton& o : original) {
             const BoardButton& c = copies[o.label];
