@@ -236,64 +236,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("colorKey");
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QByteArray>("expected");
-        const QByteArray noun = R"~("background_color":"rgb(246,178,107)")~";
-        QTest::newRow("spoken text equals the label") << "yes"
-                                                      << "yes"
-                                                      << "word"
-                                                      << ""
-                                                      << "noun"
-                                                      << ""
-                                                      << R"({"id":"b","label":"yes",)" + noun + "}";
-        QTest::newRow("spoken text empty") << "yes"
-                                           << ""
-                                           << "word"
-                                           << ""
-                                           << "noun"
-                                           << ""
-                                           << R"({"id":"b","label":"yes",)" + noun + "}";
-        QTest::newRow("empty label, spoken text") << ""
-                                                  << "psst"
-                                                  << "word"
-                                                  << ""
-                                                  << "noun"
-                                                  << ""
-                                                  << R"({"id":"b","label":"","vocalization":"psst",)" + noun + "}";
-        QTest::newRow("folder without a target")
-            << "go"
-            << "go"
-            << "folder"
-            << ""
-            << "folder"
-            << "" << QByteArray(R"~({"id":"b","label":"go","background_color":"rgb(232,232,232)"})~");
-        QTest::newRow("word with a target") << "go"
-                                            << "go"
-                                            << "word"
-                                            << "p-home"
-                                            << "noun"
-                                            << ""
-                                            << R"({"id":"b","label":"go",)" + noun + "}";
-        QTest::newRow("unknown colour key counts as noun") << "x"
-                                                           << "x"
-                                                           << "word"
-                                                           << ""
-                                                           << "purple"
-                                                           << ""
-                                                           << R"({"id":"b","label":"x",)" + noun + "}";
-        QTest::newRow("negation colour") << "no"
-                                         << "no"
-                                         << "word"
-                                         << ""
-                                         << "negation"
-                                         << ""
-                                         << QByteArray(
-                                                R"~({"id":"b","label":"no","background_color":"rgb(224,102,102)"})~");
-        QTest::newRow("photo: no image") << "me"
-                                         << "me"
-                                         << "word"
-                                         << ""
-                                         << "noun"
-                                         << "/photos/me.jpg"
-                                         << R"({"id":"b","label":"me",)" + noun + "}";
+        const auto row = [](const char* name, const char* label, const char* speak, const char* kind,
+                            const char* target, const char* colorKey, const char* symbol, const char* expected) {
+            QTest::newRow(name) << QString::fromUtf8(label) << QString::fromUtf8(speak) << QString::fromUtf8(kind)
+                                << QString::fromUtf8(target) << QString::fromUtf8(colorKey) << QString::fromUtf8(symbol)
+                                << QByteArray(expected);
+        };
+        row("spoken text equals the label", "yes", "yes", "word", "", "noun", "",
+            R"~({"id":"b","label":"yes","background_color":"rgb(246,178,107)"})~");
+        row("spoken text empty", "yes", "", "word", "", "noun", "",
+            R"~({"id":"b","label":"yes","background_color":"rgb(246,178,107)"})~");
+        row("empty label, spoken text", "", "psst", "word", "", "noun", "",
+            R"~({"id":"b","label":"","vocalization":"psst","background_color":"rgb(246,178,107)"})~");
+        row("folder without a target", "go", "go", "folder", "", "folder", "",
+            R"~({"id":"b","label":"go","background_color":"rgb(232,232,232)"})~");
+        row("word with a target", "go", "go", "word", "p-home", "noun", "",
+            R"~({"id":"b","label":"go","background_color":"rgb(246,178,107)"})~");
+        row("unknown colour key counts as noun", "x", "x", "word", "", "purple", "",
+            R"~({"id":"b","label":"x","background_color":"rgb(246,178,107)"})~");
+        row("negation colour", "no", "no", "word", "", "negation", "",
+            R"~({"id":"b","label":"no","background_color":"rgb(224,102,102)"})~");
+        row("photo: no image", "me", "me", "word", "", "noun", "/photos/me.jpg",
+            R"~({"id":"b","label":"me","background_color":"rgb(246,178,107)"})~");
     }
     void buttonMembers() {
         QFETCH(QString, label);
