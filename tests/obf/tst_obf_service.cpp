@@ -330,22 +330,29 @@ private Q_SLOTS:
 
     void exportFailures_data() {
         QTest::addColumn<QString>("symbol");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<bool>("withBoard");
-        QTest::newRow("a profile without a board") << "" << 0 << false;
-        QTest::newRow("a symbol that is not shipped") << "assets/symbols/mulberry/gone.svg" << 0 << true;
-        QTest::newRow("a page of more than a million cells") << "" << 1'000'000 << true;
+        QTest::addColumn<qint64>("row");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("a profile without a board") << "" << qint64(0) << 0;
+        QTest::newRow("a symbol that is not shipped") << "assets/symbols/mulberry/gone.svg" << qint64(0) << 1;
+        QTest::newRow("a page of more than a million cells") << "" << qint64(1'000'000) << 1;
+        QTest::newRow("the largest row there is") << "" << std::numeric_limits<qint64>::max() << 1;
+        QTest::newRow("pages of more than a million cells together") << "" << qint64(299'999) << 2;
     }
     void exportFailures() {
         QFETCH(QString, symbol);
-        QFETCH(int, row);
-        QFETCH(bool, withBoard);
+        QFETCH(qint64, row);
+        QFETCH(int, pages);
         QString profile = QStringLiteral("lonely");
-        if (withBoard) {
-            profile = seedProfile(QStringLiteral("P"), {{"p-home", "Home"}});
-            addButton({.id = "b", .pageId = "p-home", .row = row, .col = 1, .symbolPath = symbol});
-        } else {
+        if (pages == 0) {
             await(_db->profiles.insert(ProfilesCompanion{.id = profile, .name = "Lonely"}));
+        } else {
+            profile = seedProfile(QStringLiteral("P"), {{"p1", "One"}, {"p2", "Two"}});
+            for (int i = 1; i <= pages; ++i)
+                addButton({.id = QStringLiteral("b%1").arg(i),
+                           .pageId = QStringLiteral("p%1").arg(i),
+                           .row = row,
+                           .col = 1,
+                           .symbolPath = symbol});
         }
         QVERIFY(!failureOf(service().exportProfileAsObz(profile)).isEmpty());
     }

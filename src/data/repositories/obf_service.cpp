@@ -25,8 +25,8 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kFormat = "open-board-0.1";
 constexpr const char* kManifest = "manifest.json";
 constexpr int kButtonsPerFallbackRow = 6;
-// A page's grid is written out cell by cell; beyond this many cells the export is refused rather than letting one
-// stray position produce a gigantic file.
+// Grids are written out cell by cell; beyond this many cells in one package the export is refused rather than
+// letting a stray position produce a gigantic file.
 constexpr qint64 kMaxGridCells = 1'000'000;
 // Ids that are arrays or objects are compared by their JSON text; deeper values are refused.
 constexpr int kMaxIdDepth = 32;
@@ -122,21 +122,23 @@ Json buttonObject(const BoardButton& b, const ImageSet& images) {
 }
 
 // The board file of one page. buttons are the page's buttons in store order.
-Json boardObject(const Page& page, std::vector<const BoardButton*> buttons, const ImageSet& images) {
+// cellsLeft: the grid cells the package may still hold; this page's are taken from it.
+Json boardObject(const Page& page, std::vector<const BoardButton*> buttons, const ImageSet& images, qint64& cellsLeft) {
     std::stable_sort(buttons.begin(), buttons.end(), [](const BoardButton* a, const BoardButton* b) {
         return a->row != b->row ? a->row < b->row : a->col < b->col;
     });
     qint64 rows = 1;
     qint64 columns = 1;
     for (const BoardButton* b : buttons) {
-        rows = std::max(rows, b->row + 1);
-        columns = std::max(columns, b->col + 1);
+        rows = std::max(rows, std::min(b->row, kMaxGridCells) + 1);
+        columns = std::max(columns, std::min(b->col, kMaxGridCells) + 1);
     }
-    if (rows > kMaxGridCells / columns)
-        throw ObfError(QStringLiteral("The page \"%1\" is too large to export: a button lies at row %2, column %3")
+    if (rows > cellsLeft / columns)
+        throw ObfError(QStringLiteral("The board is too large to export: the page \"%1\" needs a grid of %2 x %3 cells")
                            .arg(page.name)
-                           .arg(rows - 1)
-                           .arg(columns - 1));
+                           .arg(rows)
+                           .arg(columns));
+    cellsLeft -= rows * columns;
 
     Json buttonArray = Json::array();
     for (const BoardButton* b : buttons)
@@ -176,9 +178,11 @@ QByteArray buildPackage(const Board& board, const std::vector<Page>& pages, cons
         byPage[b.pageId].push_back(&b);
 
     Json boardPaths = Json::object();
+    qint64 cellsLeft = kMaxGridCells;
     for (const auto& page : pages) {
         const std::string name = boardEntryName(page.id);
-        entries.emplace_back(name, QByteArray::fromStdString(boardObject(page, byPage.value(page.id), images).dump(2)));
+        const Json boardJson = boardObject(page, byPage.value(page.id), images, cellsLeft);
+        entries.emplace_back(name, QByteArray::fromStdString(boardJson.dump(2)));
         boardPaths[utf8(page.id)] = name;
     }
 
