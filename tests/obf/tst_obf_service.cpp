@@ -407,6 +407,9 @@ private Q_SLOTS:
             << json(R"({"grid": {"order": [[1, "0"], [null, null, 2.5]]},
                        "buttons": [{"id": 0, "label": "zero"}, {"id": "1", "label": "one"}, {"id": 2.5, "label": "x"}]})")
             << QStringList{"zero@0,1", "one@0,0", "x@1,2"};
+        QTest::newRow("ids that are objects meet equal cells") << json(R"({"grid": {"order": [[null, {"n": [1, "x"]}]]},
+                       "buttons": [{"id": {"n": [1, "x"]}, "label": "a"}, {"id": {"n": [1]}, "label": "b"}]})")
+                                                               << QStringList{"a@0,1", "b@0,1"};
         QTest::newRow("a later cell with the same id wins")
             << json(R"({"grid": {"order": [["a", "a"], ["a"]]}, "buttons": [{"id": "a", "label": "a"}]})")
             << QStringList{"a@1,0"};
@@ -414,6 +417,16 @@ private Q_SLOTS:
             << json(R"({"name": null, "grid": {"rows": 9}, "buttons": [{"id": null, "label": "a", "hidden": null}]})")
             << QStringList{"a@0,0"};
     }
+    // Values nested this deep are read without recursion; ids that are arrays or objects compare by their text.
+    void deepNestingIsHarmless() {
+        const int depth = 100'000;
+        const QByteArray deep = QByteArray(depth, '[') + QByteArray(depth, ']');
+        importBytes("{\"license\": " + deep + ", \"grid\": {\"order\": [[" + deep +
+                        "]]}, \"buttons\": [{\"id\": " + deep + ", \"label\": \"deep\"}, {\"label\": \"next\"}]}",
+                    QStringLiteral("deep.obf"));
+        QCOMPARE(placements(), (QStringList{"deep@0,0", "next@0,1"}));
+    }
+
     void importPlacement() {
         QFETCH(QByteArray, board);
         QFETCH(QStringList, placements);
@@ -559,10 +572,6 @@ private Q_SLOTS:
         QTest::newRow("grid not an object") << "a.obf" << single(R"({"grid": [[null]]})");
         QTest::newRow("order not an array") << "a.obf" << single(R"({"grid": {"order": "a"}})");
         QTest::newRow("a row of order not an array") << "a.obf" << single(R"({"grid": {"order": [["a"], "b"]}})");
-        QTest::newRow("an id nested too deeply")
-            << "a.obf"
-            << single(
-                   R"({"buttons": [{"id": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}]})");
         QByteArray bomb = withBoard(R"({"name": "A"})");
         test::setDeclaredSize(bomb, 0, 100u << 20);
         QTest::newRow("an entry that would inflate to 100 MB") << "a.obz" << bomb;

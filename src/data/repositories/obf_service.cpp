@@ -1,6 +1,7 @@
 #include "data/repositories/obf_service.h"
 
 #include "data/db/app_database.h"
+#include "data/repositories/obf_reader.h"
 #include "data/repositories/zip_archive.h"
 #include "platform/asset_bundle.h"
 
@@ -10,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -28,8 +28,6 @@ constexpr int kButtonsPerFallbackRow = 6;
 // Grids are written out cell by cell; beyond this many cells in one package the export is refused rather than
 // letting a stray position produce a gigantic file.
 constexpr qint64 kMaxGridCells = 1'000'000;
-// Ids that are arrays or objects are compared by their JSON text; deeper values are refused.
-constexpr int kMaxIdDepth = 32;
 
 QString newId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -204,242 +202,6 @@ QByteArray buildPackage(const Board& board, const std::vector<Page>& pages, cons
     throw ObfError(QStringLiteral("Not a valid board file: ") + what);
 }
 
-// Board files are read into a map-based value: member order does not matter there, and an insertion-ordered
-// object would cost quadratic time on a file with very many members.
-using InJson = nlohmann::json;
-
-InJson parseObject(const QByteArray& bytes, const QString& what) {
-    InJson j;
-    try {
-        j = InJson::parse(bytes.begin(), bytes.end());
-    } catch (const InJson::exception& e) {
-        invalid(what + QStringLiteral(" is not valid JSON (") + QString::fromUtf8(e.what()) + QLatin1Char(')'));
-    }
-    if (!j.is_object())
-        invalid(what + QStringLiteral(" is not a JSON object"));
-    return j;
-}
-
-// A member that may be absent; null counts as absent.
-const InJson* optionalMember(const InJson& object, const char* key) {
-    const auto it = object.find(key);
-    return it == object.end() || it->is_null() ? nullptr : &*it;
-}
-
-template <class Check>
-const InJson* typedMember(const InJson& object, const char* key, Check check, const char* type, const QString& where) {
-    const InJson* v = optionalMember(object, key);
-    if (v && !check(*v))
-        invalid(QStringLiteral("%1: \"%2\" is not %3").arg(where, QLatin1String(key), QLatin1String(type)));
-    return v;
-}
-
-const InJson* stringMember(const InJson& o, const char* key, const QString& where) {
-    return typedMember(
-        o, key, [](const InJson& v) { return v.is_string(); }, "a string", where);
-}
-const InJson* objectMember(const InJson& o, const char* key, const QString& where) {
-    return typedMember(
-        o, key, [](const InJson& v) { return v.is_object(); }, "an object", where);
-}
-const InJson* arrayMember(const InJson& o, const char* key, const QString& where) {
-    return typedMember(
-        o, key, [](const InJson& v) { return v.is_array(); }, "an array", where);
-}
-
-QString stringOr(const InJson* v, const QString& fallback) {
-    return v ? qstr(v->get_ref<const std::string&>()) : fallback;
-}
-
-bool deeperThan(const InJson& v, int depth) {
-    if (!v.is_structured())
-        return false;
-    if (depth == 0)
-        return true;
-    for (const auto& child : v)
-        if (deeperThan(child, depth - 1))
-            return true;
-    return false;
-}
-
-// The text form of an id: a string as it is, any other value as its JSON text (0 -> "0", absent -> "null").
-std::string textForm(const InJson* v) {
-    if (!v)
-        return "null";
-    if (v->is_string())
-        return v->get<std::string>();
-    if (deeperThan(*v, kMaxIdDepth))
-        invalid(QStringLiteral("an id is nested too deeply"));
-    return v->dump();
-}
-
-// The boards of a file, before anything is written: manifest keys with their parsed board objects, in order.
-struct SourceBoards {
-    std::vector<std::pair<std::string, InJson>> kept;
-    std::string rootId;
-    std::unordered_map<std::string, std::string> keyByPath; // manifest board path -> its key
-};
-
-// Reads the manifest's "root" and the (key, path) pairs of "paths"."boards" in file order, without building an
-// insertion-ordered object. A repeated board key keeps its first place and takes the last path, as in any JSON
-// object; everything else in the manifest is only checked for being well-formed.
-class ManifestReader : public nlohmann::json_sax<InJson> {
-public:
-    std::optional<std::string> root;
-    bool pathsSeen = false;
-    bool boardsSeen = false;
-    std::vector<std::pair<std::string, std::string>> boards;
-    QString error;
-
-    bool null() override { return _scalar("null"); }
-    bool boolean(bool) override { return _scalar("a boolean"); }
-    bool number_integer(number_integer_t) override { return _scalar("a number"); }
-    bool number_unsigned(number_unsigned_t) override { return _scalar("a number"); }
-    bool number_float(number_float_t, const string_t&) override { return _scalar("a number"); }
-    bool binary(binary_t&) override { return _scalar("binary data"); }
-    bool string(string_t& s) override {
-        switch (_slot()) {
-        case Slot::Root:
-            root = s;
-            return true;
-        case Slot::BoardPath: {
-            const std::string& key = _frames.back().key;
-            const auto [it, added] = _boardIndex.try_emplace(key, boards.size());
-            if (added)
-                boards.emplace_back(key, s);
-            else
-                boards[it->second].second = s;
-            return true;
-        }
-        case Slot::Other:
-            return true;
-        default:
-            return _wrongType("a string");
-        }
-    }
-    bool start_object(std::size_t) override {
-        const Slot slot = _slot();
-        switch (slot) {
-        case Slot::Top:
-        case Slot::Other:
-            break;
-        case Slot::Paths:
-            pathsSeen = true;
-            break;
-        case Slot::Boards:
-            boardsSeen = true;
-            break;
-        default:
-            return _wrongType("an object");
-        }
-        _frames.push_back({true, {}, slot});
-        return true;
-    }
-    bool key(string_t& k) override {
-        _frames.back().key = k;
-        return true;
-    }
-    bool end_object() override {
-        _frames.pop_back();
-        return true;
-    }
-    bool start_array(std::size_t) override {
-        if (_slot() != Slot::Other)
-            return _wrongType("an array");
-        _frames.push_back({false, {}, Slot::Other});
-        return true;
-    }
-    bool end_array() override {
-        _frames.pop_back();
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        return _fail(QStringLiteral("the manifest is not valid JSON (") + QString::fromUtf8(e.what()) +
-                     QLatin1Char(')'));
-    }
-
-private:
-    // Where a value stands, which decides the type it must have.
-    enum class Slot { Top, Root, Paths, Boards, BoardPath, Other };
-    struct Frame {
-        bool isObject;
-        std::string key; // the key of the member being read
-        Slot slot;       // the slot of this container itself
-    };
-    std::vector<Frame> _frames;
-    std::unordered_map<std::string, size_t> _boardIndex;
-
-    Slot _slot() const {
-        if (_frames.empty())
-            return Slot::Top;
-        const Frame& f = _frames.back();
-        if (!f.isObject)
-            return Slot::Other;
-        if (f.slot == Slot::Top)
-            return f.key == "root" ? Slot::Root : f.key == "paths" ? Slot::Paths : Slot::Other;
-        if (f.slot == Slot::Paths)
-            return f.key == "boards" ? Slot::Boards : Slot::Other;
-        if (f.slot == Slot::Boards)
-            return Slot::BoardPath;
-        return Slot::Other;
-    }
-    bool _scalar(const char* type) { return _slot() == Slot::Other || _wrongType(type); }
-    bool _wrongType(const char* type) {
-        static const std::map<Slot, QString> expected{
-            {Slot::Top, QStringLiteral("the manifest must be an object")},
-            {Slot::Root, QStringLiteral("the manifest's \"root\" must be a string")},
-            {Slot::Paths, QStringLiteral("the manifest's \"paths\" must be an object")},
-            {Slot::Boards, QStringLiteral("the manifest's \"boards\" must be an object")},
-            {Slot::BoardPath, QStringLiteral("every path in the manifest's \"boards\" must be a string")},
-        };
-        return _fail(expected.at(_slot()) + QStringLiteral(", found ") + QLatin1String(type));
-    }
-    bool _fail(const QString& message) {
-        if (error.isEmpty())
-            error = message;
-        return false;
-    }
-};
-
-SourceBoards readPackage(QByteArray bytes) {
-    ZipReader zip(std::move(bytes)); // throws for an unreadable or oversized archive
-    if (!zip.contains(kManifest))
-        invalid(QStringLiteral("the package has no manifest.json"));
-    const QByteArray manifestBytes = zip.read(kManifest);
-    ManifestReader manifest;
-    InJson::sax_parse(manifestBytes.begin(), manifestBytes.end(), &manifest);
-    if (!manifest.error.isEmpty())
-        invalid(manifest.error);
-    if (!manifest.root)
-        invalid(QStringLiteral("the manifest has no \"root\""));
-    if (!manifest.pathsSeen)
-        invalid(QStringLiteral("the manifest has no \"paths\""));
-    if (!manifest.boardsSeen)
-        invalid(QStringLiteral("the manifest has no \"paths\".\"boards\""));
-    if (manifest.boards.empty())
-        invalid(QStringLiteral("the manifest names no boards"));
-
-    SourceBoards out;
-    const auto root = std::find_if(manifest.boards.begin(), manifest.boards.end(),
-                                   [&](const auto& m) { return m.second == *manifest.root; });
-    out.rootId = root != manifest.boards.end() ? root->first : manifest.boards.front().first;
-    for (auto& [key, path] : manifest.boards) {
-        if (!zip.contains(path))
-            continue; // a board the package does not carry
-        out.kept.emplace_back(key, parseObject(zip.read(path), QStringLiteral("the board \"%1\"").arg(qstr(path))));
-        out.keyByPath.emplace(path, key);
-    }
-    return out;
-}
-
-SourceBoards readSingleBoard(const QByteArray& bytes) {
-    SourceBoards out;
-    InJson board = parseObject(bytes, QStringLiteral("the file"));
-    out.rootId = utf8(stringOr(stringMember(board, "id", QStringLiteral("the board")), QStringLiteral("root")));
-    out.kept.emplace_back(out.rootId, std::move(board));
-    return out;
-}
-
 struct ImportRows {
     ProfilesCompanion profile;
     BoardsCompanion board;
@@ -447,102 +209,112 @@ struct ImportRows {
     std::vector<BoardButtonsCompanion> buttons;
 };
 
-// Button id (text form) -> (row, column) from the board's grid order; a later cell with the same id wins.
-std::unordered_map<std::string, std::pair<qint64, qint64>> gridPositions(const InJson& board, const QString& where) {
-    std::unordered_map<std::string, std::pair<qint64, qint64>> positions;
-    const InJson* grid = objectMember(board, "grid", where);
-    const InJson* order = grid ? arrayMember(*grid, "order", where + QStringLiteral(", \"grid\"")) : nullptr;
-    if (!order)
-        return positions;
-    qint64 r = 0;
-    for (const auto& row : *order) {
-        if (!row.is_array())
-            invalid(where + QStringLiteral(": a row of \"grid\".\"order\" is not an array"));
-        qint64 c = 0;
-        for (const auto& cell : row) {
-            if (!cell.is_null())
-                positions.insert_or_assign(textForm(&cell), std::pair{r, c});
-            ++c;
+// Turns the boards of one file into the rows of a new profile, one board at a time, so that only one board's
+// contents are held at once.
+class ImportBuilder {
+public:
+    // kept: (key, entry name) of every board the file carries, in order (a single file has no entry name);
+    // rootId: the key of the root board.
+    ImportBuilder(const std::vector<std::pair<std::string, std::string>>& kept, const std::string& rootId,
+                  QString languageCode)
+        : _rootId(rootId) {
+        for (const auto& [key, path] : kept) {
+            _pageIds.emplace(key, newId());
+            if (!path.empty())
+                _keyByPath.emplace(path, key);
         }
-        ++r;
+        if (!_pageIds.count(_rootId))
+            invalid(QStringLiteral("the package does not carry its root board \"%1\"").arg(qstr(_rootId)));
+        _rows.profile = ProfilesCompanion{.id = newId(), .languageCode = std::move(languageCode)};
+        _rows.board = BoardsCompanion{.id = newId(), .profileId = _rows.profile.id, .rootPageId = _pageIds.at(_rootId)};
     }
-    return positions;
+
+    void addBoard(const std::string& key, const obf::BoardFile& board) {
+        const QString pageId = _pageIds.at(key);
+        const QString name = board.name ? qstr(*board.name) : QString();
+        if (key == _rootId)
+            _rootName = name;
+        _rows.pages.push_back(PagesCompanion{.id = pageId, .boardId = _rows.board.id.get(), .name = name});
+        qint64 i = 0;
+        for (const auto& b : board.buttons) {
+            const auto pos = board.positions.find(b.id);
+            const std::optional<QString> target = b.link ? _targetOf(*b.link) : std::nullopt;
+            const QString label = qstr(b.label);
+            _rows.buttons.push_back(BoardButtonsCompanion{
+                .id = newId(),
+                .pageId = pageId,
+                .row = pos != board.positions.end() ? pos->second.first : i / kButtonsPerFallbackRow,
+                .col = pos != board.positions.end() ? pos->second.second : i % kButtonsPerFallbackRow,
+                .label = label,
+                .speakText = b.vocalization.empty() ? label : qstr(b.vocalization),
+                .colorKey = target ? QStringLiteral("folder") : QStringLiteral("noun"),
+                .kind = target ? QStringLiteral("folder") : QStringLiteral("word"),
+                .targetPageId = target,
+                .hidden = b.hidden,
+            });
+            ++i;
+        }
+    }
+
+    ImportRows finish() {
+        const QString name = _rootName.trimmed().isEmpty() ? QStringLiteral("OBF Import") : _rootName;
+        _rows.profile.name = name;
+        _rows.board.name = name;
+        return std::move(_rows);
+    }
+
+private:
+    std::string _rootId;
+    std::unordered_map<std::string, QString> _pageIds;
+    std::unordered_map<std::string, std::string> _keyByPath;
+    QString _rootName;
+    ImportRows _rows;
+
+    std::optional<QString> _targetOf(const obf::BoardFile::Link& link) const {
+        if (link.id) {
+            const auto byId = _pageIds.find(*link.id);
+            if (byId != _pageIds.end())
+                return byId->second;
+        }
+        if (link.path) {
+            // Many packages link by path alone.
+            const auto key = _keyByPath.find(*link.path);
+            if (key != _keyByPath.end())
+                return _pageIds.at(key->second);
+        }
+        return std::nullopt;
+    }
+};
+
+ImportRows readPackage(QByteArray bytes, const QString& languageCode) {
+    ZipReader zip(std::move(bytes)); // throws for an unreadable or oversized archive
+    if (!zip.contains(kManifest))
+        invalid(QStringLiteral("the package has no manifest.json"));
+    const obf::Manifest manifest = obf::readManifest(zip.read(kManifest));
+    if (manifest.boards.empty())
+        invalid(QStringLiteral("the manifest names no boards"));
+
+    const auto root = std::find_if(manifest.boards.begin(), manifest.boards.end(),
+                                   [&](const auto& m) { return m.second == manifest.root; });
+    std::vector<std::pair<std::string, std::string>> kept; // boards the package does not carry are skipped
+    for (const auto& member : manifest.boards)
+        if (zip.contains(member.second))
+            kept.push_back(member);
+    ImportBuilder builder(kept, root != manifest.boards.end() ? root->first : manifest.boards.front().first,
+                          languageCode);
+    for (const auto& [key, path] : kept)
+        builder.addBoard(key, obf::readBoard(zip.read(path), QStringLiteral("the board \"%1\"").arg(qstr(path))));
+    return builder.finish();
 }
 
-void addBoardRows(ImportRows& rows, const std::string& boardKey, const InJson& board, const QString& pageId,
-                  const std::unordered_map<std::string, QString>& pageIds, const SourceBoards& source) {
-    const QString where = QStringLiteral("board \"%1\"").arg(qstr(boardKey));
-    rows.pages.push_back(PagesCompanion{
-        .id = pageId, .boardId = rows.board.id.get(), .name = stringOr(stringMember(board, "name", where), {})});
-
-    const auto positions = gridPositions(board, where);
-    const InJson* buttons = arrayMember(board, "buttons", where);
-    if (!buttons)
-        return;
-    qint64 i = 0;
-    for (const auto& b : *buttons) {
-        if (!b.is_object())
-            invalid(where + QStringLiteral(": a button is not an object"));
-        const std::string id = textForm(optionalMember(b, "id"));
-        const QString at = where + QStringLiteral(", button \"%1\"").arg(qstr(id));
-        const auto pos = positions.find(id);
-        const qint64 row = pos != positions.end() ? pos->second.first : i / kButtonsPerFallbackRow;
-        const qint64 col = pos != positions.end() ? pos->second.second : i % kButtonsPerFallbackRow;
-
-        std::optional<QString> target;
-        if (const InJson* link = objectMember(b, "load_board", at)) {
-            const InJson* linkId = optionalMember(*link, "id");
-            const auto byId = linkId ? pageIds.find(textForm(linkId)) : pageIds.end();
-            if (byId != pageIds.end()) {
-                target = byId->second;
-            } else if (const InJson* path = optionalMember(*link, "path"); path && path->is_string()) {
-                // Many packages link by path alone.
-                const auto key = source.keyByPath.find(path->get_ref<const std::string&>());
-                if (key != source.keyByPath.end())
-                    target = pageIds.at(key->second);
-            }
-        }
-
-        const QString label = stringOr(stringMember(b, "label", at), {});
-        const QString vocalization = stringOr(stringMember(b, "vocalization", at), {});
-        const InJson* hidden = typedMember(
-            b, "hidden", [](const InJson& v) { return v.is_boolean(); }, "a boolean", at);
-        rows.buttons.push_back(BoardButtonsCompanion{
-            .id = newId(),
-            .pageId = pageId,
-            .row = row,
-            .col = col,
-            .label = label,
-            .speakText = vocalization.isEmpty() ? label : vocalization,
-            .colorKey = target ? QStringLiteral("folder") : QStringLiteral("noun"),
-            .kind = target ? QStringLiteral("folder") : QStringLiteral("word"),
-            .targetPageId = target,
-            .hidden = hidden && hidden->get<bool>(),
-        });
-        ++i;
-    }
-}
-
-ImportRows buildImportRows(const SourceBoards& source, const QString& languageCode) {
-    std::unordered_map<std::string, QString> pageIds;
-    for (const auto& [key, board] : source.kept)
-        pageIds.emplace(key, newId());
-    const auto root = std::find_if(source.kept.begin(), source.kept.end(),
-                                   [&](const auto& kept) { return kept.first == source.rootId; });
-    if (root == source.kept.end())
-        invalid(QStringLiteral("the package does not carry its root board \"%1\"").arg(qstr(source.rootId)));
-
-    QString name = stringOr(stringMember(root->second, "name", QStringLiteral("the root board")), {});
-    if (name.trimmed().isEmpty())
-        name = QStringLiteral("OBF Import");
-
-    ImportRows rows;
-    rows.profile = ProfilesCompanion{.id = newId(), .name = name, .languageCode = languageCode};
-    rows.board = BoardsCompanion{
-        .id = newId(), .profileId = rows.profile.id, .name = name, .rootPageId = pageIds.at(source.rootId)};
-    for (const auto& [key, board] : source.kept)
-        addBoardRows(rows, key, board, pageIds.at(key), pageIds, source);
-    return rows;
+ImportRows readSingleBoard(const QByteArray& bytes, const QString& languageCode) {
+    const obf::BoardFile board = obf::readBoard(bytes, QStringLiteral("the file"));
+    if (!board.idIsString)
+        invalid(QStringLiteral("the board's \"id\" is not a string"));
+    const std::string id = board.id.value_or("root");
+    ImportBuilder builder({{id, std::string()}}, id, languageCode);
+    builder.addBoard(id, board);
+    return builder.finish();
 }
 
 // Built in a plain function: the transaction body must not capture a coroutine's parameters.
@@ -565,8 +337,9 @@ bool isPackage(const QByteArray& bytes, const QString& fileName) {
 } // namespace
 
 QCoro::Task<QString> ObfService::importObfOrObz(QByteArray bytes, QString fileName, QString languageCode) {
-    const SourceBoards source = isPackage(bytes, fileName) ? readPackage(std::move(bytes)) : readSingleBoard(bytes);
-    auto rows = std::make_shared<const ImportRows>(buildImportRows(source, languageCode));
+    auto rows =
+        std::make_shared<const ImportRows>(isPackage(bytes, fileName) ? readPackage(std::move(bytes), languageCode)
+                                                                      : readSingleBoard(bytes, languageCode));
     co_await writeImport(_db, rows);
     co_return rows->profile.id.get();
 }
