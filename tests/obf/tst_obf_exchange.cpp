@@ -1,13 +1,17 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
+#include "app/backup_providers.h"
 #include "data/db/app_database.h"
+#include "data/repositories/backup_service.h"
 #include "features/sync/obf_exchange.h"
 #include "support/fakes.h"
 #include "support/test_util.h"
 #include "zip_util.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kalvo;
@@ -125,23 +129,55 @@ private Q_SLOTS:
         QCOMPARE(active().id, _profile.id);
     }
 
-    // A file from the file manager or the command line takes the active profile's language.
-    void desktopOpenImportsInTheActiveLanguage() {
+    // A file from the file manager, the command line or a second start. A board takes the active profile's
+    // language; a profile file brings its own.
+    void desktopOpen_data() {
+        QTest::addColumn<QString>("file"); // "@profile": a profile file of the active profile, written here
+        QTest::addColumn<QString>("name"); // of the new profile; empty when the import fails
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("board package") << sample("path_images.obz") << "Path Images Board"
+                                       << "fr" << QByteArray("obfImportDone");
+        QTest::newRow("profile file") << "@profile"
+                                      << "Kalvo"
+                                      << "de" << QByteArray("importDone");
+        QTest::newRow("broken board") << sample("README.md") << ""
+                                      << "" << QByteArray("syncFailed");
+        QTest::newRow("broken profile file") << sample("links.obz") + ".kalvo.json"
+                                             << ""
+                                             << "" << QByteArray("importFailed");
+    }
+    void desktopOpen() {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFETCH(QString, language);
+        QFETCH(QByteArray, message);
+        QTemporaryDir dir;
+        if (file == QLatin1String("@profile")) {
+            await(db().profiles.update(Query().where(QStringLiteral("id"), _profile.id),
+                                       ProfilesCompanion{.languageCode = QStringLiteral("de")}));
+            file = dir.filePath(QStringLiteral("kids.kalvo.json"));
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(
+                QByteArray::fromStdString(await(backupServiceProvider(*_scope).exportProfileData(_profile.id)).dump()));
+        }
         await(db().profiles.update(Query().where(QStringLiteral("id"), _profile.id),
                                    ProfilesCompanion{.languageCode = QStringLiteral("fr")}));
         await(activeProfileNotifier(*_scope).switchTo(_profile.id));
-        await(openFileFromDesktop(*_scope, sample("path_images.obz"), _window.get()));
-        const Profile now = active();
-        QCOMPARE(now.name, QStringLiteral("Path Images Board"));
-        QCOMPARE(now.languageCode, QStringLiteral("fr"));
-        QCOMPARE(snackbar(), l10n(*_scope).obfImportDone());
-    }
 
-    void desktopOpenFailureChangesNothing() {
-        await(openFileFromDesktop(*_scope, sample("README.md"), _window.get()));
-        QCOMPARE(snackbar(), l10n(*_scope).syncFailed());
-        QCOMPARE(profileCount(), size_t(1));
-        QCOMPARE(active().id, _profile.id);
+        await(openFileFromDesktop(*_scope, file, _window.get()));
+        QCOMPARE(snackbar(), l10n(*_scope).text(message.constData()));
+        const Profile now = active();
+        if (name.isEmpty()) {
+            QCOMPARE(profileCount(), size_t(1));
+            QCOMPARE(now.id, _profile.id);
+        } else {
+            QCOMPARE(profileCount(), size_t(2));
+            QVERIFY(now.id != _profile.id);
+            QCOMPARE(now.name, name);
+            QCOMPARE(now.languageCode, language);
+        }
     }
 };
 

@@ -2,7 +2,10 @@
 
 #include "app/app_providers.h"
 #include "app/app_scope.h"
+#include "app/backup_providers.h"
 #include "core/languages.h"
+#include "data/repositories/backup_service.h"
+#include "data/repositories/export_names.h"
 #include "data/repositories/obf_service.h"
 #include "features/shared/modal.h"
 
@@ -17,19 +20,6 @@ namespace {
 
 // Larger files are refused before they are read; a package's entries are limited again when unpacked.
 constexpr qint64 kMaxBoardFileBytes = qint64(256) << 20;
-
-// "kalvo_" + the name with every UTF-16 code unit outside ASCII letters, digits, "_" and "-" replaced by "_".
-QString fileStem(const QString& profileName) {
-    QString stem = QStringLiteral("kalvo_");
-    stem.reserve(stem.size() + profileName.size());
-    for (const QChar c : profileName) {
-        const char16_t u = c.unicode();
-        const bool keep =
-            (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-';
-        stem += keep ? c : QLatin1Char('_');
-    }
-    return stem;
-}
 
 QByteArray readBoardFile(const QString& path) {
     QFile file(path);
@@ -78,7 +68,7 @@ QCoro::Task<bool> shareBoardPackage(AppScope& scope, Profile profile) {
     ShareSheet& share = required(scope.platform().share, "share sheet");
     ObfService obf(databaseProvider(scope), required(scope.platform().assets, "asset bundle"));
     QByteArray package = co_await obf.exportProfileAsObz(profile.id);
-    co_return co_await share.share(std::move(package), fileStem(profile.name) + QStringLiteral(".obz"),
+    co_return co_await share.share(std::move(package), exportFileStem(profile.name) + QStringLiteral(".obz"),
                                    QStringLiteral("application/zip"));
 }
 
@@ -111,7 +101,11 @@ QCoro::Task<void> runBoardImport(AppScope& scope, Profile profile, QPointer<QWid
 
 namespace {
 
-QCoro::Task<bool> importFileInActiveLanguage(AppScope& scope, QString path) {
+bool isProfileFile(const QString& path) {
+    return path.endsWith(QLatin1String(".kalvo.json"), Qt::CaseInsensitive);
+}
+
+QCoro::Task<bool> importFileAsActiveProfile(AppScope& scope, QString path) {
     QString language;
     try {
         // Also keeps the start-up load of the active profile from overtaking the switch to the new one.
@@ -119,15 +113,23 @@ QCoro::Task<bool> importFileInActiveLanguage(AppScope& scope, QString path) {
     } catch (...) {
         language = detectSystemLanguage();
     }
-    co_await importBoardFile(scope, path, language);
+    if (isProfileFile(path)) {
+        const QString id = co_await backupServiceProvider(scope).importProfile(path);
+        co_await activeProfileNotifier(scope).switchTo(id);
+    } else {
+        co_await importBoardFile(scope, path, language);
+    }
     co_return true;
 }
 
 } // namespace
 
 QCoro::Task<void> openFileFromDesktop(AppScope& scope, QString path, QPointer<QWidget> anchor) {
-    return reported(scope, importFileInActiveLanguage(scope, std::move(path)), QByteArrayLiteral("obfImportDone"),
-                    QByteArrayLiteral("syncFailed"), std::move(anchor));
+    // Profile files report like the profile import of the settings, board files like the board import.
+    const bool profile = isProfileFile(path);
+    return reported(scope, importFileAsActiveProfile(scope, std::move(path)),
+                    profile ? QByteArrayLiteral("importDone") : QByteArrayLiteral("obfImportDone"),
+                    profile ? QByteArrayLiteral("importFailed") : QByteArrayLiteral("syncFailed"), std::move(anchor));
 }
 
 } // namespace kalvo

@@ -31,9 +31,10 @@ QCoro::Task<QString> importBoardFile(AppScope& scope, QString path, QString lang
 QCoro::Task<void> runBoardExport(AppScope& scope, Profile profile, QPointer<QWidget> anchor);
 QCoro::Task<void> runBoardImport(AppScope& scope, Profile profile, QPointer<QWidget> anchor);
 
-// A file handed to the program by the desktop (the file manager, the command line or a second start): a board file
-// is imported in the active profile's language and the new profile made active, with the messages of the import
-// button. A file that fails to import shows the failure and changes nothing.
+// A file handed to the program by the desktop (the file manager, the command line or a second start), imported as
+// a new profile that becomes active: a profile file (*.kalvo.json) with the messages of the settings' profile
+// import, any other file as a board in the active profile's language with the messages of the board import. A file
+// that fails to import shows the failure and changes nothing.
 QCoro::Task<void> openFileFromDesktop(AppScope& scope, QString path, QPointer<QWidget> anchor);
 
 } // namespace kalvo
