@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileOpenEvent>
 #include <QIcon>
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +43,22 @@ qint64 millisecondsSinceProcessStart() {
         .count();
 }
 
+// Files the system hands to the running program as events (on macOS, files opened from the Finder).
+class FileOpenEvents : public QObject {
+public:
+    explicit FileOpenEvents(std::function<void(const QString&)> open)
+        : _open(std::move(open)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FileOpen)
+            return QObject::eventFilter(watched, event);
+        _open(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    }
+
+private:
+    std::function<void(const QString&)> _open;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,6 +84,13 @@ int main(int argc, char* argv[]) {
     kalvo::ServiceRegistry services(&window);
     auto running = kalvo::startKalvoApp(services.platform());
     window.setApplication(running->root());
+    // Files named on the command line, handed over by a later start or sent by the system become new profiles.
+    const auto openFile = [&running](const QString& path) { running->openFile(path); };
+    for (const QString& file : kalvo::SingleInstance::fileArguments(app.arguments()))
+        openFile(QFileInfo(file).absoluteFilePath());
+    QObject::connect(&instance, &kalvo::SingleInstance::fileOpenRequested, &window, openFile);
+    FileOpenEvents fileOpenEvents(openFile);
+    app.installEventFilter(&fileOpenEvents);
     if (quitAfterFirstFrame) {
         // Closed the way a user closes it, so that the whole way out is taken.
         QObject::connect(running->root(), &kalvo::KalvoApp::firstFrameDrawn, &window, [&window] {

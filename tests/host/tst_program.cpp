@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <thread>
 
@@ -57,14 +59,31 @@ public:
 
     QString path(const char* sub) const { return QDir(_dir.path()).filePath(QString::fromLatin1(sub)); }
 
-    // Starts the program; it closes its window once the home screen has drawn the board.
-    std::unique_ptr<QProcess> start() const {
+    // Starts the program; by default it closes its window once the home screen has drawn the board.
+    std::unique_ptr<QProcess> start(const QStringList& arguments = {QStringLiteral("--quit-after-first-frame")}) const {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(_env);
         process->setProgram(QStringLiteral(KALVO_PROGRAM));
-        process->setArguments({QStringLiteral("--quit-after-first-frame")});
+        process->setArguments(arguments);
         process->start();
         return process;
+    }
+
+    // The profile names in the store, oldest first, read without writing anything (the program may be running).
+    QStringList profileNames() const {
+        QStringList names;
+        sqlite3* db = nullptr;
+        const QByteArray file = QFile::encodeName(path("data/Kalvo/Kalvo AAC/kalvo_aac.sqlite"));
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "SELECT name FROM profiles ORDER BY created_at, rowid", -1, &st, nullptr) ==
+                SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return names;
     }
 
     size_t profiles() const {
@@ -147,6 +166,22 @@ private Q_SLOTS:
         // Closing stored the window frame on the way out.
         const QSettings stored(sandbox.path("config/Kalvo/Kalvo AAC.conf"), QSettings::IniFormat);
         QVERIFY(stored.contains(QStringLiteral("KalvoHauptfenster")));
+    }
+
+    // A board named on the command line becomes a profile of the new program; one handed to a second start goes to
+    // the running program, and the second start ends at once.
+    void filesOpenInTheRunningProgram() {
+        Sandbox sandbox;
+        auto running = sandbox.start({QStringLiteral(KALVO_OBF_SAMPLES "/links.obz")});
+        QTRY_COMPARE_WITH_TIMEOUT(sandbox.profileNames().size(), 2, kGuardMs);
+        auto second = sandbox.start({QStringLiteral(KALVO_OBF_SAMPLES "/path_images.obz")});
+        QVERIFY(second->waitForFinished(kGuardMs));
+        QCOMPARE(second->exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(sandbox.profileNames().size(), 3, 60000); // the program runs already
+        QCOMPARE(sandbox.profileNames().mid(1), (QStringList{"Simple Board", "Path Images Board"}));
+        QCOMPARE(running->state(), QProcess::Running);
+        running->terminate();
+        QVERIFY(running->waitForFinished(kGuardMs));
     }
 };
 
