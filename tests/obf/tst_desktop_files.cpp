@@ -1,6 +1,6 @@
 #include <QFile>
-#include <QMimeDatabase>
 #include <QMap>
+#include <QMimeDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -39,11 +39,16 @@ private Q_SLOTS:
     void fileNamesHaveTheirKinds_data() {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("type");
-        QTest::newRow("board") << "Kids.obf" << "application/x-kalvo-obf";
-        QTest::newRow("package") << "Kids.obz" << "application/x-kalvo-obz";
-        QTest::newRow("package, capitals") << "KIDS.OBZ" << "application/x-kalvo-obz";
-        QTest::newRow("profile") << "kalvo_Kids_20250301_1405.kalvo.json" << "application/x-kalvo-profile";
-        QTest::newRow("other JSON stays JSON") << "data.json" << "application/json";
+        QTest::newRow("board") << "Kids.obf"
+                               << "application/x-kalvo-obf";
+        QTest::newRow("package") << "Kids.obz"
+                                 << "application/x-kalvo-obz";
+        QTest::newRow("package, capitals") << "KIDS.OBZ"
+                                           << "application/x-kalvo-obz";
+        QTest::newRow("profile") << "kalvo_Kids_20250301_1405.kalvo.json"
+                                 << "application/x-kalvo-profile";
+        QTest::newRow("other JSON stays JSON") << "data.json"
+                                               << "application/json";
     }
     void fileNamesHaveTheirKinds() {
         QFETCH(QString, fileName);

@@ -46,8 +46,8 @@ QByteArray json(const char* text) {
 }
 
 // A package from a manifest text and entries.
-QByteArray package(const char* manifest, std::vector<std::pair<std::string, QByteArray>> entries = {}) {
-    entries.emplace_back("manifest.json", QByteArray(manifest));
+QByteArray package(const char* manifest, std::vector<ZipEntry> entries = {}) {
+    entries.push_back({"manifest.json", QByteArray(manifest)});
     return writeZip(entries);
 }
 

@@ -9,13 +9,11 @@ using namespace kalvo;
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, QByteArray>>;
-
 QByteArray sampleZip() {
     return writeZip({{"manifest.json", "{}"},
                      {"boards/", {}},
                      {"boards/a.obf", QByteArray(5000, 'a')},
-                     {"images/ä ö.svg", "<svg/>"},
+                     {"images/ä ö.svg", "<svg>stored as it is</svg>", false},
                      {"empty", {}}});
 }
 
@@ -39,10 +37,11 @@ private Q_SLOTS:
         QCOMPARE(test::entryNames(zip),
                  (QStringList{"manifest.json", "boards/", "boards/a.obf", "images/ä ö.svg", "empty"}));
         QVERIFY2(zip.size() < 1000, "entries are deflated");
+        QVERIFY2(zip.contains("<svg>stored as it is</svg>"), "an entry can be stored as it is");
 
         ZipReader reader(zip);
         QCOMPARE(reader.read("boards/a.obf"), QByteArray(5000, 'a'));
-        QCOMPARE(reader.read("images/ä ö.svg"), QByteArray("<svg/>"));
+        QCOMPARE(reader.read("images/ä ö.svg"), QByteArray("<svg>stored as it is</svg>"));
         QCOMPARE(reader.read("empty"), QByteArray());
         QVERIFY2(!reader.contains("boards/"), "directories are not files");
         QVERIFY(!reader.contains("missing"));

@@ -166,10 +166,12 @@ QByteArray buildPackage(const Board& board, const std::vector<Page>& pages, cons
         if (isBuiltInSymbol(b.symbolPath))
             images.add(b.symbolPath);
 
-    std::vector<std::pair<std::string, QByteArray>> entries;
+    std::vector<ZipEntry> entries;
     entries.reserve(images.images.size() + pages.size() + 1);
+    // Drawings are stored as they are: deflating them took most of an export's time, for a package about 2.5 times
+    // smaller. readBytes throws for a path that is not a shipped asset.
     for (const auto& image : images.images)
-        entries.emplace_back(image.entryName, assets.readBytes(image.symbolPath)); // throws for an unknown asset
+        entries.push_back({image.entryName, assets.readBytes(image.symbolPath), false});
 
     QHash<QString, std::vector<const BoardButton*>> byPage;
     for (const auto& b : buttons)
@@ -180,7 +182,7 @@ QByteArray buildPackage(const Board& board, const std::vector<Page>& pages, cons
     for (const auto& page : pages) {
         const std::string name = boardEntryName(page.id);
         const Json boardJson = boardObject(page, byPage.value(page.id), images, cellsLeft);
-        entries.emplace_back(name, QByteArray::fromStdString(boardJson.dump(2)));
+        entries.push_back({name, QByteArray::fromStdString(boardJson.dump(2))});
         boardPaths[utf8(page.id)] = name;
     }
 
@@ -191,7 +193,7 @@ QByteArray buildPackage(const Board& board, const std::vector<Page>& pages, cons
     manifest["format"] = kFormat;
     manifest["root"] = boardEntryName(board.rootPageId);
     manifest["paths"] = Json{{"boards", std::move(boardPaths)}, {"images", std::move(imagePaths)}};
-    entries.emplace_back(kManifest, QByteArray::fromStdString(manifest.dump()));
+    entries.push_back({kManifest, QByteArray::fromStdString(manifest.dump())});
     return writeZip(entries);
 }
 

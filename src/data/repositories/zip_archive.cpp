@@ -100,7 +100,7 @@ QByteArray ZipReader::read(const std::string& name) const {
     return bytes;
 }
 
-QByteArray writeZip(const std::vector<std::pair<std::string, QByteArray>>& entries) {
+QByteArray writeZip(const std::vector<ZipEntry>& entries) {
     ErrorHolder err;
     SourcePtr target(zip_source_buffer_create(nullptr, 0, 0, &err.error));
     if (!target)
@@ -111,7 +111,7 @@ QByteArray writeZip(const std::vector<std::pair<std::string, QByteArray>>& entri
         zip_source_free(target.get()); // the reference the failed open did not take
         throw ZipError(QStringLiteral("Cannot create a ZIP archive: ") + err.text());
     }
-    for (const auto& [name, bytes] : entries) {
+    for (const auto& [name, bytes, deflate] : entries) {
         // The entry bytes are referenced, not copied, until the archive closes below.
         SourcePtr source(zip_source_buffer(zip.get(), bytes.constData(), zip_uint64_t(bytes.size()), 0));
         if (!source)
@@ -121,9 +121,9 @@ QByteArray writeZip(const std::vector<std::pair<std::string, QByteArray>>& entri
             throw ZipError(QStringLiteral("Cannot add the ZIP entry \"%1\": %2")
                                .arg(QString::fromStdString(name), QString::fromUtf8(zip_strerror(zip.get()))));
         source.release();
-        // The fastest deflate level: packages of drawings and JSON shrink almost as much as with the default, in a
-        // fraction of the time.
-        zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
+        // The fastest deflate level: JSON shrinks almost as much as with the default, in a fraction of the time.
+        zip_set_file_compression(zip.get(), zip_uint64_t(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                                 deflate ? 1 : 0);
     }
     if (zip_close(zip.get()) != 0)
         throw ZipError(QStringLiteral("Cannot write the ZIP archive: ") + QString::fromUtf8(zip_strerror(zip.get())));

@@ -50,7 +50,13 @@ private:
     std::unordered_map<std::string, std::pair<quint64, quint64>> _files; // name -> (index, declared size)
 };
 
-// One ZIP archive (deflated) holding the given entries in the given order.
-QByteArray writeZip(const std::vector<std::pair<std::string, QByteArray>>& entries);
+struct ZipEntry {
+    std::string name; // UTF-8
+    QByteArray bytes;
+    bool deflate = true; // false: stored as it is
+};
+
+// One ZIP archive holding the given entries in the given order.
+QByteArray writeZip(const std::vector<ZipEntry>& entries);
 
 } // namespace kalvo
