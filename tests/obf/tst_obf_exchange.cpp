@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +74,22 @@ private Q_SLOTS:
         QCOMPARE(shared.mimeType, QStringLiteral("application/zip"));
         QCOMPARE(test::entryNames(shared.bytes).last(), QStringLiteral("manifest.json"));
         QCOMPARE(snackbar(), l10n(*_scope).obfExportDone());
+    }
+
+    // The section's buttons, clicked: each runs its action and reports it.
+    void buttonsRunTheirActions() {
+        auto* exportButton = new QPushButton(QStringLiteral("export"), _window.get());
+        auto* importButton = new QPushButton(QStringLiteral("import"), _window.get());
+        connectBoardExchange(*_scope, _profile, exportButton, importButton);
+
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QTRY_COMPARE(_platform->share.shared.size(), size_t(1));
+        QTRY_COMPARE(snackbar(), l10n(*_scope).obfExportDone());
+
+        _platform->fileDialogs.nextFile = sample("links.obz");
+        QTest::mouseClick(importButton, Qt::LeftButton);
+        QTRY_COMPARE(snackbar(), l10n(*_scope).obfImportDone());
+        QCOMPARE(active().name, QStringLiteral("Simple Board"));
     }
 
     void exportCancelledShowsNothing() {

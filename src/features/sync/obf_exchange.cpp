@@ -4,6 +4,7 @@
 #include "app/app_scope.h"
 #include "app/backup_providers.h"
 #include "core/languages.h"
+#include "core/state_cell.h"
 #include "data/repositories/backup_service.h"
 #include "data/repositories/export_names.h"
 #include "data/repositories/obf_service.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 
 #include <stdexcept>
 
@@ -97,6 +99,14 @@ QCoro::Task<void> runBoardExport(AppScope& scope, Profile profile, QPointer<QWid
 QCoro::Task<void> runBoardImport(AppScope& scope, Profile profile, QPointer<QWidget> anchor) {
     return reported(scope, importBoardFromDialog(scope, std::move(profile)), QByteArrayLiteral("obfImportDone"),
                     QByteArrayLiteral("syncFailed"), std::move(anchor));
+}
+
+void connectBoardExchange(AppScope& scope, const Profile& profile, QPushButton* exportButton,
+                          QPushButton* importButton) {
+    QObject::connect(exportButton, &QPushButton::clicked, exportButton,
+                     [&scope, profile, exportButton] { ignoreFailure(runBoardExport(scope, profile, exportButton)); });
+    QObject::connect(importButton, &QPushButton::clicked, importButton,
+                     [&scope, profile, importButton] { ignoreFailure(runBoardImport(scope, profile, importButton)); });
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPushButton;
+
 namespace kalvo {
 
 class AppScope;
@@ -30,6 +32,11 @@ QCoro::Task<QString> importBoardFile(AppScope& scope, QString path, QString lang
 // "syncFailed" for any failure (the error itself is not shown); nothing when the user cancels.
 QCoro::Task<void> runBoardExport(AppScope& scope, Profile profile, QPointer<QWidget> anchor);
 QCoro::Task<void> runBoardImport(AppScope& scope, Profile profile, QPointer<QWidget> anchor);
+
+// Connects the two board exchange buttons of the sync and exchange section ("obfExport", "obfImport") to their
+// actions on profile. Buttons stay enabled while an action runs; each run reports its own result.
+void connectBoardExchange(AppScope& scope, const Profile& profile, QPushButton* exportButton,
+                          QPushButton* importButton);
 
 // A file handed to the program by the desktop (the file manager, the command line or a second start), imported as
 // a new profile that becomes active: a profile file (*.kalvo.json) with the messages of the settings' profile
