@@ -1,6 +1,7 @@
 #include "data/repositories/obf_service.h"
 
 #include "data/db/app_database.h"
+#include "data/repositories/new_profile_rows.h"
 #include "data/repositories/obf_reader.h"
 #include "data/repositories/zip_archive.h"
 #include "platform/asset_bundle.h"
@@ -204,13 +205,6 @@ QByteArray buildPackage(const Board& board, const std::vector<Page>& pages, cons
     throw ObfError(QStringLiteral("Not a valid board file: ") + what);
 }
 
-struct ImportRows {
-    ProfilesCompanion profile;
-    BoardsCompanion board;
-    std::vector<PagesCompanion> pages;
-    std::vector<BoardButtonsCompanion> buttons;
-};
-
 // Turns the boards of one file into the rows of a new profile, one board at a time, so that only one board's
 // contents are held at once.
 class ImportBuilder {
@@ -258,7 +252,7 @@ public:
         }
     }
 
-    ImportRows finish() {
+    NewProfileRows finish() {
         const QString name = _rootName.trimmed().isEmpty() ? QStringLiteral("OBF Import") : _rootName;
         _rows.profile.name = name;
         _rows.board.name = name;
@@ -270,7 +264,7 @@ private:
     std::unordered_map<std::string, QString> _pageIds;
     std::unordered_map<std::string, std::string> _keyByPath;
     QString _rootName;
-    ImportRows _rows;
+    NewProfileRows _rows;
 
     std::optional<QString> _targetOf(const obf::BoardFile::Link& link) const {
         if (link.id) {
@@ -288,7 +282,7 @@ private:
     }
 };
 
-ImportRows readPackage(QByteArray bytes, const QString& languageCode) {
+NewProfileRows readPackage(QByteArray bytes, const QString& languageCode) {
     ZipReader zip(std::move(bytes)); // throws for an unreadable or oversized archive
     if (!zip.contains(kManifest))
         invalid(QStringLiteral("the package has no manifest.json"));
@@ -309,7 +303,7 @@ ImportRows readPackage(QByteArray bytes, const QString& languageCode) {
     return builder.finish();
 }
 
-ImportRows readSingleBoard(const QByteArray& bytes, const QString& languageCode) {
+NewProfileRows readSingleBoard(const QByteArray& bytes, const QString& languageCode) {
     const obf::BoardFile board = obf::readBoard(bytes, QStringLiteral("the file"));
     if (!board.idIsString)
         invalid(QStringLiteral("the board's \"id\" is not a string"));
@@ -317,18 +311,6 @@ ImportRows readSingleBoard(const QByteArray& bytes, const QString& languageCode)
     ImportBuilder builder({{id, std::string()}}, id, languageCode);
     builder.addBoard(id, board);
     return builder.finish();
-}
-
-// Built in a plain function: the transaction body must not capture a coroutine's parameters.
-QCoro::Task<void> writeImport(AppDatabase& db, std::shared_ptr<const ImportRows> rows) {
-    return db.transaction([rows](DbSession& s) {
-        s.insert(rows->profile);
-        s.insert(rows->board);
-        for (const auto& p : rows->pages)
-            s.insert(p);
-        for (const auto& b : rows->buttons)
-            s.insert(b);
-    });
 }
 
 bool isPackage(const QByteArray& bytes, const QString& fileName) {
@@ -340,9 +322,9 @@ bool isPackage(const QByteArray& bytes, const QString& fileName) {
 
 QCoro::Task<QString> ObfService::importObfOrObz(QByteArray bytes, QString fileName, QString languageCode) {
     auto rows =
-        std::make_shared<const ImportRows>(isPackage(bytes, fileName) ? readPackage(std::move(bytes), languageCode)
-                                                                      : readSingleBoard(bytes, languageCode));
-    co_await writeImport(_db, rows);
+        std::make_shared<const NewProfileRows>(isPackage(bytes, fileName) ? readPackage(std::move(bytes), languageCode)
+                                                                          : readSingleBoard(bytes, languageCode));
+    co_await insertNewProfile(_db, rows);
     co_return rows->profile.id.get();
 }
 

@@ -1,6 +1,7 @@
 #include "data/repositories/vocab_seeder.h"
 
 #include "data/db/app_database.h"
+#include "data/repositories/new_profile_rows.h"
 #include "data/repositories/starter_format.h"
 #include "platform/asset_bundle.h"
 
@@ -102,22 +103,15 @@ VocabSeeder::VocabSeeder(AppDatabase& db, const AssetBundle& assets, std::shared
 
 namespace {
 
-struct SeedRows {
-    ProfilesCompanion profile;
-    BoardsCompanion board;
-    std::vector<PagesCompanion> pages;
-    std::vector<BoardButtonsCompanion> buttons;
-};
-
-SeedRows buildRows(const Json& root, const QString& languageCode, const QString& name,
-                   const QMap<QString, QString>& overrides) {
+NewProfileRows buildRows(const Json& root, const QString& languageCode, const QString& name,
+                         const QMap<QString, QString>& overrides) {
     if (!root.is_object())
         malformed(QStringLiteral("the top level is not an object"));
     const Json& pages = member(root, "pages", QStringLiteral("the file"));
     if (!pages.is_array())
         malformed(QStringLiteral("\"pages\" is not an array"));
 
-    SeedRows rows;
+    NewProfileRows rows;
     const QString profileId = newId();
     const QString boardId = newId();
 
@@ -194,18 +188,6 @@ SeedRows buildRows(const Json& root, const QString& languageCode, const QString&
     return rows;
 }
 
-// Built in a plain function: the transaction body must not capture a coroutine's parameters.
-QCoro::Task<void> writeRows(AppDatabase& db, std::shared_ptr<const SeedRows> rows) {
-    return db.transaction([rows](DbSession& s) {
-        s.insert(rows->profile);
-        s.insert(rows->board);
-        for (const auto& p : rows->pages)
-            s.insert(p);
-        for (const auto& b : rows->buttons)
-            s.insert(b);
-    });
-}
-
 } // namespace
 
 QCoro::Task<QString> VocabSeeder::createSeededProfile(QString languageCode, QString name) {
@@ -217,8 +199,8 @@ QCoro::Task<QString> VocabSeeder::createSeededProfile(QString languageCode, QStr
     } catch (const Json::exception& e) {
         malformed(QString::fromUtf8(e.what()));
     }
-    auto rows = std::make_shared<const SeedRows>(buildRows(root, languageCode, name, overrides));
-    co_await writeRows(_db, rows);
+    auto rows = std::make_shared<const NewProfileRows>(buildRows(root, languageCode, name, overrides));
+    co_await insertNewProfile(_db, rows);
     co_return rows->profile.id.get();
 }
 
