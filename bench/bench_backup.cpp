@@ -73,7 +73,7 @@ void exportTenThousandButtons(benchmark::State& state) {
             state.SkipWithError("wrong button count");
     }
 }
-BENCHMARK(exportTenThousandButtons)->Unit(benchmark::kMillisecond);
+BENCHMARK(exportTenThousandButtons)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // importFromMap of the decoded document (as the cloud download uses it): checks, new ids, one transaction.
 void importTenThousandButtons(benchmark::State& state) {
@@ -87,7 +87,7 @@ void importTenThousandButtons(benchmark::State& state) {
         benchmark::DoNotOptimize(bench::run(backup.importFromMap(std::move(copy))));
     }
 }
-BENCHMARK(importTenThousandButtons)->Unit(benchmark::kMillisecond);
+BENCHMARK(importTenThousandButtons)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // importProfile of the shared file (about 3 MB): reading and decoding it off the UI thread, then the import.
 void importTenThousandButtonsFromFile(benchmark::State& state) {
@@ -103,7 +103,7 @@ void importTenThousandButtonsFromFile(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(bench::run(backup.importProfile(path)));
 }
-BENCHMARK(importTenThousandButtonsFromFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(importTenThousandButtonsFromFile)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // BoardRefresher.sync of the shipped starter board, alternating between German and French so that every run
 // rewrites the labels.
@@ -121,7 +121,7 @@ void refreshStarterBoard(benchmark::State& state) {
         bench::run(refresher.sync(profile, french ? QStringLiteral("fr") : QStringLiteral("de")));
     }
 }
-BENCHMARK(refreshStarterBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(refreshStarterBoard)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 
