@@ -57,12 +57,12 @@ QCoro::Task<Board> loadActiveBoard(AppScope* scope) {
 }
 
 // Plain functions: the watch callbacks capture the sink, which must not be a coroutine's own parameter.
-std::unique_ptr<QObject> watchButtons(AppDatabase& db, const QString& pageId, ButtonsCell::Sink sink) {
-    return db.boardButtons.watch(Query()
-                                     .where(QStringLiteral("page_id"), pageId)
-                                     .where(QStringLiteral("hidden"), false)
-                                     .orderBy(QStringLiteral("row"))
-                                     .orderBy(QStringLiteral("col")),
+std::unique_ptr<QObject> watchButtons(AppDatabase& db, const QString& pageId, bool includeHidden,
+                                      ButtonsCell::Sink sink) {
+    Query query = Query().where(QStringLiteral("page_id"), pageId);
+    if (!includeHidden)
+        query.where(QStringLiteral("hidden"), false);
+    return db.boardButtons.watch(query.orderBy(QStringLiteral("row")).orderBy(QStringLiteral("col")),
                                  [sink](std::vector<BoardButton> rows) { sink.push(std::move(rows)); },
                                  [sink](std::exception_ptr e) { sink.fail(e); });
 }
@@ -74,10 +74,10 @@ std::unique_ptr<QObject> watchRootGrid(AppDatabase& db, const QString& rootPageI
         [sink](std::exception_ptr e) { sink.fail(e); });
 }
 
-QCoro::Task<std::unique_ptr<QObject>> subscribeButtons(AppScope* scope, ButtonsCell::Sink sink) {
+QCoro::Task<std::unique_ptr<QObject>> subscribeButtons(AppScope* scope, bool includeHidden, ButtonsCell::Sink sink) {
     const Board board = co_await activeBoardProvider(*scope).future();
     const QString page = currentPageIdProvider(*scope).get().value_or(board.rootPageId);
-    co_return watchButtons(databaseProvider(*scope), page, sink);
+    co_return watchButtons(databaseProvider(*scope), page, includeHidden, sink);
 }
 
 QCoro::Task<std::unique_ptr<QObject>> subscribeRootGrid(AppScope* scope, RootGridCell::Sink sink) {
@@ -103,17 +103,20 @@ ValueCell<std::optional<QString>>& currentPageIdProvider(AppScope& scope) {
         "currentPageIdProvider", [] { return std::make_unique<ValueCell<std::optional<QString>>>(std::nullopt); });
 }
 
+std::unique_ptr<StreamCell<std::vector<BoardButton>>> makePageButtonsCell(AppScope& scope, bool includeHidden) {
+    auto& board = activeBoardProvider(scope);
+    auto& page = currentPageIdProvider(scope);
+    AppScope* s = &scope;
+    auto cell = std::make_unique<ButtonsCell>(
+        [s, includeHidden](ButtonsCell::Sink sink) { return subscribeButtons(s, includeHidden, sink); });
+    cell->dependOn(board);
+    cell->dependOn(page);
+    cell->resubscribe();
+    return cell;
+}
+
 StreamCell<std::vector<BoardButton>>& currentButtonsProvider(AppScope& scope) {
-    return scope.cell<ButtonsCell>("currentButtonsProvider", [&] {
-        auto& board = activeBoardProvider(scope);
-        auto& page = currentPageIdProvider(scope);
-        AppScope* s = &scope;
-        auto cell = std::make_unique<ButtonsCell>([s](ButtonsCell::Sink sink) { return subscribeButtons(s, sink); });
-        cell->dependOn(board);
-        cell->dependOn(page);
-        cell->resubscribe();
-        return cell;
-    });
+    return scope.cell<ButtonsCell>("currentButtonsProvider", [&] { return makePageButtonsCell(scope, false); });
 }
 
 StreamCell<RootGrid>& rootGridProvider(AppScope& scope) {

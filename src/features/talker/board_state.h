@@ -49,6 +49,9 @@ AsyncCell<Board>& activeBoardProvider(AppScope& scope);
 ValueCell<std::optional<QString>>& currentPageIdProvider(AppScope& scope);
 // The visible buttons of the shown page, ordered by row, then column; follows every write to the buttons.
 StreamCell<std::vector<BoardButton>>& currentButtonsProvider(AppScope& scope);
+// A new cell of the shown page's buttons, ordered by row, then column, following every write to the buttons;
+// hidden buttons only when includeHidden.
+std::unique_ptr<StreamCell<std::vector<BoardButton>>> makePageButtonsCell(AppScope& scope, bool includeHidden);
 // The root page's extent, hidden buttons included; 6 x 4 for an empty page.
 StreamCell<RootGrid>& rootGridProvider(AppScope& scope);
 SentenceNotifier& sentenceProvider(AppScope& scope);

@@ -1,0 +1,57 @@
+#include "features/edit/edit_providers.h"
+
+#include "app/app_scope.h"
+#include "features/edit/button_editor.h"
+#include "features/edit/pin_service.h"
+#include "features/edit/symbol_index.h"
+#include "features/talker/board_state.h"
+
+namespace kalvo {
+
+namespace {
+
+template <class T> class Holder : public QObject {
+public:
+    template <class... Args> explicit Holder(Args&&... args) : value(std::forward<Args>(args)...) {}
+    T value;
+};
+
+using IndexCell = AsyncCell<std::shared_ptr<const SymbolIndex>>;
+
+QCoro::Task<std::shared_ptr<const SymbolIndex>> loadIndex(const AssetBundle* assets) {
+    if (!assets)
+        throw std::runtime_error("The application's assets are not available");
+    co_return SymbolIndex::load(*assets);
+}
+
+} // namespace
+
+PinService& pinServiceProvider(AppScope& scope) {
+    return scope
+        .cell<Holder<PinService>>("pinServiceProvider",
+                                  [&] { return std::make_unique<Holder<PinService>>(scope.platform().preferences); })
+        .value;
+}
+
+ButtonEditor& buttonEditorProvider(AppScope& scope) {
+    return scope
+        .cell<Holder<ButtonEditor>>("buttonEditorProvider",
+                                    [&] { return std::make_unique<Holder<ButtonEditor>>(databaseProvider(scope)); })
+        .value;
+}
+
+StreamCell<std::vector<BoardButton>>& currentButtonsAllProvider(AppScope& scope) {
+    return scope.cell<StreamCell<std::vector<BoardButton>>>("currentButtonsAllProvider",
+                                                            [&] { return makePageButtonsCell(scope, true); });
+}
+
+AsyncCell<std::shared_ptr<const SymbolIndex>>& symbolIndexProvider(AppScope& scope) {
+    return scope.cell<IndexCell>("symbolIndexProvider", [&] {
+        const AssetBundle* assets = scope.platform().assets;
+        auto cell = std::make_unique<IndexCell>([assets] { return loadIndex(assets); });
+        cell->recompute();
+        return cell;
+    });
+}
+
+} // namespace kalvo

@@ -1,0 +1,8 @@
+target_sources(kalvo_core PRIVATE
+    ${dir}/button_editor.cpp ${dir}/button_editor.h
+    ${dir}/photo_import.cpp ${dir}/photo_import.h
+    ${dir}/pin_service.cpp ${dir}/pin_service.h
+    ${dir}/symbol_index.cpp ${dir}/symbol_index.h
+)
+set_source_files_properties(${dir}/pin_service.cpp PROPERTIES
+    COMPILE_DEFINITIONS "KALVO_DEFAULT_PIN=\"${KALVO_DEFAULT_PIN}\"")
