@@ -3,6 +3,7 @@
 #include "app/app_scope.h"
 #include "app/kalvo_app.h"
 #include "core/state_cell.h"
+#include "features/edit/edit_actions.h"
 #include "features/keyboard/keyboard_screen.h"
 #include "features/phrases/phrases_screen.h"
 #include "features/settings/settings_sheet.h"
@@ -20,6 +21,7 @@ RunningApp::RunningApp(const Platform& platform, WatchBridge* watchBridge)
     installKeyboardAction(*talker, *_scope);
     installPhrasesAction(*talker, *_scope);
     installSettingsAction(*talker, *_scope);
+    installEditingActions(*talker, *_scope);
     _root->setHome(talker);
 }
 

@@ -1,16 +1,13 @@
 #include "features/edit/pin_service.h"
 
+#include "build_settings.h"
 #include "platform/preferences_store.h"
 
 #include <stdexcept>
 
-#ifndef KALVO_DEFAULT_PIN
-#error "KALVO_DEFAULT_PIN must come from the build settings"
-#endif
-
 namespace kalvo {
 
-QString PinService::defaultPin() { return QStringLiteral(KALVO_DEFAULT_PIN); }
+QString PinService::defaultPin() { return QString::fromUtf8(build::kDefaultPin); }
 
 QCoro::Task<QString> PinService::currentPin() const {
     if (!_preferences)

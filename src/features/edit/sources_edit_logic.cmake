@@ -4,5 +4,3 @@ target_sources(kalvo_core PRIVATE
     ${dir}/pin_service.cpp ${dir}/pin_service.h
     ${dir}/symbol_index.cpp ${dir}/symbol_index.h
 )
-set_source_files_properties(${dir}/pin_service.cpp PROPERTIES
-    COMPILE_DEFINITIONS "KALVO_DEFAULT_PIN=\"${KALVO_DEFAULT_PIN}\"")

@@ -1,14 +1,11 @@
 #include "features/shared/docs_link.h"
 
+#include "build_settings.h"
 #include "core/languages.h"
-
-#ifndef KALVO_DOCS_ROOT
-#error "KALVO_DOCS_ROOT must come from the build settings"
-#endif
 
 namespace kalvo {
 
-QString docsRoot() { return QStringLiteral(KALVO_DOCS_ROOT); }
+QString docsRoot() { return QString::fromUtf8(build::kDocsRoot); }
 
 QUrl docsUri(const std::optional<QString>& languageCode) {
     // Only catalogue codes reach the path, so the address never carries anything else from the profile.

@@ -3,10 +3,12 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "data/db/app_database.h"
+#include "features/edit/edit_actions.h"
 #include "features/shared/icons.h"
 #include "features/shared/modal.h"
 #include "features/talker/board_button_tile.h"
 #include "features/talker/board_state.h"
+#include "features/talker/edit_cells.h"
 #include "features/talker/tts_provider.h"
 #include "features/talker/tts_service.h"
 
@@ -102,7 +104,8 @@ BoardGrid::BoardGrid(AppScope& scope, SymbolCache& symbols, QWidget* parent)
     : QWidget(parent)
     , _scope(scope)
     , _symbols(symbols)
-    , _pager(new GridPager(this)) {
+    , _pager(new GridPager(this))
+    , _editCells(std::make_unique<GridEditCells>(scope, this)) {
     setFocusPolicy(Qt::NoFocus);
     _pager->hide();
     connect(_pager, &GridPager::previousClicked, this, [this] { _goToPage(_layout.shownPage - 1); });
@@ -158,7 +161,7 @@ void BoardGrid::_relayout() {
                 continue; // an empty cell stays blank
             if (used == _tiles.size()) {
                 auto* tile = new BoardButtonTile(_symbols, *_scope.platform().clock, this);
-                connect(tile, &BoardButtonTile::activated, this, &BoardGrid::_press);
+                connect(tile, &BoardButtonTile::activated, this, &BoardGrid::_activate);
                 _tiles.push_back(tile);
             }
             BoardButtonTile* tile = _tiles[used++];
@@ -171,6 +174,8 @@ void BoardGrid::_relayout() {
     }
     for (size_t i = used; i < _tiles.size(); ++i)
         _tiles[i]->hide();
+    _editCells->place(_layout, _inputs.editMode, std::vector<BoardButtonTile*>(_tiles.begin(), _tiles.begin() + used),
+                      [this](const QRectF& r) { return _cellRect(r).toAlignedRect(); });
 
     if (_layout.draw && _layout.withPager) {
         _pager->setGeometry(_cellRect(_layout.pagerRect).toAlignedRect());
@@ -316,6 +321,14 @@ QCoro::Task<void> BoardGrid::_onPressed(BoardButton button) {
     const auto page = currentPageIdProvider(scope).get();
     if (board && page && *page != board->rootPageId)
         currentPageIdProvider(scope).set(std::nullopt);
+}
+
+// In edit mode a tap opens the button editor; nothing reaches the sentence, the speech or the log.
+void BoardGrid::_activate(const BoardButton& button) {
+    if (_inputs.editMode)
+        _openEditor(this, _scope, button);
+    else
+        _press(button);
 }
 
 void BoardGrid::_goToPage(int page) {

@@ -17,6 +17,7 @@ namespace kalvo {
 
 class AppScope;
 class BoardButtonTile;
+class GridEditCells;
 class SymbolCache;
 
 // The strip under the rows that steps through the window pages.
@@ -73,6 +74,8 @@ public:
     QList<BoardButtonTile*> visibleTiles() const;
     BoardButtonTile* tileAt(int row, int col) const;
     const GridLayout& currentLayout() const { return _layout; }
+    // The edit-mode parts of the cells (add tiles, hide toggles, open-folder controls).
+    const GridEditCells& editCells() const { return *_editCells; }
 
     // What a press does: folders open their page; words join the sentence, are spoken and logged, and a word on a
     // sub-page returns to the home page, in this order. A failure of speech or of the log is contained at its step
@@ -110,6 +113,7 @@ private:
     void _relayout();
     void _applyHighlights();
     void _press(const BoardButton& button);
+    void _activate(const BoardButton& button);
     void _retranslate();
     QRectF _cellRect(const QRectF& layoutRect) const;
 
@@ -122,6 +126,7 @@ private:
     std::vector<BoardButtonTile*> _tiles; // pool; only the first ones are shown
     GridPager* _pager;
     QString _folderHint; // what assistive technology adds to a folder tile
+    std::unique_ptr<GridEditCells> _editCells;
 
     QTimer _timer;
     bool _buttonStageValue = false;

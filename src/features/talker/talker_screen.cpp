@@ -3,6 +3,7 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "app/kalvo_app.h"
+#include "features/edit/edit_providers.h"
 #include "features/shared/busy_indicator.h"
 #include "features/shared/icons.h"
 #include "features/talker/board_grid.h"
@@ -185,15 +186,31 @@ void TalkerScreen::_refresh() {
         return _boardArea->setCurrentIndex(0);
     if (profile.hasError())
         return _showError(profile.errorText());
-    const auto& buttons = currentButtonsProvider(_scope);
+    // Edit mode shows every button of the page, hidden ones too.
+    if (editMode && !_allButtonsWatched) {
+        _allButtonsWatched = true;
+        connect(&currentButtonsAllProvider(_scope), &Cell::changed, this, [this] {
+            auto& all = currentButtonsAllProvider(_scope);
+            _allButtons = all.hasValue() ? std::make_shared<const std::vector<BoardButton>>(all.value()) : nullptr;
+            _refresh();
+        });
+        auto& all = currentButtonsAllProvider(_scope);
+        if (all.hasValue())
+            _allButtons = std::make_shared<const std::vector<BoardButton>>(all.value());
+    }
+    const auto& buttons = editMode ? currentButtonsAllProvider(_scope) : currentButtonsProvider(_scope);
+    const auto& shown = editMode ? _allButtons : _buttons;
     if (buttons.hasError())
         return _showError(buttons.errorText());
-    if (!buttons.hasValue() || !_buttons)
+    if (!buttons.hasValue() || !shown) {
+        if (editMode && _boardArea->currentWidget() == _grid)
+            return; // the list with hidden buttons follows within a moment; no flash of the spinner
         return _boardArea->setCurrentIndex(0);
+    }
 
     const auto& root = rootGridProvider(_scope);
     GridInputs inputs;
-    inputs.buttons = _buttons;
+    inputs.buttons = shown;
     inputs.profile = profile.value();
     inputs.editMode = editMode;
     inputs.maxRows = root.hasValue() ? int(root.value().rows) : 8;

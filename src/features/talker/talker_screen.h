@@ -71,6 +71,8 @@ private:
     BoardGrid* _grid;
     QWidget* _footerSlot;
     std::shared_ptr<const std::vector<BoardButton>> _buttons;
+    std::shared_ptr<const std::vector<BoardButton>> _allButtons; // in edit mode
+    bool _allButtonsWatched = false;
     bool _firstFrameReported = false;
     bool _shownEditMode = false;
 };

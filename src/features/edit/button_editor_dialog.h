@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/fitzgerald.h"
+#include "data/db/records.h"
+
+#include <QCoroTask>
+#include <QDialog>
+
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace kalvo {
+
+class AppScope;
+class SymbolCache;
+
+// The picture at the top of the button editor: the "abc" placeholder without a picture, a shipped drawing, or a
+// photo from disk (the image-not-available icon when the file cannot be read).
+class SymbolPreview : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 90;
+    static constexpr int kPictureHeight = 80;
+
+    SymbolPreview(SymbolCache& symbols, QWidget* parent = nullptr);
+    void setSymbolPath(const QString& path);
+    QSize sizeHint() const override { return {kHeight, kHeight}; }
+
+    enum class Shown { Placeholder, Loading, Picture, Missing };
+    Shown shown() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize _pixelBox() const;
+
+    SymbolCache& _symbols;
+    QString _path;
+};
+
+// Edits one button's label, spoken text, colour and picture; writes them with "save" and closes. "cancel" (or a
+// click beside it) closes without writing. A failed save leaves it open.
+class ButtonEditorDialog : public QDialog {
+    Q_OBJECT
+public:
+    ButtonEditorDialog(AppScope& scope, BoardButton button, QWidget* parent = nullptr);
+    ~ButtonEditorDialog() override;
+
+    // Working values.
+    QString symbolPath() const { return _symbolPath; }
+    QString colorKey() const { return _colorKey; }
+
+    QLineEdit* labelField() const { return _label; }
+    QLineEdit* speakField() const { return _speak; }
+    QPushButton* chooseSymbolButton() const { return _choose; }
+    QPushButton* galleryButton() const { return _gallery; }
+    QPushButton* removeSymbolButton() const { return _remove; }
+    QPushButton* colorChip(FitzgeraldCategory category) const { return _chips[size_t(category)]; }
+    QPushButton* saveButton() const { return _save; }
+    QPushButton* cancelButton() const { return _cancel; }
+    SymbolPreview* preview() const { return _preview; }
+
+    // The display name of a colour category.
+    QString _colorName(FitzgeraldCategory category) const;
+    // Asks for a photo, copies it into the application's photo folder and makes the copy the picture.
+    QCoro::Task<void> _pickPhoto();
+    QCoro::Task<void> _chooseSymbol();
+    QCoro::Task<void> _saveChanges();
+
+private:
+    void _setSymbolPath(const QString& path);
+    void _setColorKey(const QString& key);
+
+    AppScope& _scope;
+    BoardButton _button;
+    QString _symbolPath;
+    QString _colorKey;
+    std::unique_ptr<SymbolCache> _symbols;
+    SymbolPreview* _preview;
+    QPushButton* _choose;
+    QPushButton* _gallery;
+    QPushButton* _remove;
+    QLineEdit* _label;
+    QLineEdit* _speak;
+    std::array<QPushButton*, kFitzgeraldCategories.size()> _chips{};
+    QPushButton* _cancel;
+    QPushButton* _save;
+    bool _saving = false;
+};
+
+} // namespace kalvo

@@ -1,0 +1,6 @@
+target_sources(kalvo_core PRIVATE
+    ${dir}/docs_link.cpp ${dir}/docs_link.h
+)
+target_sources(kalvo_app PRIVATE
+    ${dir}/parent_gate.cpp ${dir}/parent_gate.h
+)
