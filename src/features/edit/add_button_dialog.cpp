@@ -1,9 +1,9 @@
 #include "features/edit/add_button_dialog.h"
 
 #include "app/app_providers.h"
+#include "features/shared/dialog_parts.h"
 #include "features/shared/icons.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,15 +20,8 @@ AddButtonDialog::AddButtonDialog(AppScope& scope, QWidget* parent)
     , _folder(new QPushButton(this))
     , _field(new QLineEdit(this)) {
     const AppLocalizations texts = l10n(scope);
-    setWindowTitle(texts.addNew());
-    auto* column = new QVBoxLayout(this);
-    auto* title = new QLabel(texts.addNew(), this);
-    QFont titleFont = title->font();
-    titleFont.setPixelSize(22);
-    title->setFont(titleFont);
-    column->addWidget(title);
-    column->addSpacing(8);
-    column->addWidget(new QLabel(texts.whatToAdd(), this));
+    QVBoxLayout* column = dialogColumn(this, texts.addNew());
+    column->addWidget(dialogText(texts.whatToAdd(), 14, QFont::Normal, this));
     column->addSpacing(8);
 
     auto* chips = new QHBoxLayout;
@@ -51,14 +44,10 @@ AddButtonDialog::AddButtonDialog(AppScope& scope, QWidget* parent)
     _field->setAccessibleName(texts.buttonLabel());
     column->addWidget(_field);
 
-    auto* buttons = new QDialogButtonBox(this);
-    _cancel = buttons->addButton(texts.cancel(), QDialogButtonBox::RejectRole);
-    _create = buttons->addButton(texts.create(), QDialogButtonBox::AcceptRole);
-    for (QPushButton* b : {_cancel, _create}) {
-        b->setFlat(true);
-        b->setAutoDefault(false);
-    }
-    column->addWidget(buttons);
+    const auto actions = addDialogActions(column, {texts.cancel(), texts.create()});
+    _cancel = actions[0];
+    _create = actions[1];
+    setMinimumWidth(340);
     connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(_create, &QPushButton::clicked, this, &QDialog::accept);
     setType(Type::Word);

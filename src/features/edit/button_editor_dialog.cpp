@@ -7,10 +7,10 @@
 #include "features/edit/flow_layout.h"
 #include "features/edit/photo_import.h"
 #include "features/edit/symbol_picker.h"
+#include "features/shared/dialog_parts.h"
 #include "features/shared/icons.h"
 #include "features/talker/symbol_cache.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -25,16 +25,6 @@ namespace {
 
 const char* const kColorKeys[] = {"colorPeople", "colorVerb",        "colorDescriptor", "colorNoun",  "colorSocial",
                                   "colorQuestion", "colorPreposition", "colorNegation",   "colorFolder"};
-
-QLabel* caption(const QString& text, int pixelSize, QFont::Weight weight, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setPixelSize(pixelSize);
-    f.setWeight(weight);
-    label->setFont(f);
-    label->setWordWrap(true);
-    return label;
-}
 
 } // namespace
 
@@ -112,25 +102,21 @@ ButtonEditorDialog::ButtonEditorDialog(AppScope& scope, BoardButton button, QWid
     , _button(std::move(button))
     , _symbolPath(_button.symbolPath)
     , _colorKey(_button.colorKey)
-    , _symbols(std::make_unique<SymbolCache>(*scope.platform().assets)) {
+    , _symbols(editSymbolsProvider(scope)) {
     const AppLocalizations texts = l10n(scope);
     const KalvoTheme& theme = themeProvider(scope).get();
-    setWindowTitle(texts.editButton());
-    setMinimumWidth(360);
+    QVBoxLayout* outer = dialogColumn(this, texts.editButton());
 
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(caption(texts.editButton(), 22, QFont::Normal, this));
-
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = _scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* body = new QWidget(scroll);
+    auto* body = _body = new QWidget(scroll);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 8, 0);
     column->setSpacing(0);
 
-    _preview = new SymbolPreview(*_symbols, body);
+    _preview = new SymbolPreview(_symbols, body);
     column->addWidget(_preview);
     column->addSpacing(8);
 
@@ -153,14 +139,14 @@ ButtonEditorDialog::ButtonEditorDialog(AppScope& scope, BoardButton button, QWid
     _label = new QLineEdit(_button.label, body);
     _speak = new QLineEdit(_button.speakText.isEmpty() ? _button.label : _button.speakText, body);
     for (auto [field, text] : {std::pair{_label, texts.buttonLabel()}, std::pair{_speak, texts.buttonSpeakText()}}) {
-        column->addWidget(caption(text, 12, QFont::Normal, body));
+        column->addWidget(dialogText(text, 12, QFont::Normal, body));
         column->addSpacing(2);
         field->setAccessibleName(text);
         column->addWidget(field);
         column->addSpacing(8);
     }
     column->addSpacing(4);
-    column->addWidget(caption(texts.buttonColor(), 14, QFont::Medium, body));
+    column->addWidget(dialogText(texts.buttonColor(), 14, QFont::Medium, body));
     column->addSpacing(6);
 
     auto* chips = new FlowLayout(6, 6, false);
@@ -179,22 +165,22 @@ ButtonEditorDialog::ButtonEditorDialog(AppScope& scope, BoardButton button, QWid
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    _cancel = buttons->addButton(texts.cancel(), QDialogButtonBox::RejectRole);
-    _save = buttons->addButton(texts.save(), QDialogButtonBox::AcceptRole);
-    for (QPushButton* b : {_cancel, _save}) {
-        b->setFlat(true);
-        b->setAutoDefault(false);
-    }
-    outer->addWidget(buttons);
+    const auto actions = addDialogActions(outer, {texts.cancel(), texts.save()});
+    _cancel = actions[0];
+    _save = actions[1];
     connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(_save, &QPushButton::clicked, this, [this] { ignoreFailure(_saveChanges()); });
 
     _setSymbolPath(_symbolPath);
     _setColorKey(_colorKey);
-    // Tall enough for everything on a normal window; the scroll area takes over on small ones.
-    body->adjustSize();
-    resize(440, std::min(720, body->sizeHint().height() + 140));
+}
+
+QSize ButtonEditorDialog::sizeHint() const {
+    // Tall enough for everything at the dialog's width; on a small window the scroll area takes over.
+    const QMargins m = layout()->contentsMargins();
+    const int inner = kWidth - m.left() - m.right();
+    const int chrome = layout()->sizeHint().height() - _scroll->sizeHint().height();
+    return {kWidth, chrome + _body->heightForWidth(inner)};
 }
 
 ButtonEditorDialog::~ButtonEditorDialog() = default;

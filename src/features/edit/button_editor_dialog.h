@@ -10,6 +10,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace kalvo {
 
@@ -46,8 +47,11 @@ private:
 class ButtonEditorDialog : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kWidth = 520;
+
     ButtonEditorDialog(AppScope& scope, BoardButton button, QWidget* parent = nullptr);
     ~ButtonEditorDialog() override;
+    QSize sizeHint() const override;
 
     // Working values.
     QString symbolPath() const { return _symbolPath; }
@@ -78,7 +82,9 @@ private:
     BoardButton _button;
     QString _symbolPath;
     QString _colorKey;
-    std::unique_ptr<SymbolCache> _symbols;
+    SymbolCache& _symbols;
+    QScrollArea* _scroll;
+    QWidget* _body;
     SymbolPreview* _preview;
     QPushButton* _choose;
     QPushButton* _gallery;

@@ -5,6 +5,7 @@
 #include "features/edit/pin_service.h"
 #include "features/edit/symbol_index.h"
 #include "features/talker/board_state.h"
+#include "features/talker/symbol_cache.h"
 
 namespace kalvo {
 
@@ -52,6 +53,11 @@ AsyncCell<std::shared_ptr<const SymbolIndex>>& symbolIndexProvider(AppScope& sco
         cell->recompute();
         return cell;
     });
+}
+
+SymbolCache& editSymbolsProvider(AppScope& scope) {
+    return scope.cell<SymbolCache>("editSymbols",
+                                   [&] { return std::make_unique<SymbolCache>(*scope.platform().assets); });
 }
 
 } // namespace kalvo

@@ -11,6 +11,7 @@ namespace kalvo {
 class AppScope;
 class ButtonEditor;
 class PinService;
+class SymbolCache;
 class SymbolIndex;
 
 // The PIN rule over the platform's preferences store.
@@ -22,5 +23,7 @@ ButtonEditor& buttonEditorProvider(AppScope& scope);
 StreamCell<std::vector<BoardButton>>& currentButtonsAllProvider(AppScope& scope);
 // The symbol index, read once per run on first use; a failed load stays failed for the run.
 AsyncCell<std::shared_ptr<const SymbolIndex>>& symbolIndexProvider(AppScope& scope);
+// The drawings and photos the editing screens show (editor preview, symbol picker), kept across openings.
+SymbolCache& editSymbolsProvider(AppScope& scope);
 
 } // namespace kalvo

@@ -3,9 +3,9 @@
 #include "app/app_providers.h"
 #include "features/edit/edit_providers.h"
 #include "features/edit/pin_service.h"
+#include "features/shared/dialog_parts.h"
 #include "features/shared/modal.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,14 +20,7 @@ PinDialog::PinDialog(AppScope& scope, std::shared_ptr<Outcome> outcome, QWidget*
     , _outcome(std::move(outcome))
     , _field(new QLineEdit(this)) {
     const AppLocalizations texts = l10n(scope);
-    setWindowTitle(texts.enterPin());
-    auto* column = new QVBoxLayout(this);
-    auto* title = new QLabel(texts.enterPin(), this);
-    QFont titleFont = title->font();
-    titleFont.setPixelSize(22);
-    title->setFont(titleFont);
-    column->addWidget(title);
-    column->addSpacing(8);
+    QVBoxLayout* column = dialogColumn(this, texts.enterPin());
 
     _field->setEchoMode(QLineEdit::Password);
     _field->setStyleSheet(QStringLiteral("lineedit-password-character: 8226;")); // "•"
@@ -35,21 +28,12 @@ PinDialog::PinDialog(AppScope& scope, std::shared_ptr<Outcome> outcome, QWidget*
     _field->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     _field->setAccessibleName(texts.enterPin());
     column->addWidget(_field);
-    auto* hint = new QLabel(texts.pinHint(), this);
-    hint->setWordWrap(true);
-    QFont hintFont = hint->font();
-    hintFont.setPixelSize(12);
-    hint->setFont(hintFont);
-    column->addWidget(hint);
-
-    auto* buttons = new QDialogButtonBox(this);
-    _cancel = buttons->addButton(texts.cancel(), QDialogButtonBox::RejectRole);
-    _ok = buttons->addButton(texts.ok(), QDialogButtonBox::AcceptRole);
-    for (QPushButton* b : {_cancel, _ok}) {
-        b->setFlat(true);
-        b->setAutoDefault(false);
-    }
-    column->addWidget(buttons);
+    column->addSpacing(6);
+    column->addWidget(dialogText(texts.pinHint(), 12, QFont::Normal, this));
+    const auto actions = addDialogActions(column, {texts.cancel(), texts.ok()});
+    _cancel = actions[0];
+    _ok = actions[1];
+    setMinimumWidth(320);
 
     connect(_cancel, &QPushButton::clicked, this, [this] { _finish(false); });
     connect(_ok, &QPushButton::clicked, this, [this] { ignoreFailure(_check()); });

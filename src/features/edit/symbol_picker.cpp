@@ -122,7 +122,7 @@ private:
 SymbolPicker::SymbolPicker(AppScope& scope, QWidget* parent)
     : QWidget(parent)
     , _scope(scope)
-    , _symbols(std::make_unique<SymbolCache>(*scope.platform().assets))
+    , _symbols(editSymbolsProvider(scope))
     , _back(new QToolButton(this))
     , _search(new QLineEdit(this))
     , _body(new QStackedWidget(this))
@@ -159,7 +159,7 @@ SymbolPicker::SymbolPicker(AppScope& scope, QWidget* parent)
     _error->setTextInteractionFlags(Qt::TextSelectableByMouse);
     _body->addWidget(_error);
 
-    auto* delegate = new SymbolCellDelegate(*_symbols, _grid);
+    auto* delegate = new SymbolCellDelegate(_symbols, _grid);
     _grid->setItemDelegate(delegate);
     _grid->setModel(_model);
     _grid->setViewMode(QListView::IconMode);
@@ -184,10 +184,10 @@ SymbolPicker::SymbolPicker(AppScope& scope, QWidget* parent)
     };
     connect(_grid, &QListView::clicked, this, choose);
     connect(_grid, &QListView::activated, this, choose);
-    connect(_symbols.get(), &SymbolCache::ready, _grid->viewport(), qOverload<>(&QWidget::update));
+    connect(&_symbols, &SymbolCache::ready, _grid->viewport(), qOverload<>(&QWidget::update));
 
     const KalvoTheme& theme = themeProvider(scope).get();
-    _back->setIcon(themedIcon(QStringLiteral("arrow_back"), theme.scheme.onSurfaceVariant));
+    _applyBackIcon();
     QPalette errorPalette = _error->palette();
     errorPalette.setColor(QPalette::WindowText, theme.scheme.error);
     _error->setPalette(errorPalette);
@@ -235,8 +235,9 @@ void SymbolPicker::_layoutGrid() {
     const int cell = cellWidthFor(width);
     static_cast<SymbolCellDelegate*>(_grid->itemDelegate())->setCellWidth(cell);
     const int columns = std::max(1, (width + kGap) / (cell + kGap));
-    // Grid cells share the width exactly; the drawn cell leaves the gap inside its grid cell.
-    _grid->setGridSize(QSize(width / columns, cell + kGap));
+    // Grid cells share the width (less a pixel the view keeps for itself); the drawn cell leaves the gap inside its
+    // grid cell.
+    _grid->setGridSize(QSize((width - 1) / columns, cell + kGap));
 }
 
 bool SymbolPicker::eventFilter(QObject* watched, QEvent* event) {
@@ -264,9 +265,23 @@ void SymbolPicker::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void SymbolPicker::_applyBackIcon() {
+    // The arrow points against the reading direction.
+    const qreal dpr = devicePixelRatioF();
+    QImage arrow = iconPixmap(QStringLiteral("arrow_back"), themeProvider(_scope).get().scheme.onSurfaceVariant, 24, dpr)
+                       .toImage();
+    if (layoutDirection() == Qt::RightToLeft)
+        arrow = arrow.mirrored(true, false);
+    QPixmap pixmap = QPixmap::fromImage(arrow);
+    pixmap.setDevicePixelRatio(dpr);
+    _back->setIcon(QIcon(pixmap));
+}
+
 void SymbolPicker::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         _retranslate();
+    if (event->type() == QEvent::LayoutDirectionChange)
+        _applyBackIcon();
     QWidget::changeEvent(event);
 }
 

@@ -41,7 +41,7 @@ public:
     // The load error shown in place of the grid; empty otherwise.
     QString errorText() const;
     bool loading() const;
-    SymbolCache& symbols() { return *_symbols; }
+    SymbolCache& symbols() { return _symbols; }
 
     // The cell width for a grid of the given width: as many columns as fit at most kMaxCellWidth wide.
     static int cellWidthFor(int width);
@@ -60,9 +60,10 @@ private:
     void _applySearch();
     void _layoutGrid();
     void _retranslate();
+    void _applyBackIcon();
 
     AppScope& _scope;
-    std::unique_ptr<SymbolCache> _symbols;
+    SymbolCache& _symbols;
     std::shared_ptr<const SymbolIndex> _index;
     QToolButton* _back;
     QLineEdit* _search;

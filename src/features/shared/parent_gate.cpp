@@ -1,9 +1,9 @@
 #include "features/shared/parent_gate.h"
 
 #include "app/app_providers.h"
+#include "features/shared/dialog_parts.h"
 #include "features/shared/modal.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,17 +21,8 @@ ParentGateDialog::ParentGateDialog(AppScope& scope, QWidget* parent)
     _b = int(random.bounded(7)) + 3;
 
     const AppLocalizations texts = l10n(scope);
-    setWindowTitle(texts.parentGateTitle());
-    auto* column = new QVBoxLayout(this);
-    auto* title = new QLabel(texts.parentGateTitle(), this);
-    QFont titleFont = title->font();
-    titleFont.setPixelSize(22);
-    title->setFont(titleFont);
-    column->addWidget(title);
-    column->addSpacing(8);
-    auto* question = new QLabel(texts.parentGateQuestion(_a, _b), this);
-    question->setWordWrap(true);
-    column->addWidget(question);
+    QVBoxLayout* column = dialogColumn(this, texts.parentGateTitle());
+    column->addWidget(dialogText(texts.parentGateQuestion(_a, _b), 16, QFont::Normal, this));
     column->addSpacing(12);
 
     QFont answerFont = _answer->font();
@@ -43,14 +34,10 @@ ParentGateDialog::ParentGateDialog(AppScope& scope, QWidget* parent)
     _answer->setAccessibleName(texts.parentGateQuestion(_a, _b));
     column->addWidget(_answer);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* cancel = buttons->addButton(texts.cancel(), QDialogButtonBox::RejectRole);
-    QPushButton* ok = buttons->addButton(texts.ok(), QDialogButtonBox::AcceptRole);
-    for (QPushButton* b : {cancel, ok}) {
-        b->setFlat(true);
-        b->setAutoDefault(false);
-    }
-    column->addWidget(buttons);
+    const auto actions = addDialogActions(column, {texts.cancel(), texts.ok()});
+    QPushButton* cancel = actions[0];
+    QPushButton* ok = actions[1];
+    setMinimumWidth(320);
 
     const auto check = [this] { done(isRightAnswer(_answer->text(), _a, _b) ? Accepted : Rejected); };
     connect(ok, &QPushButton::clicked, this, check);
