@@ -20,8 +20,8 @@ using namespace kalvo;
 namespace {
 
 // The prefixes typed on the way to a few words, and single common letters (the widest containment matches).
-const char* const kKeystrokes[] = {"a", "ap", "app", "appl", "apple", "c", "ca", "cat", "e", "s", "sh", "sho",
-                                   "shoe", "t", "th", "the", "z", "zz", "house", "toilet"};
+const char* const kKeystrokes[] = {"a",  "ap",  "app",  "appl", "apple", "c",   "ca", "cat", "e",     "s",
+                                   "sh", "sho", "shoe", "t",    "th",    "the", "z",  "zz",  "house", "toilet"};
 
 // One search keystroke over the shipped index (3,420 entries): the result list for the new search text.
 void searchKeystroke(benchmark::State& state) {
@@ -49,7 +49,8 @@ BENCHMARK(searchNoMatch)->Unit(benchmark::kMicrosecond);
 double processCpuMs() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 void indexLoad(benchmark::State& state) {

@@ -10,17 +10,6 @@
 
 namespace kalvo {
 
-namespace {
-
-// Holds a plain object as a cell of the scope.
-template <class T> class Holder : public QObject {
-public:
-    template <class... Args> explicit Holder(Args&&... args) : value(std::forward<Args>(args)...) {}
-    T value;
-};
-
-} // namespace
-
 ActiveProfileNotifier::ActiveProfileNotifier(AppScope& scope) : _scope(scope) {
     _cell.setCompute([this] { return build(); });
 }
@@ -73,10 +62,10 @@ StreamCell<std::vector<Profile>>& profilesListProvider(AppScope& scope) {
 
 std::shared_ptr<LabelLanguages> labelLanguagesProvider(AppScope& scope) {
     return scope
-        .cell<Holder<std::shared_ptr<LabelLanguages>>>(
+        .cell<ScopeHolder<std::shared_ptr<LabelLanguages>>>(
             "labelLanguages",
             [&] {
-                return std::make_unique<Holder<std::shared_ptr<LabelLanguages>>>(
+                return std::make_unique<ScopeHolder<std::shared_ptr<LabelLanguages>>>(
                     std::make_shared<LabelLanguages>(*scope.platform().assets));
             })
         .value;
@@ -84,9 +73,9 @@ std::shared_ptr<LabelLanguages> labelLanguagesProvider(AppScope& scope) {
 
 VocabSeeder& vocabSeederProvider(AppScope& scope) {
     return scope
-        .cell<Holder<VocabSeeder>>("vocabSeeder",
+        .cell<ScopeHolder<VocabSeeder>>("vocabSeeder",
                                    [&] {
-                                       return std::make_unique<Holder<VocabSeeder>>(
+                                       return std::make_unique<ScopeHolder<VocabSeeder>>(
                                            databaseProvider(scope), *scope.platform().assets,
                                            labelLanguagesProvider(scope));
                                    })

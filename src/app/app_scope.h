@@ -13,6 +13,13 @@ namespace kalvo {
 
 class AppDatabase;
 
+// Holds a plain object (a service that is not a QObject) as a cell of the scope.
+template <class T> class ScopeHolder : public QObject {
+public:
+    template <class... Args> explicit ScopeHolder(Args&&... args) : value(std::forward<Args>(args)...) {}
+    T value;
+};
+
 // Owns every state cell of the application. A cell is made on first use and lives until the scope goes (the end
 // of the application); cells are destroyed in reverse order of creation, so a cell never outlives what it was
 // built from. The platform services are not owned.

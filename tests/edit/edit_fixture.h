@@ -44,8 +44,8 @@ public:
             profileValues.languageCode = QStringLiteral("en");
         await(db().transaction([profileValues, board = board, root = root, sub = sub, profile = profile](DbSession& s) {
             s.insert(profileValues);
-            s.insert(BoardsCompanion{.id = board, .profileId = profile, .name = QStringLiteral("Starter"),
-                                     .rootPageId = root});
+            s.insert(BoardsCompanion{
+                .id = board, .profileId = profile, .name = QStringLiteral("Starter"), .rootPageId = root});
             s.insert(PagesCompanion{.id = root, .boardId = board, .name = QStringLiteral("Home")});
             s.insert(PagesCompanion{.id = sub, .boardId = board, .name = QStringLiteral("Food")});
             s.insert(word(QStringLiteral("w1"), root, 0, 0, QStringLiteral("I")));
@@ -69,8 +69,9 @@ public:
         app->setHome(screen);
         app->resize(1000, 700);
         app->show();
-        if (!QTest::qWaitForWindowExposed(app.get()) ||
-            !QTest::qWaitFor([this] { return screen->grid()->isVisible() && !screen->grid()->visibleTiles().isEmpty(); }))
+        if (!QTest::qWaitForWindowExposed(app.get()) || !QTest::qWaitFor([this] {
+                return screen->grid()->isVisible() && !screen->grid()->visibleTiles().isEmpty();
+            }))
             qFatal("The board did not show");
     }
 
@@ -80,8 +81,8 @@ public:
     }
 
     static BoardButtonsCompanion word(const QString& id, const QString& page, int row, int col, const QString& label) {
-        return BoardButtonsCompanion{.id = id, .pageId = page, .row = row, .col = col, .label = label,
-                                     .colorKey = QStringLiteral("verb")};
+        return BoardButtonsCompanion{
+            .id = id, .pageId = page, .row = row, .col = col, .label = label, .colorKey = QStringLiteral("verb")};
     }
 
     AppDatabase& db() { return databaseProvider(*scope); }

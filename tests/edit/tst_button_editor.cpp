@@ -50,8 +50,8 @@ private Q_SLOTS:
         _scope = std::make_unique<AppScope>(_fakes->platform());
         await(db().transaction([](DbSession& s) {
             s.insert(ProfilesCompanion{.id = QStringLiteral("p1"), .name = QStringLiteral("P")});
-            s.insert(BoardsCompanion{.id = kBoard, .profileId = QStringLiteral("p1"), .name = QStringLiteral("B"),
-                                     .rootPageId = kRoot});
+            s.insert(BoardsCompanion{
+                .id = kBoard, .profileId = QStringLiteral("p1"), .name = QStringLiteral("B"), .rootPageId = kRoot});
             s.insert(PagesCompanion{.id = kRoot, .boardId = kBoard, .name = QStringLiteral("Home")});
         }));
     }
@@ -63,13 +63,22 @@ private Q_SLOTS:
     void createWord() {
         await(editor().createAt({.pageId = kRoot, .row = 2, .col = 3, .label = QStringLiteral("Apple")}));
         const BoardButton b = onlyButton(db(), QStringLiteral("Apple"));
-        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
-                    .match(b.id)
-                    .hasMatch());
-        const BoardButton expected{.id = b.id, .pageId = kRoot, .row = 2, .col = 3, .label = QStringLiteral("Apple"),
-                                   .speakText = QStringLiteral("Apple"), .symbolPath = QString(),
-                                   .colorKey = QStringLiteral("noun"), .kind = QStringLiteral("word"),
-                                   .targetPageId = std::nullopt, .hidden = false, .minLevel = 0};
+        QVERIFY(
+            QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
+                .match(b.id)
+                .hasMatch());
+        const BoardButton expected{.id = b.id,
+                                   .pageId = kRoot,
+                                   .row = 2,
+                                   .col = 3,
+                                   .label = QStringLiteral("Apple"),
+                                   .speakText = QStringLiteral("Apple"),
+                                   .symbolPath = QString(),
+                                   .colorKey = QStringLiteral("noun"),
+                                   .kind = QStringLiteral("word"),
+                                   .targetPageId = std::nullopt,
+                                   .hidden = false,
+                                   .minLevel = 0};
         QCOMPARE(b, expected);
         QVERIFY(!failureOf(editor().createAt({.pageId = kRoot, .row = -1, .col = 0, .label = QStringLiteral("x")}))
                      .isEmpty());
@@ -104,7 +113,8 @@ private Q_SLOTS:
         await(editor().createFolderAt(kBoard, {.pageId = kRoot, .row = 1, .col = 2, .label = QStringLiteral("Food")}));
         BoardButton folder = onlyButton(db(), QStringLiteral("Food"));
         await(editor().setHidden(folder, true));
-        await(editor().update(folder, {.colorKey = QStringLiteral("verb"), .label = QStringLiteral("Meals"),
+        await(editor().update(folder, {.colorKey = QStringLiteral("verb"),
+                                       .label = QStringLiteral("Meals"),
                                        .speakText = QStringLiteral("meal time"),
                                        .symbolPath = QStringLiteral("assets/symbols/mulberry/apple.svg")}));
         BoardButton expected = folder;
@@ -138,11 +148,16 @@ private Q_SLOTS:
     void photoNames_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("upper-case PNG") << "Holiday.PNG" << "png";
-        QTest::newRow("no dot") << "photo" << "jpg";
-        QTest::newRow("last dot counts") << "beach.2024.JPeG" << "jpeg";
-        QTest::newRow("dot in the folder only") << "my.pictures/photo" << "jpg";
-        QTest::newRow("trailing dot") << "photo." << "jpg";
+        QTest::newRow("upper-case PNG") << "Holiday.PNG"
+                                        << "png";
+        QTest::newRow("no dot") << "photo"
+                                << "jpg";
+        QTest::newRow("last dot counts") << "beach.2024.JPeG"
+                                         << "jpeg";
+        QTest::newRow("dot in the folder only") << "my.pictures/photo"
+                                                << "jpg";
+        QTest::newRow("trailing dot") << "photo."
+                                      << "jpg";
     }
     void photoNames() {
         QFETCH(QString, chosen);

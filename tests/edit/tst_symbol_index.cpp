@@ -8,9 +8,13 @@ using namespace kalvo;
 namespace {
 
 // JSON written with single quotes, for readable fixtures.
-QByteArray json(QByteArray text) { return text.replace('\'', '"'); }
+QByteArray json(QByteArray text) {
+    return text.replace('\'', '"');
+}
 
-std::shared_ptr<const SymbolIndex> indexOf(const QByteArray& text) { return SymbolIndex::parse(text); }
+std::shared_ptr<const SymbolIndex> indexOf(const QByteArray& text) {
+    return SymbolIndex::parse(text);
+}
 
 QStringList namesOf(const SymbolIndex& index, const std::vector<int>& shown) {
     QStringList out;

@@ -58,7 +58,9 @@ void AddButtonDialog::setType(Type type) {
     _styleChips();
 }
 
-QString AddButtonDialog::label() const { return _field->text().trimmed(); }
+QString AddButtonDialog::label() const {
+    return _field->text().trimmed();
+}
 
 void AddButtonDialog::_styleChips() {
     const auto& s = themeProvider(_scope).get().scheme;

@@ -10,7 +10,9 @@ namespace kalvo {
 
 namespace {
 
-QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+QString newId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 void checkCell(const NewButton& b) {
     if (b.row < 0 || b.col < 0)
@@ -57,10 +59,8 @@ QCoro::Task<QString> ButtonEditor::createFolderAt(QString boardId, NewButton but
 }
 
 QCoro::Task<void> ButtonEditor::update(BoardButton button, ButtonEdit edit) {
-    const BoardButtonsCompanion values{.label = edit.label,
-                                       .speakText = edit.speakText,
-                                       .symbolPath = edit.symbolPath,
-                                       .colorKey = edit.colorKey};
+    const BoardButtonsCompanion values{
+        .label = edit.label, .speakText = edit.speakText, .symbolPath = edit.symbolPath, .colorKey = edit.colorKey};
     co_await _db.boardButtons.update(Query().where(QStringLiteral("id"), button.id), values);
 }
 

@@ -29,7 +29,8 @@ struct ButtonEdit {
 // queries then refresh whatever shows the buttons. The database is not owned.
 class ButtonEditor {
 public:
-    explicit ButtonEditor(AppDatabase& db) : _db(db) {}
+    explicit ButtonEditor(AppDatabase& db)
+        : _db(db) {}
 
     // A word button: spoken text = label, no picture, colour "noun". Fails on a negative row or column.
     QCoro::Task<void> createAt(NewButton button);

@@ -23,7 +23,7 @@ namespace kalvo {
 
 namespace {
 
-const char* const kColorKeys[] = {"colorPeople", "colorVerb",        "colorDescriptor", "colorNoun",  "colorSocial",
+const char* const kColorKeys[] = {"colorPeople",   "colorVerb",        "colorDescriptor", "colorNoun",  "colorSocial",
                                   "colorQuestion", "colorPreposition", "colorNegation",   "colorFolder"};
 
 } // namespace
@@ -46,7 +46,8 @@ void SymbolPreview::setSymbolPath(const QString& path) {
 QSize SymbolPreview::_pixelBox() const {
     // Drawings are square; a photo keeps its proportions at the picture height, up to the preview's width.
     const qreal dpr = devicePixelRatioF();
-    const int width = _path.startsWith(QLatin1String("assets/")) ? kPictureHeight : std::max(kPictureHeight, this->width());
+    const int width =
+        _path.startsWith(QLatin1String("assets/")) ? kPictureHeight : std::max(kPictureHeight, this->width());
     return QSize(qRound(width * dpr), qRound(kPictureHeight * dpr));
 }
 
@@ -204,11 +205,12 @@ void ButtonEditorDialog::_setColorKey(const QString& key) {
         const bool selected = keyOf(category) == key;
         chip->setChecked(selected);
         chip->setIcon(selected ? themedIcon(QStringLiteral("check"), ink, 18) : QIcon());
-        chip->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; font-weight: %3;"
-                                           " border: 1px solid %4; border-radius: 8px; padding: 6px 12px; }")
-                                .arg(FitzgeraldColors::background(category).name(), ink.name())
-                                .arg(selected ? 700 : 400)
-                                .arg(selected ? ink.name() : FitzgeraldColors::background(category).darker(115).name()));
+        chip->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; color: %2; font-weight: %3;"
+                           " border: 1px solid %4; border-radius: 8px; padding: 6px 12px; }")
+                .arg(FitzgeraldColors::background(category).name(), ink.name())
+                .arg(selected ? 700 : 400)
+                .arg(selected ? ink.name() : FitzgeraldColors::background(category).darker(115).name()));
     }
 }
 

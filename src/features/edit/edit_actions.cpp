@@ -74,7 +74,9 @@ QCoro::Task<void> _addAt(QWidget* context, AppScope& scope, int row, int col) {
 
 namespace {
 
-QCoro::Task<void> showWithoutResult(QWidget* context, QDialog* dialog) { co_await showDialog(context, dialog); }
+QCoro::Task<void> showWithoutResult(QWidget* context, QDialog* dialog) {
+    co_await showDialog(context, dialog);
+}
 
 } // namespace
 

@@ -11,12 +11,6 @@ namespace kalvo {
 
 namespace {
 
-template <class T> class Holder : public QObject {
-public:
-    template <class... Args> explicit Holder(Args&&... args) : value(std::forward<Args>(args)...) {}
-    T value;
-};
-
 using IndexCell = AsyncCell<std::shared_ptr<const SymbolIndex>>;
 
 QCoro::Task<std::shared_ptr<const SymbolIndex>> loadIndex(const AssetBundle* assets) {
@@ -29,15 +23,17 @@ QCoro::Task<std::shared_ptr<const SymbolIndex>> loadIndex(const AssetBundle* ass
 
 PinService& pinServiceProvider(AppScope& scope) {
     return scope
-        .cell<Holder<PinService>>("pinServiceProvider",
-                                  [&] { return std::make_unique<Holder<PinService>>(scope.platform().preferences); })
+        .cell<ScopeHolder<PinService>>(
+            "pinServiceProvider",
+            [&] { return std::make_unique<ScopeHolder<PinService>>(scope.platform().preferences); })
         .value;
 }
 
 ButtonEditor& buttonEditorProvider(AppScope& scope) {
     return scope
-        .cell<Holder<ButtonEditor>>("buttonEditorProvider",
-                                    [&] { return std::make_unique<Holder<ButtonEditor>>(databaseProvider(scope)); })
+        .cell<ScopeHolder<ButtonEditor>>(
+            "buttonEditorProvider",
+            [&] { return std::make_unique<ScopeHolder<ButtonEditor>>(databaseProvider(scope)); })
         .value;
 }
 

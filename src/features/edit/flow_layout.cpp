@@ -18,7 +18,9 @@ FlowLayout::~FlowLayout() {
         delete item;
 }
 
-void FlowLayout::addItem(QLayoutItem* item) { _items.append(item); }
+void FlowLayout::addItem(QLayoutItem* item) {
+    _items.append(item);
+}
 
 QLayoutItem* FlowLayout::takeAt(int index) {
     return index >= 0 && index < _items.size() ? _items.takeAt(index) : nullptr;

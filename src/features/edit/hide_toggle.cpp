@@ -1,9 +1,9 @@
 #include "features/edit/hide_toggle.h"
 
 #include "app/app_providers.h"
+#include "core/fitzgerald.h"
 #include "features/edit/button_editor.h"
 #include "features/edit/edit_providers.h"
-#include "core/fitzgerald.h"
 #include "features/shared/icons.h"
 
 #include <QEvent>
@@ -21,9 +21,8 @@ HideToggle::HideToggle(AppScope& scope, QWidget* parent)
     setStyleSheet(QStringLiteral("QToolButton { background-color: rgba(255, 255, 255, 190); border-radius: %1px;"
                                  " padding: 0; } QToolButton:hover { background-color: white; }")
                       .arg((kIconSize + 12) / 2));
-    connect(this, &QToolButton::clicked, this, [this] {
-        ignoreFailure(buttonEditorProvider(_scope).setHidden(_button, !_button.hidden));
-    });
+    connect(this, &QToolButton::clicked, this,
+            [this] { ignoreFailure(buttonEditorProvider(_scope).setHidden(_button, !_button.hidden)); });
 }
 
 void HideToggle::setButton(const BoardButton& button) {

@@ -7,7 +7,9 @@
 
 namespace kalvo {
 
-QString PinService::defaultPin() { return QString::fromUtf8(build::kDefaultPin); }
+QString PinService::defaultPin() {
+    return QString::fromUtf8(build::kDefaultPin);
+}
 
 QCoro::Task<QString> PinService::currentPin() const {
     if (!_preferences)

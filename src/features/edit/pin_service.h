@@ -14,7 +14,8 @@ class PinService {
 public:
     static constexpr const char* kPinKey = "kalvo_edit_pin";
 
-    explicit PinService(PreferencesStore* preferences) : _preferences(preferences) {}
+    explicit PinService(PreferencesStore* preferences)
+        : _preferences(preferences) {}
 
     // The build's default PIN.
     static QString defaultPin();

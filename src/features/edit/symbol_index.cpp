@@ -28,9 +28,12 @@ QString optionalText(const json& object, const char* key, size_t element, const 
 
 } // namespace
 
-QString SymbolEntry::assetPath() const { return QStringLiteral("assets/symbols/mulberry/") + file; }
+QString SymbolEntry::assetPath() const {
+    return QStringLiteral("assets/symbols/mulberry/") + file;
+}
 
-SymbolIndex::SymbolIndex(std::vector<SymbolEntry> entries) : _entries(std::move(entries)) {
+SymbolIndex::SymbolIndex(std::vector<SymbolEntry> entries)
+    : _entries(std::move(entries)) {
     _lowerNames.reserve(_entries.size());
     _lowerWords.reserve(_entries.size());
     for (const auto& e : _entries) {

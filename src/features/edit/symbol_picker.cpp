@@ -100,9 +100,9 @@ public:
                 SymbolCache::State::Ready) {
                 pixmap.setDevicePixelRatio(dpr);
                 const QSizeF size = QSizeF(pixmap.size()) / dpr;
-                p->drawPixmap(QPointF(space.center().x() + 1 - size.width() / 2,
-                                      space.center().y() + 1 - size.height() / 2),
-                              pixmap);
+                p->drawPixmap(
+                    QPointF(space.center().x() + 1 - size.width() / 2, space.center().y() + 1 - size.height() / 2),
+                    pixmap);
             }
         }
         p->setFont(f);
@@ -253,8 +253,12 @@ QStringList SymbolPicker::shownPaths() const {
     return out;
 }
 
-QString SymbolPicker::errorText() const { return _body->currentWidget() == _error ? _error->text() : QString(); }
-bool SymbolPicker::loading() const { return _body->currentIndex() == 0; }
+QString SymbolPicker::errorText() const {
+    return _body->currentWidget() == _error ? _error->text() : QString();
+}
+bool SymbolPicker::loading() const {
+    return _body->currentIndex() == 0;
+}
 
 void SymbolPicker::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
@@ -268,8 +272,9 @@ void SymbolPicker::keyPressEvent(QKeyEvent* event) {
 void SymbolPicker::_applyBackIcon() {
     // The arrow points against the reading direction.
     const qreal dpr = devicePixelRatioF();
-    QImage arrow = iconPixmap(QStringLiteral("arrow_back"), themeProvider(_scope).get().scheme.onSurfaceVariant, 24, dpr)
-                       .toImage();
+    QImage arrow =
+        iconPixmap(QStringLiteral("arrow_back"), themeProvider(_scope).get().scheme.onSurfaceVariant, 24, dpr)
+            .toImage();
     if (layoutDirection() == Qt::RightToLeft)
         arrow = arrow.mirrored(true, false);
     QPixmap pixmap = QPixmap::fromImage(arrow);

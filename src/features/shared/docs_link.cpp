@@ -5,7 +5,9 @@
 
 namespace kalvo {
 
-QString docsRoot() { return QString::fromUtf8(build::kDocsRoot); }
+QString docsRoot() {
+    return QString::fromUtf8(build::kDocsRoot);
+}
 
 QUrl docsUri(const std::optional<QString>& languageCode) {
     // Only catalogue codes reach the path, so the address never carries anything else from the profile.
