@@ -46,8 +46,9 @@ public:
             s.insert(profileValues);
             s.insert(BoardsCompanion{
                 .id = board, .profileId = profile, .name = QStringLiteral("Starter"), .rootPageId = root});
-            s.insert(PagesCompanion{.id = root, .boardId = board, .name = QStringLiteral("Home")});
-            s.insert(PagesCompanion{.id = sub, .boardId = board, .name = QStringLiteral("Food")});
+            // Page names outside the starter vocabulary: the board refresh at start-up leaves these buttons alone.
+            s.insert(PagesCompanion{.id = root, .boardId = board, .name = QStringLiteral("Test home")});
+            s.insert(PagesCompanion{.id = sub, .boardId = board, .name = QStringLiteral("Test food")});
             s.insert(word(QStringLiteral("w1"), root, 0, 0, QStringLiteral("I")));
             BoardButtonsCompanion me = word(QStringLiteral("w2"), root, 0, 1, QStringLiteral("me"));
             me.speakText = QStringLiteral("I am");

@@ -5,6 +5,7 @@
 #include "features/edit/photo_import.h"
 #include "features/talker/board_state.h"
 #include "support/fakes.h"
+#include "support/one_page_board.h"
 #include "support/test_util.h"
 
 #include <QDir>
@@ -18,8 +19,9 @@ using kalvo::test::failureOf;
 
 namespace {
 
-const QString kBoard = QStringLiteral("b1");
-const QString kRoot = QStringLiteral("root");
+// The board of insertOnePageBoard.
+const QString kBoard = QStringLiteral("b");
+const QString kRoot = QStringLiteral("r");
 
 BoardButton onlyButton(AppDatabase& db, const QString& label) {
     return await(db.boardButtons.getSingle(Query().where(QStringLiteral("label"), label)));
@@ -48,12 +50,7 @@ private Q_SLOTS:
     void init() {
         _fakes = std::make_unique<test::TestPlatform>();
         _scope = std::make_unique<AppScope>(_fakes->platform());
-        await(db().transaction([](DbSession& s) {
-            s.insert(ProfilesCompanion{.id = QStringLiteral("p1"), .name = QStringLiteral("P")});
-            s.insert(BoardsCompanion{
-                .id = kBoard, .profileId = QStringLiteral("p1"), .name = QStringLiteral("B"), .rootPageId = kRoot});
-            s.insert(PagesCompanion{.id = kRoot, .boardId = kBoard, .name = QStringLiteral("Home")});
-        }));
+        await(db().transaction([](DbSession& s) { test::insertOnePageBoard(s, {}, {}); }));
     }
     void cleanup() {
         _scope.reset();
@@ -148,16 +145,11 @@ private Q_SLOTS:
     void photoNames_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("upper-case PNG") << "Holiday.PNG"
-                                        << "png";
-        QTest::newRow("no dot") << "photo"
-                                << "jpg";
-        QTest::newRow("last dot counts") << "beach.2024.JPeG"
-                                         << "jpeg";
-        QTest::newRow("dot in the folder only") << "my.pictures/photo"
-                                                << "jpg";
-        QTest::newRow("trailing dot") << "photo."
-                                      << "jpg";
+        QTest::newRow("upper-case PNG") << QString("Holiday.PNG") << "png";
+        QTest::newRow("no dot") << QString("photo") << "jpg";
+        QTest::newRow("last dot counts") << QString("beach.2024.JPeG") << "jpeg";
+        QTest::newRow("dot in the folder only") << QString("my.pictures/photo") << "jpg";
+        QTest::newRow("trailing dot") << QString("photo.") << "jpg";
     }
     void photoNames() {
         QFETCH(QString, chosen);

@@ -129,13 +129,18 @@ private Q_SLOTS:
         QCOMPARE(_f->dialog<AddButtonDialog>(), add); // Enter closes nothing
         QTest::mouseClick(create ? add->createButton() : add->cancelButton(), Qt::LeftButton);
         QTRY_VERIFY(!openDialog(_f->screen));
-        QTest::qWait(50);
 
-        const auto all = await(_f->db().boardButtons.get(Query().where(QStringLiteral("page_id"), _f->root)));
-        QCOMPARE(all.size(), size_t(stored.isEmpty() ? 4 : 5));
-        QCOMPARE(await(_f->db().pages.get()).size(), size_t(stored.isEmpty() || !folder ? 2 : 3));
-        if (stored.isEmpty())
+        const auto rootButtons = [this] {
+            return await(_f->db().boardButtons.get(Query().where(QStringLiteral("page_id"), _f->root))).size();
+        };
+        if (stored.isEmpty()) {
+            QTest::qWait(100);
+            QCOMPARE(rootButtons(), size_t(4));
+            QCOMPARE(await(_f->db().pages.get()).size(), size_t(2));
             return;
+        }
+        QTRY_COMPARE(rootButtons(), size_t(5));
+        QCOMPARE(await(_f->db().pages.get()).size(), size_t(folder ? 3 : 2));
         const BoardButton b = _f->button(stored);
         QCOMPARE(b.row, 1);
         QCOMPARE(b.col, 1);
@@ -193,7 +198,7 @@ private Q_SLOTS:
         BoardButton expected = before;
         expected.speakText = QStringLiteral("me myself");
         expected.colorKey = QStringLiteral("people");
-        QTRY_COMPARE(_f->button(QStringLiteral("I")), expected);
+        QCOMPARE(_f->button(QStringLiteral("I")), expected); // the editor closes once the write is done
     }
 
     void editorFailedSaveStaysOpen() {

@@ -40,14 +40,10 @@ private Q_SLOTS:
         QTest::newRow("default with Enter") << QString() << "7096" << true << true;
         QTest::newRow("trailing space") << QString() << "7096 " << false << false;
         QTest::newRow("other digits") << QString() << "1234" << true << false;
-        QTest::newRow("stored PIN") << "2468"
-                                    << "2468" << false << true;
-        QTest::newRow("default no longer") << "2468"
-                                           << "7096" << false << false;
-        QTest::newRow("letters as stored") << "abc"
-                                           << "abc" << true << true;
-        QTest::newRow("empty stored means default") << ""
-                                                    << "7096" << false << true;
+        QTest::newRow("stored PIN") << QString("2468") << "2468" << false << true;
+        QTest::newRow("default no longer") << QString("2468") << "7096" << false << false;
+        QTest::newRow("letters as stored") << QString("abc") << "abc" << true << true;
+        QTest::newRow("empty stored means default") << QString("") << "7096" << false << true;
     }
     void pin() {
         QFETCH(QString, stored);
@@ -135,10 +131,8 @@ private Q_SLOTS:
     void documentation_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("path");
-        QTest::newRow("catalogue language") << "de"
-                                            << "docs/de/index.html";
-        QTest::newRow("unknown code") << "xx"
-                                      << "docs/";
+        QTest::newRow("catalogue language") << QString("de") << "docs/de/index.html";
+        QTest::newRow("unknown code") << QString("xx") << "docs/";
     }
     void documentation() {
         QFETCH(QString, language);
