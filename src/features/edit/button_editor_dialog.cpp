@@ -4,10 +4,10 @@
 #include "app/app_scope.h"
 #include "features/edit/button_editor.h"
 #include "features/edit/edit_providers.h"
-#include "features/edit/flow_layout.h"
 #include "features/edit/photo_import.h"
 #include "features/edit/symbol_picker.h"
 #include "features/shared/dialog_parts.h"
+#include "features/shared/flow_layout.h"
 #include "features/shared/icons.h"
 #include "features/talker/symbol_cache.h"
 

@@ -5,23 +5,18 @@
 #include "core/await_signal.h"
 #include "features/edit/edit_providers.h"
 #include "features/edit/symbol_index.h"
-#include "features/shared/busy_indicator.h"
-#include "features/shared/icons.h"
+#include "features/shared/page_bar.h"
 #include "features/talker/symbol_cache.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
-#include <QStackedWidget>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -120,44 +115,19 @@ private:
 } // namespace
 
 SymbolPicker::SymbolPicker(AppScope& scope, QWidget* parent)
-    : QWidget(parent)
+    : FullPage(scope, parent)
     , _scope(scope)
     , _symbols(editSymbolsProvider(scope))
-    , _back(new QToolButton(this))
     , _search(new QLineEdit(this))
-    , _body(new QStackedWidget(this))
-    , _error(new QLabel)
     , _grid(new QListView)
     , _model(new SymbolResultModel(this)) {
-    setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    auto* bar = new QWidget(this);
-    bar->setFixedHeight(64);
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(8, 0, 16, 0);
-    _back->setIconSize(QSize(24, 24));
-    _back->setFixedSize(48, 48);
-    barLayout->addWidget(_back);
-    barLayout->addSpacing(8);
+    // The search field is the page's title.
     _search->setFrame(false);
     _search->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; }"));
     QFont searchFont = _search->font();
     searchFont.setPixelSize(20);
     _search->setFont(searchFont);
-    barLayout->addWidget(_search, 1);
-    column->addWidget(bar);
-
-    auto* busyPage = new QWidget;
-    auto* busyLayout = new QVBoxLayout(busyPage);
-    busyLayout->addWidget(new BusyIndicator, 0, Qt::AlignCenter);
-    _body->addWidget(busyPage);
-    _error->setAlignment(Qt::AlignCenter);
-    _error->setWordWrap(true);
-    _error->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    _body->addWidget(_error);
+    pageBar()->setTitleWidget(_search);
 
     auto* delegate = new SymbolCellDelegate(_symbols, _grid);
     _grid->setItemDelegate(delegate);
@@ -173,10 +143,8 @@ SymbolPicker::SymbolPicker(AppScope& scope, QWidget* parent)
     _grid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     _grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _grid->viewport()->installEventFilter(this);
-    _body->addWidget(_grid);
-    column->addWidget(_body, 1);
+    setContent(_grid);
 
-    connect(_back, &QToolButton::clicked, this, &SymbolPicker::closed);
     connect(_search, &QLineEdit::textChanged, this, &SymbolPicker::_applySearch);
     const auto choose = [this](const QModelIndex& index) {
         if (index.isValid())
@@ -185,12 +153,6 @@ SymbolPicker::SymbolPicker(AppScope& scope, QWidget* parent)
     connect(_grid, &QListView::clicked, this, choose);
     connect(_grid, &QListView::activated, this, choose);
     connect(&_symbols, &SymbolCache::ready, _grid->viewport(), qOverload<>(&QWidget::update));
-
-    const KalvoTheme& theme = themeProvider(scope).get();
-    _applyBackIcon();
-    QPalette errorPalette = _error->palette();
-    errorPalette.setColor(QPalette::WindowText, theme.scheme.error);
-    _error->setPalette(errorPalette);
     _retranslate();
 
     connect(&symbolIndexProvider(scope), &Cell::changed, this, &SymbolPicker::_refresh);
@@ -199,6 +161,10 @@ SymbolPicker::SymbolPicker(AppScope& scope, QWidget* parent)
 }
 
 SymbolPicker::~SymbolPicker() = default;
+
+QToolButton* SymbolPicker::backButton() const {
+    return pageBar()->backButton();
+}
 
 int SymbolPicker::cellWidthFor(int width) {
     if (width <= 0)
@@ -212,14 +178,13 @@ void SymbolPicker::_refresh() {
     if (cell.hasError()) {
         _index.reset();
         _model->setResult(nullptr, {});
-        _error->setText(cell.errorText());
-        _body->setCurrentWidget(_error);
+        showMessage(cell.errorText(), themeProvider(_scope).get().scheme.error);
     } else if (cell.hasValue()) {
         _index = cell.value();
         _applySearch();
-        _body->setCurrentWidget(_grid);
+        showContent();
     } else {
-        _body->setCurrentIndex(0);
+        showLoading();
     }
 }
 
@@ -231,19 +196,20 @@ void SymbolPicker::_applySearch() {
 }
 
 void SymbolPicker::_layoutGrid() {
-    const int width = _grid->viewport()->width();
+    // The width less the scroll bar, whether it shows or not: a result that stops needing the bar keeps its
+    // columns instead of being laid out again around the bar's space.
+    const int width = std::max(1, _grid->width() - _grid->verticalScrollBar()->sizeHint().width() - 2);
     const int cell = cellWidthFor(width);
     static_cast<SymbolCellDelegate*>(_grid->itemDelegate())->setCellWidth(cell);
     const int columns = std::max(1, (width + kGap) / (cell + kGap));
-    // Grid cells share the width (less a pixel the view keeps for itself); the drawn cell leaves the gap inside its
-    // grid cell.
-    _grid->setGridSize(QSize((width - 1) / columns, cell + kGap));
+    // Grid cells share the width; the drawn cell leaves the gap inside its grid cell.
+    _grid->setGridSize(QSize(width / columns, cell + kGap));
 }
 
 bool SymbolPicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _grid->viewport() && event->type() == QEvent::Resize)
         _layoutGrid();
-    return QWidget::eventFilter(watched, event);
+    return FullPage::eventFilter(watched, event);
 }
 
 QStringList SymbolPicker::shownPaths() const {
@@ -253,51 +219,16 @@ QStringList SymbolPicker::shownPaths() const {
     return out;
 }
 
-QString SymbolPicker::errorText() const {
-    return _body->currentWidget() == _error ? _error->text() : QString();
-}
-bool SymbolPicker::loading() const {
-    return _body->currentIndex() == 0;
-}
-
-void SymbolPicker::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        Q_EMIT closed();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void SymbolPicker::_applyBackIcon() {
-    // The arrow points against the reading direction.
-    const qreal dpr = devicePixelRatioF();
-    QImage arrow =
-        iconPixmap(QStringLiteral("arrow_back"), themeProvider(_scope).get().scheme.onSurfaceVariant, 24, dpr)
-            .toImage();
-    if (layoutDirection() == Qt::RightToLeft)
-        arrow = arrow.mirrored(true, false);
-    QPixmap pixmap = QPixmap::fromImage(arrow);
-    pixmap.setDevicePixelRatio(dpr);
-    _back->setIcon(QIcon(pixmap));
-}
-
 void SymbolPicker::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         _retranslate();
-    if (event->type() == QEvent::LayoutDirectionChange)
-        _applyBackIcon();
-    QWidget::changeEvent(event);
+    FullPage::changeEvent(event);
 }
 
 void SymbolPicker::_retranslate() {
     const AppLocalizations texts = l10n(_scope);
     _search->setPlaceholderText(texts.searchSymbols());
     _search->setAccessibleName(texts.searchSymbols());
-    // The toolkit's own word for the back control, translated with Qt's texts.
-    const QString back = QCoreApplication::translate("QShortcut", "Back");
-    _back->setToolTip(back);
-    _back->setAccessibleName(back);
 }
 
 namespace {
@@ -331,7 +262,7 @@ class PickWaiter : public QObject {
 public:
     explicit PickWaiter(SymbolPicker* picker) {
         connect(picker, &SymbolPicker::chosen, this, [this](const QString& path) { _resolve(path); });
-        connect(picker, &SymbolPicker::closed, this, [this] { _resolve(std::nullopt); });
+        connect(picker, &SymbolPicker::closeRequested, this, [this] { _resolve(std::nullopt); });
         connect(picker, &QObject::destroyed, this, [this] { _resolve(std::nullopt); });
     }
     std::optional<QString> result;

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "features/shared/full_page.h"
+
 #include <QCoroTask>
-#include <QWidget>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
 class QListView;
-class QStackedWidget;
 class QToolButton;
 
 namespace kalvo {
@@ -21,9 +20,9 @@ class SymbolIndex;
 class SymbolResultModel;
 
 // The full-screen symbol search: a search field over a grid of matching symbols. Tapping a symbol reports its
-// asset path; the back control (or Escape) leaves without one. The search starts empty, which lists the first
-// symbols of the index.
-class SymbolPicker : public QWidget {
+// asset path; the back control (or Escape) leaves without one (closeRequested). The search starts empty, which
+// lists the first symbols of the index.
+class SymbolPicker : public FullPage {
     Q_OBJECT
 public:
     // Cells are square and at most this wide, with kGap between them.
@@ -34,13 +33,12 @@ public:
     ~SymbolPicker() override;
 
     QLineEdit* searchField() const { return _search; }
-    QToolButton* backButton() const { return _back; }
+    QToolButton* backButton() const;
     QListView* grid() const { return _grid; }
     // The shown symbols' asset paths, in order.
     QStringList shownPaths() const;
     // The load error shown in place of the grid; empty otherwise.
-    QString errorText() const;
-    bool loading() const;
+    QString errorText() const { return messageText(); }
     SymbolCache& symbols() { return _symbols; }
 
     // The cell width for a grid of the given width: as many columns as fit at most kMaxCellWidth wide.
@@ -48,10 +46,8 @@ public:
 
 Q_SIGNALS:
     void chosen(const QString& assetPath);
-    void closed();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -60,15 +56,11 @@ private:
     void _applySearch();
     void _layoutGrid();
     void _retranslate();
-    void _applyBackIcon();
 
     AppScope& _scope;
     SymbolCache& _symbols;
     std::shared_ptr<const SymbolIndex> _index;
-    QToolButton* _back;
     QLineEdit* _search;
-    QStackedWidget* _body;
-    QLabel* _error;
     QListView* _grid;
     SymbolResultModel* _model;
 };

@@ -3,9 +3,9 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "data/db/app_database.h"
-#include "features/keyboard/flow_row.h"
 #include "features/keyboard/prediction_provider.h"
 #include "features/keyboard/prediction_service.h"
+#include "features/shared/flow_layout.h"
 #include "features/shared/growing_text_edit.h"
 #include "features/shared/icons.h"
 #include "features/shared/page_bar.h"
@@ -157,7 +157,7 @@ KeyboardScreen::KeyboardScreen(AppScope& scope, QWidget* parent)
 
     // 3. The controls, centred, wrapping.
     auto* controls = new QWidget;
-    auto* flow = new FlowRow(controls, 8);
+    auto* flow = new FlowLayout(8, 8, true, controls);
     flow->setContentsMargins(12, 0, 12, 0);
     for (QPushButton* b : {_speakButton, _fullscreenButton}) {
         b->setIconSize(QSize(20, 20));

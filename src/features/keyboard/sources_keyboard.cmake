@@ -1,5 +1,4 @@
 target_sources(kalvo_app PRIVATE
-    ${dir}/flow_row.cpp ${dir}/flow_row.h
     ${dir}/keyboard_screen.cpp ${dir}/keyboard_screen.h
     ${dir}/prediction_provider.cpp ${dir}/prediction_provider.h
 )

@@ -51,6 +51,11 @@ void PageBar::setTitle(const QString& title) {
     _title->setText(title);
 }
 
+void PageBar::setTitleWidget(QWidget* widget) {
+    _title->hide();
+    static_cast<QHBoxLayout*>(layout())->addWidget(widget, 1);
+}
+
 void PageBar::_applyLook() {
     // Qt's own word for it, in the UI language.
     const QString back = QCoreApplication::translate("QFileDialog", "Back");

@@ -16,6 +16,8 @@ public:
     PageBar(AppScope& scope, QWidget* page);
 
     void setTitle(const QString& title);
+    // Puts a widget (such as a search field) in the title's place; the bar owns it.
+    void setTitleWidget(QWidget* widget);
     QToolButton* backButton() const { return _back; }
     QLabel* title() const { return _title; }
 

@@ -1,4 +1,4 @@
-#include "features/edit/flow_layout.h"
+#include "features/shared/flow_layout.h"
 
 #include <QStyle>
 #include <QWidget>
@@ -38,6 +38,8 @@ QSize FlowLayout::sizeHint() const {
     // One line holding everything; heightForWidth gives the real height.
     int width = 0, height = 0;
     for (const QLayoutItem* item : _items) {
+        if (item->isEmpty())
+            continue;
         width += (width ? _hSpacing : 0) + item->sizeHint().width();
         height = std::max(height, item->sizeHint().height());
     }
@@ -54,12 +56,17 @@ int FlowLayout::_arrange(const QRect& rect, bool apply) const {
     const QRect area = rect.marginsRemoved(contentsMargins());
     const Qt::LayoutDirection direction = parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
     int y = area.y();
+    // Hidden widgets take no place.
+    QList<QLayoutItem*> items;
+    for (QLayoutItem* item : _items)
+        if (!item->isEmpty())
+            items.append(item);
     int i = 0;
-    while (i < _items.size()) {
+    while (i < items.size()) {
         // One line: as many items as fit (at least one).
         int lineWidth = 0, lineHeight = 0, end = i;
-        while (end < _items.size()) {
-            const QSize hint = _items[end]->sizeHint();
+        while (end < items.size()) {
+            const QSize hint = items[end]->sizeHint();
             const int next = lineWidth + (end > i ? _hSpacing : 0) + hint.width();
             if (end > i && next > area.width())
                 break;
@@ -70,14 +77,14 @@ int FlowLayout::_arrange(const QRect& rect, bool apply) const {
         if (apply) {
             int x = area.x() + (_centred ? std::max(0, (area.width() - lineWidth) / 2) : 0);
             for (int k = i; k < end; ++k) {
-                const QSize hint = _items[k]->sizeHint();
+                const QSize hint = items[k]->sizeHint();
                 const QRect logical(QPoint(x, y + (lineHeight - hint.height()) / 2),
                                     QSize(std::min(hint.width(), area.width()), hint.height()));
-                _items[k]->setGeometry(QStyle::visualRect(direction, area, logical));
+                items[k]->setGeometry(QStyle::visualRect(direction, area, logical));
                 x += hint.width() + _hSpacing;
             }
         }
-        y += lineHeight + (end < _items.size() ? _vSpacing : 0);
+        y += lineHeight + (end < items.size() ? _vSpacing : 0);
         i = end;
     }
     const QMargins m = contentsMargins();
