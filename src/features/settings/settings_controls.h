@@ -2,12 +2,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLayout>
 #include <QRadioButton>
 #include <QSlider>
 #include <QWidget>
-
-#include <vector>
 
 class QLabel;
 
@@ -124,31 +121,6 @@ private:
     void _applyStyle();
 
     int _pendingWrites = 0;
-};
-
-// Lays its items out in rows from the leading edge, wrapping to a new row where the width ends.
-class FlowLayout : public QLayout {
-public:
-    FlowLayout(QWidget* parent, int hSpacing, int vSpacing);
-    ~FlowLayout() override;
-
-    void addItem(QLayoutItem* item) override;
-    int count() const override { return int(_items.size()); }
-    QLayoutItem* itemAt(int index) const override;
-    QLayoutItem* takeAt(int index) override;
-    Qt::Orientations expandingDirections() const override { return {}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    void setGeometry(const QRect& rect) override;
-    QSize sizeHint() const override { return minimumSize(); }
-    QSize minimumSize() const override;
-
-private:
-    int _doLayout(const QRect& rect, bool apply) const;
-
-    std::vector<QLayoutItem*> _items;
-    int _hSpacing;
-    int _vSpacing;
 };
 
 // A thin horizontal line between sections.

@@ -9,6 +9,7 @@
 #include "features/settings/language_picker.h"
 #include "features/settings/settings_controls.h"
 #include "features/shared/busy_indicator.h"
+#include "features/shared/flow_layout.h"
 #include "features/shared/icons.h"
 #include "features/shared/modal.h"
 #include "features/talker/talker_screen.h"
@@ -356,7 +357,7 @@ SettingsSheet::SettingsSheet(AppScope& scope, QWidget* parent)
     list->addSpacing(8);
 
     auto* actions = new QWidget(content);
-    auto* flow = new FlowLayout(actions, 8, 8);
+    auto* flow = new FlowLayout(8, 8, false, actions);
     _newProfile = new QPushButton(actions);
     _export = new QPushButton(actions);
     _import = new QPushButton(actions);

@@ -35,16 +35,8 @@ QSize FlowLayout::minimumSize() const {
 }
 
 QSize FlowLayout::sizeHint() const {
-    // One line holding everything; heightForWidth gives the real height.
-    int width = 0, height = 0;
-    for (const QLayoutItem* item : _items) {
-        if (item->isEmpty())
-            continue;
-        width += (width ? _hSpacing : 0) + item->sizeHint().width();
-        height = std::max(height, item->sizeHint().height());
-    }
-    const QMargins m = contentsMargins();
-    return {width + m.left() + m.right(), height + m.top() + m.bottom()};
+    // As narrow as the widest item, so that a flow never widens what holds it; heightForWidth gives the height.
+    return minimumSize();
 }
 
 void FlowLayout::setGeometry(const QRect& rect) {
