@@ -32,7 +32,13 @@ QString ensureDir(const QString& path) {
 
 QtPreferencesStore::QtPreferencesStore() = default;
 
+void QtPreferencesStore::_checkReadable() const {
+    if (_settings.status() != QSettings::NoError)
+        throw std::runtime_error("The preferences file cannot be read");
+}
+
 std::optional<bool> QtPreferencesStore::getBool(const QString& key) const {
+    _checkReadable();
     const QVariant v = _settings.value(key);
     if (!v.isValid())
         return std::nullopt;
@@ -40,12 +46,14 @@ std::optional<bool> QtPreferencesStore::getBool(const QString& key) const {
 }
 
 std::optional<qint64> QtPreferencesStore::getInt(const QString& key) const {
+    _checkReadable();
     bool ok = false;
     const qint64 v = _settings.value(key).toLongLong(&ok);
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
 std::optional<QString> QtPreferencesStore::getString(const QString& key) const {
+    _checkReadable();
     const QVariant v = _settings.value(key);
     if (!v.isValid())
         return std::nullopt;

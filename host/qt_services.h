@@ -29,6 +29,7 @@ public:
     void remove(const QString& key) override;
 
 private:
+    void _checkReadable() const;
     mutable QSettings _settings;
 };
 

@@ -7,6 +7,8 @@
 #include "features/keyboard/keyboard_screen.h"
 #include "features/phrases/phrases_screen.h"
 #include "features/settings/settings_sheet.h"
+#include "features/shared/donate_footer.h"
+#include "features/shared/onboarding_gate.h"
 #include "features/sync/obf_exchange.h"
 #include "features/talker/talker_screen.h"
 #include "features/watch/watch_bridge.h"
@@ -18,11 +20,14 @@ RunningApp::RunningApp(const Platform& platform, WatchBridge* watchBridge)
     , _scope(std::make_unique<AppScope>(platform)) {
     _root = new KalvoApp(*_scope, watchBridge ? *watchBridge : *_ownBridge);
     auto* talker = new TalkerScreen(*_scope);
-    installKeyboardAction(*talker, *_scope);
-    installPhrasesAction(*talker, *_scope);
+    AppScope* scope = _scope.get();
+    const auto footer = [scope]() -> QWidget* { return new DonateFooter(*scope); };
+    talker->setFooter(footer());
+    installKeyboardAction(*talker, *_scope, footer);
+    installPhrasesAction(*talker, *_scope, footer);
     installSettingsAction(*talker, *_scope);
     installEditingActions(*talker, *_scope);
-    _root->setHome(talker);
+    _root->setHome(new OnboardingGate(*_scope, talker));
 }
 
 RunningApp::~RunningApp() {

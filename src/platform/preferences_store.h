@@ -6,7 +6,8 @@
 
 namespace kalvo {
 
-// The platform's key-value preferences. Never holds secrets (see SecretStore).
+// The platform's key-value preferences. Never holds secrets (see SecretStore). Reads throw std::runtime_error
+// when the store itself cannot be read (a damaged or inaccessible file); a missing key is nothing.
 class PreferencesStore {
 public:
     virtual ~PreferencesStore() = default;

@@ -189,7 +189,7 @@ private Q_SLOTS:
         KalvoApp* root = running->root();
         root->resize(1000, 700);
         root->show();
-        auto* talker = qobject_cast<TalkerScreen*>(root->home());
+        auto* talker = root->findChild<TalkerScreen*>();
         QVERIFY(talker);
         if (missing == u"folders") {
             // No store: the home screen shows a readable error and the sentence bar still works.

@@ -263,12 +263,13 @@ private Q_SLOTS:
     }
 
     void openedFromTheTalkerAndClosedWithBack() {
+        _fakes->preferences.values[QStringLiteral("kalvo_onboarding_done")] = true; // no introduction over the board
         auto running = startKalvoApp(_fakes->platform());
         KalvoApp* root = running->root();
         root->resize(1000, 700);
         root->show();
         QVERIFY(QTest::qWaitForWindowActive(root));
-        auto* talker = qobject_cast<TalkerScreen*>(root->home());
+        auto* talker = root->findChild<TalkerScreen*>();
         QVERIFY(talker);
         QToolButton* action = talker->actionButton(TalkerScreen::Action::Keyboard);
         QVERIFY(action->isVisible());
@@ -283,7 +284,7 @@ private Q_SLOTS:
         prediction.learn(std::nullopt, QStringLiteral("zebra"));
 
         QTest::mouseClick(screen->pageBar()->backButton(), Qt::LeftButton);
-        QCOMPARE(root->currentPage(), talker);
+        QCOMPARE(root->currentPage(), root->home());
 
         // A new keyboard for the same profile keeps the model and what it learned.
         QTest::mouseClick(action, Qt::LeftButton);
@@ -292,7 +293,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen->suggestions().isEmpty());
         QCOMPARE(prediction.wordCount(QStringLiteral("zebra")), 3);
         QTest::keyClick(screen->field(), Qt::Key_Escape);
-        QCOMPARE(root->currentPage(), talker);
+        QCOMPARE(root->currentPage(), root->home());
         running.reset();
     }
 };

@@ -233,10 +233,11 @@ private Q_SLOTS:
     }
 
     void openedFromTheTalkerAndClosedWithBack() {
+        _fakes->preferences.values[QStringLiteral("kalvo_onboarding_done")] = true; // no introduction over the board
         auto running = startKalvoApp(_fakes->platform());
         KalvoApp* root = running->root();
         root->show();
-        auto* talker = qobject_cast<TalkerScreen*>(root->home());
+        auto* talker = root->findChild<TalkerScreen*>();
         QToolButton* action = talker->actionButton(TalkerScreen::Action::Phrases);
         QVERIFY(action->isVisible());
         QCOMPARE(action->toolTip(), QStringLiteral("My phrases"));
@@ -245,7 +246,7 @@ private Q_SLOTS:
         QVERIFY(screen);
         QTRY_COMPARE(screen->messageText(), l10n(running->scope()).phrasesEmpty());
         QTest::mouseClick(screen->pageBar()->backButton(), Qt::LeftButton);
-        QCOMPARE(root->currentPage(), talker);
+        QCOMPARE(root->currentPage(), root->home());
     }
 };
 

@@ -73,7 +73,7 @@ class TestSettingsSheet : public QObject {
     AppScope& scope() { return _app->scope(); }
     AppDatabase& db() { return databaseProvider(scope()); }
     KalvoApp* root() { return _app->root(); }
-    TalkerScreen* talker() { return qobject_cast<TalkerScreen*>(root()->home()); }
+    TalkerScreen* talker() { return root()->findChild<TalkerScreen*>(); }
     const Profile& active() { return activeProfileProvider(scope()).value(); }
     // The button at row, col of the profile's home page.
     BoardButton homeButton(const QString& profileId, int row, int col) {
@@ -103,6 +103,7 @@ class TestSettingsSheet : public QObject {
     }
 
     void start(QSize size = {1280, 860}) {
+        _fakes->preferences.values[QStringLiteral("kalvo_onboarding_done")] = true; // no introduction over the board
         _app = startKalvoApp(_fakes->platform());
         root()->resize(size);
         root()->show();

@@ -29,12 +29,18 @@ QStringList FakeAssets::listAssets() const {
 }
 
 std::optional<bool> FakePreferences::getBool(const QString& key) const {
+    if (unreadable)
+        throw std::runtime_error("unreadable preferences");
     return values.contains(key) ? std::optional<bool>(values[key].toBool()) : std::nullopt;
 }
 std::optional<qint64> FakePreferences::getInt(const QString& key) const {
+    if (unreadable)
+        throw std::runtime_error("unreadable preferences");
     return values.contains(key) ? std::optional<qint64>(values[key].toLongLong()) : std::nullopt;
 }
 std::optional<QString> FakePreferences::getString(const QString& key) const {
+    if (unreadable)
+        throw std::runtime_error("unreadable preferences");
     return values.contains(key) ? std::optional<QString>(values[key].toString()) : std::nullopt;
 }
 

@@ -40,6 +40,7 @@ public:
     void remove(const QString& key) override { values.remove(key); }
 
     QMap<QString, QVariant> values;
+    bool unreadable = false; // every read throws, like a damaged store
 };
 
 // Folders below one temporary directory.

@@ -1,0 +1,1 @@
+kalvo_add_test(tst_welcome SOURCES tst_welcome.cpp)
