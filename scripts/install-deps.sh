@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing for building, running and testing Kalvo AAC.
 # Usage: scripts/install-deps.sh [run|test|bench]   (run = build + run-time packages; test adds what the
-# real-speech test needs: a sound server with a recordable null sink; bench adds Google Benchmark)
+# real-speech test needs (a sound server with a recordable null sink) and the PostgreSQL server for the cloud
+# table's access rules; bench adds Google Benchmark)
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev qt6-tools-dev
@@ -11,7 +12,9 @@ build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-speech-dev qt
 # for every catalogue script.
 run_pkgs=(qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng qt6-translations-l10n
     fonts-roboto fonts-noto-core fonts-noto-cjk)
-test_pkgs=(pulseaudio pulseaudio-utils)
+# pulseaudio: a recordable null sink for the real-speech test; postgresql: the cloud table's access rules, tested on
+# a server that the test starts itself.
+test_pkgs=(pulseaudio pulseaudio-utils postgresql)
 bench_pkgs=(libbenchmark-dev)
 
 wanted=("${build_pkgs[@]}" "${run_pkgs[@]}")

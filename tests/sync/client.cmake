@@ -1,0 +1,1 @@
+kalvo_add_test(tst_supabase_client SOURCES tst_supabase_client.cpp LIBS kalvo_fake_backend)
