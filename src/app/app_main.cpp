@@ -10,6 +10,7 @@
 #include "features/shared/donate_footer.h"
 #include "features/shared/onboarding_gate.h"
 #include "features/sync/obf_exchange.h"
+#include "features/sync/sync_provider.h"
 #include "features/talker/talker_screen.h"
 #include "features/watch/watch_bridge.h"
 
@@ -18,6 +19,7 @@ namespace kalvo {
 RunningApp::RunningApp(const Platform& platform, WatchBridge* watchBridge)
     : _ownBridge(watchBridge ? nullptr : std::make_unique<WatchBridge>())
     , _scope(std::make_unique<AppScope>(platform)) {
+    initializeBackend(*_scope);
     _root = new KalvoApp(*_scope, watchBridge ? *watchBridge : *_ownBridge);
     auto* talker = new TalkerScreen(*_scope);
     AppScope* scope = _scope.get();

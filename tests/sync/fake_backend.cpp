@@ -181,7 +181,8 @@ void FakeBackend::_answer(QTcpSocket* socket, const Request& request) {
                     (request.rawQuery.isEmpty() ? QString() : QLatin1Char('?') + QString::fromUtf8(request.rawQuery)));
 
     Fault active = Fault::None;
-    if (fault != Fault::None && request.path.startsWith(faultPath) && faultCount != 0) {
+    if (fault != Fault::None && request.path.startsWith(faultPath) &&
+        (faultMethod.isEmpty() || faultMethod == request.method) && faultCount != 0) {
         active = fault;
         if (faultCount > 0 && --faultCount == 0)
             fault = Fault::None;

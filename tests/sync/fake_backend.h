@@ -42,7 +42,7 @@ public:
         std::optional<QString> shareCode;
         std::optional<QString> updatedAt; // as the data API writes it: "2026-01-02T10:30:00.000+00:00"
     };
-    // What the server does with the next requests whose path starts with faultPath.
+    // What the server does with the next requests whose path starts with faultPath (and whose method is faultMethod).
     enum class Fault {
         None,
         Stall,       // reads the request and never answers
@@ -67,6 +67,7 @@ public:
 
     Fault fault = Fault::None;
     QString faultPath;
+    QByteArray faultMethod; // empty: any method
     int faultCount = -1; // -1: every matching request
 
     // Data.

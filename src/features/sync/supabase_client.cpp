@@ -1,7 +1,7 @@
 #include "features/sync/supabase_client.h"
 
+#include "build_settings.h"
 #include "core/await_signal.h"
-#include "features/sync/backend_config.h"
 #include "platform/clock.h"
 #include "platform/secret_store.h"
 
@@ -124,8 +124,8 @@ bool isTerminalRefreshFailure(const BackendError& error) {
 // --- settings and session ---
 
 BackendSettings BackendSettings::fromBuild() {
-    return BackendSettings{QUrl(QStringLiteral(KALVO_SUPABASE_URL).trimmed()),
-                           QStringLiteral(KALVO_SUPABASE_ANON_KEY).trimmed()};
+    return BackendSettings{QUrl(QString::fromUtf8(build::kSupabaseUrl).trimmed()),
+                           QString::fromUtf8(build::kSupabaseAnonKey).trimmed()};
 }
 
 bool BackendSettings::isConfigured() const {
@@ -266,7 +266,7 @@ qint64 SupabaseClient::_nowSecs() const {
     return (_clock ? _clock->now() : QDateTime::currentDateTime()).toSecsSinceEpoch();
 }
 
-void SupabaseClient::_requireReady() const {
+void SupabaseClient::requireConfigured() const {
     if (!isConfigured())
         throw BackendError(Kind::NotConfigured, QStringLiteral("This build has no cloud backend"));
 }
@@ -433,7 +433,7 @@ QCoro::Task<void> SupabaseClient::_setSession(std::optional<AuthSession> session
 
 QCoro::Task<bool> SupabaseClient::signUp(QString email, QString password) {
     co_await ensureInitialized();
-    _requireReady();
+    requireConfigured();
     PasswordInFlight scrubbed(_passwordsInFlight, password);
     const json body = {{"email", email.toStdString()}, {"password", password.toStdString()}};
     Request request(QByteArrayLiteral("POST"), QStringLiteral("/auth/v1/signup"), {}, dump(body));
@@ -455,7 +455,7 @@ QCoro::Task<bool> SupabaseClient::signUp(QString email, QString password) {
 
 QCoro::Task<void> SupabaseClient::signInWithPassword(QString email, QString password) {
     co_await ensureInitialized();
-    _requireReady();
+    requireConfigured();
     PasswordInFlight scrubbed(_passwordsInFlight, password);
     const json body = {{"email", email.toStdString()}, {"password", password.toStdString()}};
     Request request(QByteArrayLiteral("POST"), QStringLiteral("/auth/v1/token"),
@@ -526,7 +526,7 @@ QCoro::Task<void> SupabaseClient::_refreshOnce(QString staleAccessToken) {
 
 QCoro::Task<void> SupabaseClient::refreshSession() {
     co_await ensureInitialized();
-    _requireReady();
+    requireConfigured();
     if (!_session)
         throw notSignedIn();
     co_await _refreshOnce(_session->accessToken);
@@ -543,7 +543,7 @@ QCoro::Task<void> SupabaseClient::_freshSession() {
 
 QCoro::Task<SupabaseClient::Reply> SupabaseClient::_sendAsUser(Request request) {
     co_await ensureInitialized();
-    _requireReady();
+    requireConfigured();
     co_await _freshSession();
     const QString token = _session->accessToken;
     Reply reply = co_await _send(request, token);
@@ -560,7 +560,7 @@ QCoro::Task<SupabaseClient::Reply> SupabaseClient::_sendAsUser(Request request) 
 }
 
 QCoro::Task<json> SupabaseClient::_rest(Request request) {
-    const Reply reply = co_await _sendAsUser(std::move(request));
+    const Reply reply = co_await _sendAsUser(request);
     if (!isSuccess(reply.status))
         throw _errorFrom(reply);
     auto parsed = parseJson(reply.body);
@@ -571,7 +571,7 @@ QCoro::Task<json> SupabaseClient::_rest(Request request) {
 
 QCoro::Task<void> SupabaseClient::signOut() {
     co_await ensureInitialized();
-    _requireReady();
+    requireConfigured();
     if (!_session)
         co_return;
     const QString token = _session->accessToken;

@@ -103,6 +103,8 @@ public:
     ~SupabaseClient() override;
 
     bool isConfigured() const { return _settings.isConfigured(); }
+    // Fails with NotConfigured when the build has no backend settings.
+    void requireConfigured() const;
     bool isInitialized() const { return _initialized; }
     // Milliseconds a transfer may make no progress before it fails.
     void setTransferTimeout(int ms) { _timeoutMs = ms; }
@@ -163,7 +165,6 @@ private:
     QCoro::Task<void> _refreshOnce(QString staleAccessToken);
     QCoro::Task<void> _doRefresh();
     QCoro::Task<void> _restore();
-    void _requireReady() const;
     QCoro::Task<void> _setSession(std::optional<AuthSession> session);
     std::optional<AuthSession> _sessionFrom(const nlohmann::ordered_json& body) const;
     BackendError _errorFrom(const Reply& reply) const;

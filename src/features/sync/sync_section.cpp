@@ -1,0 +1,338 @@
+#include "features/sync/sync_section.h"
+
+#include "app/app_providers.h"
+#include "features/shared/icons.h"
+#include "features/shared/modal.h"
+#include "features/sync/sync_provider.h"
+#include "features/sync/sync_service.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace kalvo {
+
+namespace {
+
+constexpr int kIconSize = 20;
+
+QWidget* buttonRow(QWidget* parent, std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* b : buttons)
+        layout->addWidget(b);
+    layout->addStretch(1);
+    return row;
+}
+
+QPushButton* actionButton(QWidget* parent, const char* objectName) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setIconSize(QSize(kIconSize, kIconSize));
+    return button;
+}
+
+QLabel* heading(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.1);
+    label->setFont(font);
+    return label;
+}
+
+QCoro::Task<void> pullAndSwitch(AppScope& scope, SyncService& sync, QString snapshotId) {
+    const QString profileId = co_await sync.pullSnapshot(snapshotId);
+    co_await activeProfileNotifier(scope).switchTo(profileId);
+}
+
+// The operations are made here, outside the coroutines that run them: GCC 12 miscompiles lambdas that capture
+// by value inside a coroutine.
+std::function<QCoro::Task<void>()> accountOperation(SyncService& sync, bool signUp, QString email, QString password) {
+    return [&sync, signUp, email, password] {
+        return signUp ? sync.signUp(email, password) : sync.signIn(email, password);
+    };
+}
+
+std::function<QCoro::Task<void>()> pullOperation(AppScope& scope, SyncService& sync, QString snapshotId) {
+    return [&scope, &sync, snapshotId] { return pullAndSwitch(scope, sync, snapshotId); };
+}
+
+} // namespace
+
+QDateTime parseBackendTimestamp(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^(\d{4})-(\d{2})-(\d{2})[T ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?(Z|[+-]\d{2}(?::?\d{2})?)?$)"));
+    const QRegularExpressionMatch m = pattern.match(text.trimmed());
+    if (!m.hasMatch())
+        return {};
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const int ms = m.captured(7).isEmpty() ? 0 : (m.captured(7) + QStringLiteral("00")).left(3).toInt();
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
+    if (!date.isValid() || !time.isValid())
+        return {};
+    int offset = 0;
+    const QString zone = m.captured(8);
+    if (zone.size() > 1) {
+        const QString digits = zone.mid(1).remove(QLatin1Char(':'));
+        offset = (digits.left(2).toInt() * 3600 + digits.mid(2, 2).toInt() * 60) * (zone.startsWith('-') ? -1 : 1);
+    }
+    // In its own zone, so that formatting shows the clock time as written (and no local daylight-saving gap
+    // can move it).
+    return QDateTime(date, time, QTimeZone(offset));
+}
+
+// --- account dialog ---
+
+AccountDialog::AccountDialog(const QString& title, AppScope& scope, QWidget* parent)
+    : QDialog(parent)
+    , _email(new QLineEdit(this))
+    , _password(new QLineEdit(this)) {
+    const AppLocalizations t = l10n(scope);
+    setWindowTitle(title);
+    setMinimumWidth(360);
+    auto* layout = new QVBoxLayout(this);
+    QLabel* caption = heading(this);
+    caption->setText(title);
+    layout->addWidget(caption);
+
+    auto* form = new QFormLayout;
+    _email->setObjectName(QStringLiteral("syncEmail"));
+    _email->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+    _email->setAccessibleName(t.syncEmail());
+    _password->setObjectName(QStringLiteral("syncPassword"));
+    _password->setEchoMode(QLineEdit::Password);
+    // Typed exactly: no prediction, no automatic capitals, nothing kept by an input method.
+    _password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase |
+                                   Qt::ImhNoPredictiveText);
+    _password->setStyleSheet(QStringLiteral("lineedit-password-character: 8226;")); // "•"
+    _password->setAccessibleName(t.syncPassword());
+    form->addRow(t.syncEmail(), _email);
+    form->addRow(t.syncPassword(), _password);
+    layout->addLayout(form);
+
+    auto* buttons = new QDialogButtonBox(this);
+    _cancel = buttons->addButton(t.cancel(), QDialogButtonBox::RejectRole);
+    _ok = buttons->addButton(t.ok(), QDialogButtonBox::AcceptRole);
+    _ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    _email->setFocus();
+}
+
+// --- snapshot choice ---
+
+QString SnapshotChoiceDialog::entryDetails(const SnapshotRow& row, const QString& shareCodeLabel) {
+    const QDateTime time = parseBackendTimestamp(row.updatedAt.value_or(QString()));
+    const QString when = time.isValid() ? time.toString(QStringLiteral("M/d/yyyy HH:mm")) : QString();
+    const QString code = row.shareCode && !row.shareCode->isEmpty() ? *row.shareCode : QStringLiteral("–");
+    return when + QLatin1Char('\n') + shareCodeLabel + QStringLiteral(": ") + code;
+}
+
+SnapshotChoiceDialog::SnapshotChoiceDialog(const std::vector<SnapshotRow>& rows, AppScope& scope, QWidget* parent)
+    : QDialog(parent)
+    , _list(new QListWidget(this)) {
+    const AppLocalizations t = l10n(scope);
+    setWindowTitle(t.syncPull());
+    setMinimumWidth(360);
+    auto* layout = new QVBoxLayout(this);
+    QLabel* caption = heading(this);
+    caption->setText(t.syncPull());
+    layout->addWidget(caption);
+    _list->setObjectName(QStringLiteral("snapshotList"));
+    _list->setAccessibleName(t.syncPull());
+    _list->setWordWrap(true);
+    _list->setSpacing(4);
+    for (const SnapshotRow& row : rows) {
+        const QString name = row.profileName.value_or(QString());
+        auto* item = new QListWidgetItem(name + QLatin1Char('\n') + entryDetails(row, t.shareCode()), _list);
+        item->setData(Qt::UserRole, row.id);
+        item->setData(Qt::AccessibleTextRole, name);
+    }
+    layout->addWidget(_list);
+    // A click or Enter on an entry chooses it.
+    const auto choose = [this](QListWidgetItem* item) {
+        _chosen = item->data(Qt::UserRole).toString();
+        accept();
+    };
+    connect(_list, &QListWidget::itemClicked, this, choose);
+    connect(_list, &QListWidget::itemActivated, this, choose);
+}
+
+// --- section ---
+
+SyncSection::SyncSection(AppScope& scope, Profile profile, QWidget* parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _profile(std::move(profile)) {
+    setObjectName(QStringLiteral("syncSection"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    _title = heading(this);
+    _signedInLine = new QLabel(this);
+    _signedInLine->setObjectName(QStringLiteral("syncSignedInAs"));
+    _signedInLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _push = actionButton(this, "syncPush");
+    _pull = actionButton(this, "syncPull");
+    _signOut = actionButton(this, "syncSignOut");
+    _signIn = actionButton(this, "syncSignIn");
+    _signUp = actionButton(this, "syncSignUp");
+    _signedInRow = buttonRow(this, {_push, _pull, _signOut});
+    _signedOutRow = buttonRow(this, {_signIn, _signUp});
+
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    _exchangeTitle = heading(this);
+    _exchangeRow = buttonRow(this, {});
+
+    layout->addWidget(_title);
+    layout->addWidget(_signedInLine);
+    layout->addWidget(_signedInRow);
+    layout->addWidget(_signedOutRow);
+    layout->addWidget(divider);
+    layout->addWidget(_exchangeTitle);
+    layout->addWidget(_exchangeRow);
+
+    SyncService& sync = syncServiceProvider(_scope);
+    connect(_push, &QPushButton::clicked, this, [this, &sync] {
+        const QString id = _profile.id;
+        const QString name = _profile.name;
+        runReported([&sync, id, name] { return sync.pushProfile(id, name); }, "syncDone");
+    });
+    connect(_signOut, &QPushButton::clicked, this, [this, &sync] {
+        runReported([&sync] { return sync.signOut(); }, "ok");
+    });
+    connect(_pull, &QPushButton::clicked, this, [this] { _onPull(); });
+    connect(_signIn, &QPushButton::clicked, this, [this] { _onAccount(AccountMode::SignIn); });
+    connect(_signUp, &QPushButton::clicked, this, [this] { _onAccount(AccountMode::SignUp); });
+    connect(&sync, &SyncService::changed, this, &SyncSection::_refresh);
+
+    _retranslate();
+    _applyIcons();
+    _refresh();
+}
+
+QPushButton* SyncSection::addExchangeButton(const QString& iconName, const char* textKey) {
+    auto* button = actionButton(_exchangeRow, textKey);
+    auto* row = static_cast<QHBoxLayout*>(_exchangeRow->layout());
+    row->insertWidget(int(_exchangeButtons.size()), button);
+    _exchangeButtons.push_back({button, iconName, textKey});
+    _retranslate();
+    _applyIcons();
+    return button;
+}
+
+QCoro::Task<void> SyncSection::runReported(std::function<QCoro::Task<void>()> operation, const char* successKey) {
+    // The snackbar goes to the window, which outlives the settings sheet if that is closed meanwhile.
+    QPointer<QWidget> window = this->window();
+    AppScope& scope = _scope;
+    bool ok = true;
+    try {
+        co_await operation();
+    } catch (...) {
+        ok = false;
+    }
+    if (window)
+        showSnackbar(window, ok ? l10n(scope).text(successKey) : l10n(scope).syncFailed());
+}
+
+void SyncSection::_refresh() {
+    const SyncService& sync = syncServiceProvider(_scope);
+    const bool in = sync.signedIn();
+    _signedInLine->setText(l10n(_scope).syncSignedInAs(sync.userEmail().value_or(QString())));
+    _signedInLine->setVisible(in);
+    _signedInRow->setVisible(in);
+    _signedOutRow->setVisible(!in);
+}
+
+void SyncSection::_retranslate() {
+    const AppLocalizations t = l10n(_scope);
+    _title->setText(t.syncTitle());
+    _push->setText(t.syncPush());
+    _pull->setText(t.syncPull());
+    _signOut->setText(t.syncSignOut());
+    _signIn->setText(t.syncSignIn());
+    _signUp->setText(t.syncSignUp());
+    _exchangeTitle->setText(t.boardExchange());
+    for (const ExchangeButton& b : _exchangeButtons)
+        b.button->setText(t.text(b.textKey));
+    _refresh();
+}
+
+void SyncSection::_applyIcons() {
+    const QColor color = palette().color(QPalette::ButtonText);
+    _push->setIcon(themedIcon(QStringLiteral("cloud_upload"), color, kIconSize));
+    _pull->setIcon(themedIcon(QStringLiteral("cloud_download"), color, kIconSize));
+    _signOut->setIcon(themedIcon(QStringLiteral("logout"), color, kIconSize));
+    _signIn->setIcon(themedIcon(QStringLiteral("login"), color, kIconSize));
+    _signUp->setIcon(themedIcon(QStringLiteral("person_add"), color, kIconSize));
+    for (const ExchangeButton& b : _exchangeButtons)
+        b.button->setIcon(themedIcon(b.iconName, color, kIconSize));
+}
+
+void SyncSection::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        _retranslate();
+    else if (event->type() == QEvent::PaletteChange)
+        _applyIcons();
+    QWidget::changeEvent(event);
+}
+
+QCoro::Task<void> SyncSection::_onAccount(AccountMode mode) {
+    QPointer<SyncSection> self(this);
+    AppScope& scope = _scope;
+    // GROWN-UPS QUESTION: the account dialog is guarded by it (showParentGate) once that is available.
+    const bool grownUp = true;
+    if (!grownUp || !self)
+        co_return;
+    const AppLocalizations t = l10n(scope);
+    auto* dialog = new AccountDialog(mode == AccountMode::SignUp ? t.syncSignUp() : t.syncSignIn(), scope);
+    QPointer<AccountDialog> alive(dialog);
+    const bool confirmed = co_await showDialog(this, dialog);
+    if (!confirmed || !alive || !self)
+        co_return;
+    const QString email = dialog->emailField()->text().trimmed();
+    const QString password = dialog->passwordField()->text();
+    dialog->passwordField()->clear();
+    co_await self->runReported(
+        accountOperation(syncServiceProvider(scope), mode == AccountMode::SignUp, email, password), "syncDone");
+}
+
+QCoro::Task<void> SyncSection::_onPull() {
+    QPointer<SyncSection> self(this);
+    AppScope& scope = _scope;
+    SyncService& sync = syncServiceProvider(scope);
+    std::vector<SnapshotRow> rows;
+    try {
+        rows = co_await sync.listSnapshots();
+    } catch (...) {
+        if (self)
+            showSnackbar(self->window(), l10n(scope).syncFailed());
+    }
+    if (rows.empty() || !self)
+        co_return;
+    auto* dialog = new SnapshotChoiceDialog(rows, scope);
+    QPointer<SnapshotChoiceDialog> alive(dialog);
+    const bool chosen = co_await showDialog(this, dialog);
+    if (!chosen || !alive || !self || !dialog->chosenId())
+        co_return;
+    co_await self->runReported(pullOperation(scope, sync, *dialog->chosenId()), "importDone");
+}
+
+} // namespace kalvo

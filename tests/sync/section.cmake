@@ -1,0 +1,1 @@
+kalvo_add_test(tst_sync_section SOURCES tst_sync_section.cpp LIBS kalvo_fake_backend)

@@ -1,0 +1,1 @@
+kalvo_add_test(tst_sync_service SOURCES tst_sync_service.cpp LIBS kalvo_fake_backend)

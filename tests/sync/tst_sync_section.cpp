@@ -1,0 +1,322 @@
+#include "app/app_providers.h"
+#include "app/app_scope.h"
+#include "data/db/app_database.h"
+#include "fake_backend.h"
+#include "features/sync/supabase_client.h"
+#include "features/sync/sync_provider.h"
+#include "features/sync/sync_section.h"
+#include "features/sync/sync_service.h"
+#include "support/fakes.h"
+#include "support/test_util.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using namespace kalvo;
+using kalvo::test::await;
+using kalvo::test::FakeBackend;
+using kalvo::test::openDialog;
+using kalvo::test::snackbarText;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+const QString kEmail = QStringLiteral("carer@example.org");
+const QString kPassword = QStringLiteral("  spaces count  ");
+
+} // namespace
+
+class TestSyncSection : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakeBackend> _backend;
+    std::unique_ptr<test::TestPlatform> _fakes;
+    std::unique_ptr<AppScope> _scope;
+    std::unique_ptr<QWidget> _window;
+    SyncSection* _section = nullptr;
+
+    AppDatabase& db() { return databaseProvider(*_scope); }
+    SyncService& sync() { return syncServiceProvider(*_scope); }
+    AppLocalizations t() { return l10n(*_scope); }
+    int profileCount() { return int(await(db().profiles.get()).size()); }
+    QString activeProfileId() {
+        const Profile* p = activeProfileProvider(*_scope).valueOrNull();
+        return p ? p->id : QString();
+    }
+
+    QString userWithAccount() {
+        _backend->addUser(kEmail, kPassword);
+        return _backend->userByEmail(kEmail)->id;
+    }
+    void signIn() {
+        userWithAccount();
+        await(sync().signIn(kEmail, kPassword));
+    }
+    void click(QPushButton* button) {
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Opens the account dialog with the given button and fills it in.
+    AccountDialog* accountDialog(QPushButton* button, const QString& email, const QString& password) {
+        click(button);
+        AccountDialog* dialog = nullptr;
+        [&] { QTRY_VERIFY((dialog = qobject_cast<AccountDialog*>(openDialog(_section)))); }();
+        if (!dialog)
+            return nullptr;
+        QTest::keyClicks(dialog->emailField(), email);
+        QTest::keyClicks(dialog->passwordField(), password);
+        return dialog;
+    }
+    bool signedInLayout() const {
+        return _section->signedInLine()->isVisible() && _section->pushButton()->isVisible() &&
+               _section->pullButton()->isVisible() && _section->signOutButton()->isVisible() &&
+               !_section->signInButton()->isVisible() && !_section->signUpButton()->isVisible();
+    }
+    bool signedOutLayout() const {
+        return !_section->signedInLine()->isVisible() && !_section->pushButton()->isVisible() &&
+               !_section->pullButton()->isVisible() && !_section->signOutButton()->isVisible() &&
+               _section->signInButton()->isVisible() && _section->signUpButton()->isVisible();
+    }
+    void addRow(const QString& user, const QString& name, json data, std::optional<QString> code,
+                std::optional<QString> updatedAt) {
+        _backend->addRow(user, name, std::move(data), std::move(code), std::move(updatedAt));
+    }
+    json documentOfP1() {
+        await(sync().signIn(kEmail, kPassword));
+        await(sync().pushProfile(QStringLiteral("p1"), QStringLiteral("Home")));
+        return _backend->rows.back().data;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() {
+        _backend = std::make_unique<FakeBackend>();
+        _fakes = std::make_unique<test::TestPlatform>();
+        _scope = std::make_unique<AppScope>(_fakes->platform());
+        useBackendSettings(*_scope, BackendSettings{_backend->url(), _backend->apiKey});
+        supabaseClientProvider(*_scope).setTransferTimeout(500);
+        await(db().transaction([](DbSession& s) {
+            s.insert(ProfilesCompanion{.id = QStringLiteral("p1"), .name = QStringLiteral("Home"),
+                                       .languageCode = QStringLiteral("en")});
+            s.insert(BoardsCompanion{.id = QStringLiteral("b1"), .profileId = QStringLiteral("p1"),
+                                     .name = QStringLiteral("Starter"), .rootPageId = QStringLiteral("r1")});
+            s.insert(PagesCompanion{.id = QStringLiteral("r1"), .boardId = QStringLiteral("b1"),
+                                    .name = QStringLiteral("Home")});
+        }));
+        await(activeProfileNotifier(*_scope).switchTo(QStringLiteral("p1")));
+        _window = std::make_unique<QWidget>();
+        _window->resize(900, 640);
+        _section = new SyncSection(*_scope, *activeProfileProvider(*_scope).valueOrNull(), _window.get());
+        _section->setGeometry(20, 20, 860, 300);
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+    }
+    void cleanup() {
+        QVERIFY2(_backend->violations.isEmpty(), qPrintable(_backend->violations.join(QLatin1Char('\n'))));
+        _window.reset();
+        _scope.reset();
+        _fakes.reset();
+        _backend.reset();
+    }
+
+    void signedOutShowsSignInAndCreateAccount() {
+        QCOMPARE(_section->title()->text(), t().syncTitle());
+        QVERIFY(signedOutLayout());
+        QCOMPARE(_section->signInButton()->text(), t().syncSignIn());
+        QCOMPARE(_section->signUpButton()->text(), t().syncSignUp());
+        QCOMPARE(_section->exchangeTitle()->text(), t().boardExchange());
+        // The board exchange buttons go into their own row, in the order they are added.
+        QPushButton* exportButton = _section->addExchangeButton(QStringLiteral("file_upload"), "obfExport");
+        QPushButton* importButton = _section->addExchangeButton(QStringLiteral("file_download"), "obfImport");
+        QCOMPARE(exportButton->parentWidget(), _section->exchangeRow());
+        QCOMPARE(exportButton->text(), t().obfExport());
+        QVERIFY(_section->exchangeRow()->layout()->indexOf(exportButton) <
+                _section->exchangeRow()->layout()->indexOf(importButton));
+    }
+
+    void signingInShowsTheAccountAndItsThreeButtons() {
+        userWithAccount();
+        AccountDialog* dialog = accountDialog(_section->signInButton(), QStringLiteral("  ") + kEmail + QStringLiteral(" "),
+                                              kPassword);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), t().syncSignIn());
+        QCOMPARE(dialog->passwordField()->echoMode(), QLineEdit::Password);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        // The address is trimmed, the password (with its spaces) is used as typed.
+        QTRY_COMPARE(snackbarText(_section), t().syncDone());
+        QVERIFY(signedInLayout());
+        QCOMPARE(_section->signedInLine()->text(), QStringLiteral("Signed in as ") + kEmail);
+        QCOMPARE(_section->signedInLine()->text(), t().syncSignedInAs(kEmail));
+
+        click(_section->signOutButton());
+        QTRY_COMPARE(snackbarText(_section), t().ok());
+        QVERIFY(signedOutLayout());
+    }
+
+    void cancellingTheAccountDialogDoesNothing_data() {
+        QTest::addColumn<bool>("outside");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("click beside the dialog") << true;
+    }
+    void cancellingTheAccountDialogDoesNothing() {
+        QFETCH(bool, outside);
+        userWithAccount();
+        AccountDialog* dialog = accountDialog(_section->signInButton(), kEmail, kPassword);
+        QVERIFY(dialog);
+        if (outside)
+            test::clickOutside(_section);
+        else
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!openDialog(_section));
+        QTest::qWait(50);
+        QVERIFY(_backend->requests.isEmpty());
+        QVERIFY(snackbarText(_section).isEmpty());
+        QVERIFY(signedOutLayout());
+    }
+
+    void accountOutcomesAreReported_data() {
+        QTest::addColumn<bool>("signUp");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("sign-up needing confirmation") << true << true << kPassword << "syncDone" << false;
+        QTest::newRow("sign-up without confirmation") << true << false << kPassword << "syncDone" << true;
+        QTest::newRow("wrong password") << false << false << "wrong" << "syncFailed" << false;
+    }
+    void accountOutcomesAreReported() {
+        QFETCH(bool, signUp);
+        QFETCH(bool, confirm);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        QFETCH(bool, signedIn);
+        _backend->confirmEmails = confirm;
+        if (!signUp)
+            userWithAccount();
+        AccountDialog* dialog =
+            accountDialog(signUp ? _section->signUpButton() : _section->signInButton(), kEmail, password);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), signUp ? t().syncSignUp() : t().syncSignIn());
+        QTest::keyClick(dialog->passwordField(), Qt::Key_Return);
+        QTRY_COMPARE(snackbarText(_section), t().text(message.toUtf8().constData()));
+        QCOMPARE(signedInLayout(), signedIn);
+        QCOMPARE(signedOutLayout(), !signedIn);
+    }
+
+    void uploadReportsItsOutcome() {
+        signIn();
+        click(_section->pushButton());
+        QTRY_COMPARE(snackbarText(_section), t().syncDone());
+        QCOMPARE(_backend->rows.size(), size_t(1));
+        QCOMPARE(_backend->rows[0].profileName, QStringLiteral("Home"));
+
+        _backend->fault = FakeBackend::Fault::ServerError;
+        click(_section->pushButton());
+        QTRY_COMPARE(snackbarText(_section), t().syncFailed());
+        QVERIFY(signedInLayout());
+    }
+
+    void anAccountWithoutUploadsShowsNothingOnPull() {
+        signIn();
+        click(_section->pullButton());
+        QTRY_COMPARE(_backend->count(QStringLiteral("GET /rest/v1/profile_snapshots")), 1);
+        QTest::qWait(100);
+        QVERIFY(!openDialog(_section));
+        QVERIFY(snackbarText(_section).isEmpty());
+    }
+
+    void aFailedListingReportsAndShowsNoChoice() {
+        signIn();
+        _backend->fault = FakeBackend::Fault::Drop;
+        click(_section->pullButton());
+        QTRY_COMPARE(snackbarText(_section), t().syncFailed());
+        QVERIFY(!openDialog(_section));
+    }
+
+    void pullingASnapshotSwitchesToItsNewProfile() {
+        const QString user = userWithAccount();
+        const json document = documentOfP1();
+        addRow(user, QStringLiteral("Kitchen"), document, std::nullopt, std::nullopt);
+        addRow(user, QStringLiteral("School"), document, QStringLiteral("K7M2Q9XZ"),
+               QStringLiteral("2025-03-01T14:05:00.611123+00:00"));
+
+        click(_section->pullButton());
+        SnapshotChoiceDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<SnapshotChoiceDialog*>(openDialog(_section))));
+        QCOMPARE(dialog->windowTitle(), t().syncPull());
+        QListWidget* list = dialog->list();
+        // Newest first, undated last; the details as written, "–" without a share code.
+        QCOMPARE(list->count(), 3);
+        QVERIFY(list->item(0)->text().startsWith(QStringLiteral("Home\n1/2/2026 ")));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("School\n3/1/2025 14:05\nShare code: K7M2Q9XZ"));
+        QCOMPARE(list->item(2)->text(), QStringLiteral("Kitchen\n\nShare code: –"));
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QTRY_COMPARE(snackbarText(_section), t().importDone());
+        QCOMPARE(profileCount(), 2);
+        QVERIFY(activeProfileId() != QStringLiteral("p1"));
+        QCOMPARE(activeProfileProvider(*_scope).valueOrNull()->name, QStringLiteral("Home"));
+    }
+
+    void dismissingTheChoicePullsNothing() {
+        const QString user = userWithAccount();
+        addRow(user, QStringLiteral("Kitchen"), documentOfP1(), QStringLiteral("ABCDEFGH"), std::nullopt);
+        click(_section->pullButton());
+        QTRY_VERIFY(openDialog(_section));
+        test::clickOutside(_section);
+        QTRY_VERIFY(!openDialog(_section));
+        QTest::qWait(50);
+        QCOMPARE(_backend->count(QStringLiteral("GET /rest/v1/profile_snapshots?select=data")), 0);
+        QVERIFY(snackbarText(_section).isEmpty());
+        QCOMPARE(profileCount(), 1);
+    }
+
+    void aBadSnapshotFailsAndKeepsTheActiveProfile() {
+        const QString user = userWithAccount();
+        await(sync().signIn(kEmail, kPassword));
+        addRow(user, QStringLiteral("Odd"), json{{"format", "other"}}, QStringLiteral("ABCDEFGH"), std::nullopt);
+        click(_section->pullButton());
+        SnapshotChoiceDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<SnapshotChoiceDialog*>(openDialog(_section))));
+        QTest::keyClick(dialog->list(), Qt::Key_Down);
+        QTest::keyClick(dialog->list(), Qt::Key_Return);
+        QTRY_COMPARE(snackbarText(_section), t().syncFailed());
+        QCOMPARE(profileCount(), 1);
+        QCOMPARE(activeProfileId(), QStringLiteral("p1"));
+    }
+
+    void entryDetails_data() {
+        QTest::addColumn<QString>("updatedAt");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("UTC with microseconds") << "2025-03-01T14:05:00.611123+00:00" << "K7M2Q9XZ"
+                                               << "3/1/2025 14:05\nCode: K7M2Q9XZ";
+        QTest::newRow("another zone, shown as written") << "2025-12-31T23:59:59+05:30" << "K7M2Q9XZ"
+                                                         << "12/31/2025 23:59\nCode: K7M2Q9XZ";
+        QTest::newRow("Z and no seconds") << "2025-07-04T09:03Z" << "K7M2Q9XZ" << "7/4/2025 09:03\nCode: K7M2Q9XZ";
+        QTest::newRow("no zone") << "2025-07-04T09:03:00" << "" << "7/4/2025 09:03\nCode: –";
+        QTest::newRow("no time stamp, no code") << "" << "" << "\nCode: –";
+        QTest::newRow("not a time stamp") << "yesterday" << "K7M2Q9XZ" << "\nCode: K7M2Q9XZ";
+        QTest::newRow("no such day") << "2025-02-30T10:00:00Z" << "K7M2Q9XZ" << "\nCode: K7M2Q9XZ";
+    }
+    void entryDetails() {
+        QFETCH(QString, updatedAt);
+        QFETCH(QString, code);
+        QFETCH(QString, details);
+        const SnapshotRow row{QStringLiteral("id"), QStringLiteral("Home"),
+                              code.isEmpty() ? std::nullopt : std::optional<QString>(code),
+                              updatedAt.isEmpty() ? std::nullopt : std::optional<QString>(updatedAt)};
+        QCOMPARE(SnapshotChoiceDialog::entryDetails(row, QStringLiteral("Code")), details);
+    }
+};
+
+QTEST_MAIN(TestSyncSection)
+#include "tst_sync_section.moc"
