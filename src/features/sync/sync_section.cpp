@@ -6,6 +6,7 @@
 #include "features/sync/sync_provider.h"
 #include "features/sync/sync_service.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -14,12 +15,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace kalvo {
@@ -53,6 +57,67 @@ QLabel* heading(QWidget* parent) {
     label->setFont(font);
     return label;
 }
+
+constexpr int kTitleRole = Qt::UserRole + 1;
+constexpr int kDetailsRole = Qt::UserRole + 2;
+
+// A snapshot entry: the profile name on the first line, the details in a quieter colour below.
+class SnapshotEntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        const QRect area = opt.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+        const bool selected = opt.state & QStyle::State_Selected;
+        QFont titleFont = opt.font;
+        titleFont.setBold(true);
+        const int titleHeight = QFontMetrics(titleFont).height();
+        painter->save();
+        painter->setFont(titleFont);
+        painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const QString title = QFontMetrics(titleFont).elidedText(index.data(kTitleRole).toString(), Qt::ElideRight,
+                                                                 area.width());
+        style->drawItemText(painter, QRect(area.left(), area.top(), area.width(), titleHeight),
+                            Qt::AlignLeading | Qt::AlignVCenter, opt.palette, true, title);
+        painter->setFont(opt.font);
+        QColor quiet = opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        quiet.setAlphaF(0.7f);
+        painter->setPen(quiet);
+        painter->drawText(QRect(area.left(), area.top() + titleHeight + kLineGap, area.width(),
+                                area.height() - titleHeight - kLineGap),
+                          int(QStyle::visualAlignment(opt.direction, Qt::AlignLeading | Qt::AlignTop)),
+                          isolatedTimestamp(index.data(kDetailsRole).toString()));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        QFont titleFont = option.font;
+        titleFont.setBold(true);
+        const int height = QFontMetrics(titleFont).height() + kLineGap + 2 * QFontMetrics(option.font).lineSpacing();
+        return QSize(240, height + 2 * kPadding);
+    }
+
+private:
+    // The time stamp keeps its left-to-right order ("3/1/2025 14:05") inside right-to-left text.
+    static QString isolatedTimestamp(QString details) {
+        const qsizetype end = details.indexOf(QLatin1Char('\n'));
+        if (end > 0) {
+            details.insert(end, QChar(0x2069));   // pop directional isolate
+            details.insert(0, QChar(0x2066));     // left-to-right isolate
+        }
+        return details;
+    }
+
+    static constexpr int kPadding = 8;
+    static constexpr int kLineGap = 2;
+};
 
 QCoro::Task<void> pullAndSwitch(AppScope& scope, SyncService& sync, QString snapshotId) {
     const QString profileId = co_await sync.pullSnapshot(snapshotId);
@@ -155,14 +220,22 @@ SnapshotChoiceDialog::SnapshotChoiceDialog(const std::vector<SnapshotRow>& rows,
     layout->addWidget(caption);
     _list->setObjectName(QStringLiteral("snapshotList"));
     _list->setAccessibleName(t.syncPull());
-    _list->setWordWrap(true);
     _list->setSpacing(4);
+    _list->setItemDelegate(new SnapshotEntryDelegate(_list));
+    _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const SnapshotRow& row : rows) {
         const QString name = row.profileName.value_or(QString());
-        auto* item = new QListWidgetItem(name + QLatin1Char('\n') + entryDetails(row, t.shareCode()), _list);
+        const QString details = entryDetails(row, t.shareCode());
+        auto* item = new QListWidgetItem(name + QLatin1Char('\n') + details, _list);
         item->setData(Qt::UserRole, row.id);
+        item->setData(kTitleRole, name);
+        item->setData(kDetailsRole, details);
         item->setData(Qt::AccessibleTextRole, name);
     }
+    // Tall enough for every entry up to about six; more scroll.
+    const int entries = std::min<int>(_list->count(), 6);
+    const int entryHeight = _list->count() ? _list->sizeHintForRow(0) + 2 * _list->spacing() : 0;
+    _list->setMinimumHeight(entries * entryHeight + 2 * _list->frameWidth() + 2 * _list->spacing());
     layout->addWidget(_list);
     // A click or Enter on an entry chooses it.
     const auto choose = [this](QListWidgetItem* item) {
