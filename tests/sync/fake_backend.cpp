@@ -13,7 +13,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-QByteArray dump(const json& value) { return QByteArray::fromStdString(value.dump()); }
+QByteArray dump(const json& value) {
+    return QByteArray::fromStdString(value.dump());
+}
 
 QString str(const json& object, const char* key) {
     if (!object.is_object() || !object.contains(key) || !object[key].is_string())
@@ -21,7 +23,9 @@ QString str(const json& object, const char* key) {
     return QString::fromStdString(object[key].get<std::string>());
 }
 
-QString newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+QString newUuid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 QString decodeQueryPart(QByteArray part) {
     part.replace('+', ' ');
@@ -52,19 +56,32 @@ json restError(const char* code, const QString& message) {
 
 const char* reason(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 406: return "Not Acceptable";
-    case 409: return "Conflict";
-    case 422: return "Unprocessable Entity";
-    case 429: return "Too Many Requests";
-    case 502: return "Bad Gateway";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 406:
+        return "Not Acceptable";
+    case 409:
+        return "Conflict";
+    case 422:
+        return "Unprocessable Entity";
+    case 429:
+        return "Too Many Requests";
+    case 502:
+        return "Bad Gateway";
+    default:
+        return "Status";
     }
 }
 
@@ -164,13 +181,14 @@ void FakeBackend::_onReadyRead(QTcpSocket* socket) {
     buffer.clear();
 
     const qsizetype question = target.indexOf('?');
-    request.path = QString::fromUtf8(QByteArray::fromPercentEncoding(target.left(question < 0 ? target.size()
-                                                                                             : question)));
+    request.path =
+        QString::fromUtf8(QByteArray::fromPercentEncoding(target.left(question < 0 ? target.size() : question)));
     if (question >= 0) {
         request.rawQuery = target.mid(question + 1);
         for (const QByteArray& pair : request.rawQuery.split('&')) {
             const qsizetype eq = pair.indexOf('=');
-            request.query.append({decodeQueryPart(pair.left(eq)), eq < 0 ? QString() : decodeQueryPart(pair.mid(eq + 1))});
+            request.query.append(
+                {decodeQueryPart(pair.left(eq)), eq < 0 ? QString() : decodeQueryPart(pair.mid(eq + 1))});
         }
     }
     _answer(socket, request);
@@ -228,8 +246,8 @@ void FakeBackend::_answer(QTcpSocket* socket, const Request& request) {
 
 FakeBackend::Response FakeBackend::_handle(const Request& request) {
     if (request.headers.value("apikey") != apiKey.toUtf8()) {
-        violations.append(QStringLiteral("no or wrong apikey: %1 %2").arg(QString::fromUtf8(request.method),
-                                                                           request.path));
+        violations.append(
+            QStringLiteral("no or wrong apikey: %1 %2").arg(QString::fromUtf8(request.method), request.path));
         return {401, "application/json", dump(json{{"message", "Invalid API key"}})};
     }
     if (request.rawQuery.contains('+'))
@@ -278,12 +296,9 @@ json FakeBackend::_session(const User& user) {
     const QString refresh = QStringLiteral("r%1x").arg(_issued);
     _accessTokens.insert(access, Token{user.id});
     _refreshTokens.insert(refresh, Token{user.id});
-    return json{{"access_token", access.toStdString()},
-                {"token_type", "bearer"},
-                {"expires_in", tokenLifetimeSecs},
-                {"expires_at", now.toSecsSinceEpoch() + tokenLifetimeSecs},
-                {"refresh_token", refresh.toStdString()},
-                {"user", _user(user)}};
+    return json{{"access_token", access.toStdString()},   {"token_type", "bearer"},
+                {"expires_in", tokenLifetimeSecs},        {"expires_at", now.toSecsSinceEpoch() + tokenLifetimeSecs},
+                {"refresh_token", refresh.toStdString()}, {"user", _user(user)}};
 }
 
 FakeBackend::Response FakeBackend::_auth(const Request& request) {
@@ -323,7 +338,8 @@ FakeBackend::Response FakeBackend::_auth(const Request& request) {
         }
         return ok(_session(user));
     }
-    if (request.method == "POST" && request.path == QLatin1String("/auth/v1/token") && grant == QLatin1String("password")) {
+    if (request.method == "POST" && request.path == QLatin1String("/auth/v1/token") &&
+        grant == QLatin1String("password")) {
         const User* user = userByEmail(str(body, "email"));
         if (!user || user->password != str(body, "password")) {
             if (legacyErrors)
@@ -445,7 +461,8 @@ FakeBackend::Response FakeBackend::_rest(const Request& request, const QString& 
         }
         if (request.headers.value("accept") == "application/vnd.pgrst.object+json") {
             if (selected.size() != 1) {
-                json body = restError("PGRST116", QStringLiteral("JSON object requested, multiple (or no) rows returned"));
+                json body =
+                    restError("PGRST116", QStringLiteral("JSON object requested, multiple (or no) rows returned"));
                 body["details"] = QStringLiteral("The result contains %1 rows").arg(selected.size()).toStdString();
                 return {406, "application/json", dump(body)};
             }

@@ -68,7 +68,7 @@ public:
     Fault fault = Fault::None;
     QString faultPath;
     QByteArray faultMethod; // empty: any method
-    int faultCount = -1; // -1: every matching request
+    int faultCount = -1;    // -1: every matching request
 
     // Data.
     User& addUser(const QString& email, const QString& password, bool confirmed = true);
@@ -95,7 +95,7 @@ private:
         QByteArray method;
         QString path;
         QByteArray rawQuery;
-        QList<QPair<QString, QString>> query; // decoded as servers do ("+" is a space)
+        QList<QPair<QString, QString>> query;  // decoded as servers do ("+" is a space)
         QHash<QByteArray, QByteArray> headers; // lower-case names
         QByteArray body;
         QByteArray raw;

@@ -2,8 +2,8 @@
 // socket (no TCP port) and stopped at the end, and proves that one user can neither read nor change another's rows.
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -77,7 +77,8 @@ class TestSnapshotPolicies : public QObject {
         if (_runAs.isEmpty())
             process.start(path, args);
         else
-            process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), _runAs, QStringLiteral("--"), path} + args);
+            process.start(QStringLiteral("runuser"),
+                          QStringList{QStringLiteral("-u"), _runAs, QStringLiteral("--"), path} + args);
         process.waitForFinished(120000);
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromUtf8(process.readAll())};
@@ -122,8 +123,9 @@ class TestSnapshotPolicies : public QObject {
 
     void _stop() {
         if (_started)
-            _server(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), _data(), QStringLiteral("-m"),
-                                               QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
+            _server(QStringLiteral("pg_ctl"),
+                    {QStringLiteral("-D"), _data(), QStringLiteral("-m"), QStringLiteral("immediate"),
+                     QStringLiteral("-w"), QStringLiteral("stop")});
         _started = false;
     }
 
@@ -151,16 +153,18 @@ private Q_SLOTS:
         QVERIFY2(init.exitCode == 0, qPrintable(init.output));
         // Only a socket in our own folder: no TCP port, nothing shared with another server on this machine.
         const QString options = QStringLiteral("-c listen_addresses='' -k %1 -p 54329 -c fsync=off").arg(_dir.path());
-        Result start = _server(QStringLiteral("pg_ctl"),
-                               {QStringLiteral("-D"), _data(), QStringLiteral("-l"),
-                                _dir.filePath(QStringLiteral("server.log")), QStringLiteral("-o"), options,
-                                QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("start")});
+        Result start =
+            _server(QStringLiteral("pg_ctl"),
+                    {QStringLiteral("-D"), _data(), QStringLiteral("-l"), _dir.filePath(QStringLiteral("server.log")),
+                     QStringLiteral("-o"), options, QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
+                     QStringLiteral("start")});
         _started = start.exitCode == 0;
         QVERIFY2(_started, qPrintable(start.output));
 
-        Result env = _psql(QString::fromUtf8(kSupabaseEnvironment) +
-                           QStringLiteral("insert into auth.users values ('%1', 'a@example.org'), ('%2', 'b@example.org');")
-                               .arg(kUserA, kUserB));
+        Result env =
+            _psql(QString::fromUtf8(kSupabaseEnvironment) +
+                  QStringLiteral("insert into auth.users values ('%1', 'a@example.org'), ('%2', 'b@example.org');")
+                      .arg(kUserA, kUserB));
         QVERIFY2(env.exitCode == 0, qPrintable(env.output));
 
         QFile file(QStringLiteral(KALVO_SNAPSHOT_SQL));
@@ -168,11 +172,11 @@ private Q_SLOTS:
         Result schema = _psql(QString::fromUtf8(file.readAll()));
         QVERIFY2(schema.exitCode == 0, qPrintable(schema.output));
 
-        Result seed = _psql(QStringLiteral(
-                                "insert into public.profile_snapshots (id, user_id, profile_name, data, share_code) values "
-                                "('%1', '%2', 'Home', '{\"format\":\"kalvo-profile\"}', 'AAAAAAAA'), "
-                                "('%3', '%4', 'Garden', '{\"format\":\"kalvo-profile\"}', 'BBBBBBBB');")
-                                .arg(kRowA, kUserA, kRowB, kUserB));
+        Result seed = _psql(
+            QStringLiteral("insert into public.profile_snapshots (id, user_id, profile_name, data, share_code) values "
+                           "('%1', '%2', 'Home', '{\"format\":\"kalvo-profile\"}', 'AAAAAAAA'), "
+                           "('%3', '%4', 'Garden', '{\"format\":\"kalvo-profile\"}', 'BBBBBBBB');")
+                .arg(kRowA, kUserA, kRowB, kUserB));
         QVERIFY2(seed.exitCode == 0, qPrintable(seed.output));
     }
 
@@ -184,63 +188,84 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected"); // the output, or for a refusal "ERROR:" and part of the message
 
         // What the application does.
-        QTest::newRow("a user lists their own rows")
-            << "A" << "select profile_name from public.profile_snapshots where user_id = :A order by updated_at desc nulls last"
-            << "Home";
+        QTest::newRow("a user lists their own rows") << "A"
+                                                     << "select profile_name from public.profile_snapshots where "
+                                                        "user_id = :A order by updated_at desc nulls last"
+                                                     << "Home";
         QTest::newRow("a user reads their own row by id")
-            << "A" << "select data->>'format' from public.profile_snapshots where id = :A_ROW" << "kalvo-profile";
+            << "A"
+            << "select data->>'format' from public.profile_snapshots where id = :A_ROW"
+            << "kalvo-profile";
         QTest::newRow("an insert takes the signed-in user by default")
-            << "A" << "insert into public.profile_snapshots (profile_name, data, share_code) values ('Home 2', '{}', "
-                      "'ABCDEFGH') returning user_id = :A"
+            << "A"
+            << "insert into public.profile_snapshots (profile_name, data, share_code) values ('Home 2', '{}', "
+               "'ABCDEFGH') returning user_id = :A"
             << "t";
         QTest::newRow("a user updates their own row")
-            << "A" << "with u as (update public.profile_snapshots set data = '{\"x\":1}', updated_at = now() "
-                      "where id = :A_ROW returning 1) select count(*) from u"
+            << "A"
+            << "with u as (update public.profile_snapshots set data = '{\"x\":1}', updated_at = now() "
+               "where id = :A_ROW returning 1) select count(*) from u"
             << "1";
 
         // Another user's rows.
         QTest::newRow("another user's rows are not listed")
-            << "B" << "select count(*) from public.profile_snapshots where user_id = :A" << "0";
+            << "B"
+            << "select count(*) from public.profile_snapshots where user_id = :A"
+            << "0";
         QTest::newRow("all rows shows only one's own")
-            << "B" << "select string_agg(profile_name, ',') from public.profile_snapshots" << "Garden";
+            << "B"
+            << "select string_agg(profile_name, ',') from public.profile_snapshots"
+            << "Garden";
         QTest::newRow("another user's row cannot be read by id")
-            << "B" << "select count(*) from public.profile_snapshots where id = :A_ROW" << "0";
+            << "B"
+            << "select count(*) from public.profile_snapshots where id = :A_ROW"
+            << "0";
         QTest::newRow("another user's row cannot be updated")
-            << "B" << "with u as (update public.profile_snapshots set data = '{\"x\":1}' where id = :A_ROW "
-                      "returning 1) select count(*) from u"
+            << "B"
+            << "with u as (update public.profile_snapshots set data = '{\"x\":1}' where id = :A_ROW "
+               "returning 1) select count(*) from u"
             << "0";
         QTest::newRow("another user's row cannot be deleted")
-            << "B" << "with d as (delete from public.profile_snapshots where id = :A_ROW returning 1) "
-                      "select count(*) from d"
+            << "B"
+            << "with d as (delete from public.profile_snapshots where id = :A_ROW returning 1) "
+               "select count(*) from d"
             << "0";
         QTest::newRow("a row cannot be inserted for another user")
-            << "B" << "insert into public.profile_snapshots (user_id, profile_name, share_code) values (:A, 'X', 'CCCCCCCC')"
+            << "B"
+            << "insert into public.profile_snapshots (user_id, profile_name, share_code) values (:A, 'X', 'CCCCCCCC')"
             << "ERROR:  new row violates row-level security policy";
         QTest::newRow("an own row cannot be handed to another user")
-            << "A" << "update public.profile_snapshots set user_id = :B where id = :A_ROW"
+            << "A"
+            << "update public.profile_snapshots set user_id = :B where id = :A_ROW"
             << "ERROR:  permission denied";
         QTest::newRow("a share code never changes")
-            << "A" << "update public.profile_snapshots set share_code = 'DDDDDDDD' where id = :A_ROW"
+            << "A"
+            << "update public.profile_snapshots set share_code = 'DDDDDDDD' where id = :A_ROW"
             << "ERROR:  permission denied";
 
         // Without a signed-in user.
-        QTest::newRow("anonymous callers read nothing")
-            << "anon" << "select count(*) from public.profile_snapshots" << "ERROR:  permission denied";
+        QTest::newRow("anonymous callers read nothing") << "anon"
+                                                        << "select count(*) from public.profile_snapshots"
+                                                        << "ERROR:  permission denied";
         QTest::newRow("anonymous callers write nothing")
-            << "anon" << "insert into public.profile_snapshots (user_id, profile_name, share_code) values (:A, 'X', "
-                         "'CCCCCCCC')"
+            << "anon"
+            << "insert into public.profile_snapshots (user_id, profile_name, share_code) values (:A, 'X', "
+               "'CCCCCCCC')"
             << "ERROR:  permission denied";
 
         // The table's own rules.
         QTest::newRow("one row per user and profile name")
-            << "A" << "insert into public.profile_snapshots (profile_name, share_code) values ('Home', 'CCCCCCCC')"
+            << "A"
+            << "insert into public.profile_snapshots (profile_name, share_code) values ('Home', 'CCCCCCCC')"
             << "ERROR:  duplicate key value violates unique constraint";
         QTest::newRow("share codes only from the alphabet")
-            << "A" << "insert into public.profile_snapshots (profile_name, share_code) values ('Other', 'CCCCCCC1')"
+            << "A"
+            << "insert into public.profile_snapshots (profile_name, share_code) values ('Other', 'CCCCCCC1')"
             << "ERROR:  new row for relation \"profile_snapshots\" violates check constraint";
         QTest::newRow("the document is an object")
-            << "A" << "insert into public.profile_snapshots (profile_name, data, share_code) values ('Other', '[]', "
-                      "'CCCCCCCC')"
+            << "A"
+            << "insert into public.profile_snapshots (profile_name, data, share_code) values ('Other', '[]', "
+               "'CCCCCCCC')"
             << "ERROR:  new row for relation \"profile_snapshots\" violates check constraint";
     }
     void policies() {
@@ -257,9 +282,10 @@ private Q_SLOTS:
     }
 
     void refusedChangesLeftTheRowsAlone() {
-        const Result rows = _psql(QStringLiteral("select string_agg(user_id || ' ' || profile_name || ' ' || share_code "
-                                                 "|| ' ' || data::text, ' | ' order by profile_name) "
-                                                 "from public.profile_snapshots"));
+        const Result rows =
+            _psql(QStringLiteral("select string_agg(user_id || ' ' || profile_name || ' ' || share_code "
+                                 "|| ' ' || data::text, ' | ' order by profile_name) "
+                                 "from public.profile_snapshots"));
         QCOMPARE(rows.output, QStringLiteral("%1 Garden BBBBBBBB {\"format\": \"kalvo-profile\"} | %2 Home AAAAAAAA "
                                              "{\"format\": \"kalvo-profile\"}")
                                   .arg(kUserB, kUserA));

@@ -48,8 +48,8 @@ class TestSupabaseClient : public QObject {
     std::unique_ptr<test::FakeClock> _clock;
 
     std::unique_ptr<SupabaseClient> client(SecretStore* secrets) {
-        auto made = std::make_unique<SupabaseClient>(BackendSettings{_backend->url(), _backend->apiKey}, secrets,
-                                                     _clock.get());
+        auto made =
+            std::make_unique<SupabaseClient>(BackendSettings{_backend->url(), _backend->apiKey}, secrets, _clock.get());
         made->setTransferTimeout(2000);
         return made;
     }
@@ -75,13 +75,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("configured");
-        QTest::newRow("hosted project") << "https://abc.supabase.co" << "sb_publishable_x" << true;
-        QTest::newRow("no address") << "" << "sb_publishable_x" << false;
-        QTest::newRow("no key") << "https://abc.supabase.co" << "" << false;
-        QTest::newRow("plain http to another host") << "http://abc.supabase.co" << "k" << false;
-        QTest::newRow("plain http on loopback") << "http://127.0.0.1:5000" << "k" << true;
-        QTest::newRow("plain http on localhost") << "http://localhost:5000" << "k" << true;
-        QTest::newRow("not a web address") << "ftp://abc.supabase.co" << "k" << false;
+        QTest::newRow("hosted project") << "https://abc.supabase.co"
+                                        << "sb_publishable_x" << true;
+        QTest::newRow("no address") << ""
+                                    << "sb_publishable_x" << false;
+        QTest::newRow("no key") << "https://abc.supabase.co"
+                                << "" << false;
+        QTest::newRow("plain http to another host") << "http://abc.supabase.co"
+                                                    << "k" << false;
+        QTest::newRow("plain http on loopback") << "http://127.0.0.1:5000"
+                                                << "k" << true;
+        QTest::newRow("plain http on localhost") << "http://localhost:5000"
+                                                 << "k" << true;
+        QTest::newRow("not a web address") << "ftp://abc.supabase.co"
+                                           << "k" << false;
     }
     void settingsNeedAnAddressAKeyAndEncryptedTransport() {
         QFETCH(QString, url);
@@ -141,7 +148,8 @@ private Q_SLOTS:
                                          << "invalid_credentials";
         QTest::newRow("wrong password, older server") << kEmail << "wrong" << false << true << 400 << "invalid_grant";
         QTest::newRow("address taken") << kEmail << kPassword << true << false << 422 << "user_already_exists";
-        QTest::newRow("short password") << "new@example.org" << "abc" << true << false << 422 << "weak_password";
+        QTest::newRow("short password") << "new@example.org"
+                                        << "abc" << true << false << 422 << "weak_password";
     }
     void backendRefusalsBecomeOneErrorType() {
         QFETCH(QString, email);
@@ -362,10 +370,11 @@ private Q_SLOTS:
         // Member order survives the round trip.
         QCOMPARE(one["data"].dump(), std::string(R"({"format":"kalvo-profile","z":1,"y":2})"));
 
-        const BackendError none = errorOf(c->from(QStringLiteral("profile_snapshots"))
-                                              .select(QStringLiteral("data"))
-                                              .eq(QStringLiteral("id"), QStringLiteral("0b7c5e0e-0000-4000-8000-000000000000"))
-                                              .single());
+        const BackendError none =
+            errorOf(c->from(QStringLiteral("profile_snapshots"))
+                        .select(QStringLiteral("data"))
+                        .eq(QStringLiteral("id"), QStringLiteral("0b7c5e0e-0000-4000-8000-000000000000"))
+                        .single());
         QCOMPARE(none.httpStatus(), 406);
         QCOMPARE(none.code(), QStringLiteral("PGRST116"));
     }
@@ -374,8 +383,8 @@ private Q_SLOTS:
         QStringList logged;
         static QStringList* sink = nullptr;
         sink = &logged;
-        const QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { sink->append(text); });
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { sink->append(text); });
         _backend->echoRequestsInErrors = true;
         _backend->addUser(kEmail, kPassword);
         auto c = client(_secrets.get());
@@ -390,8 +399,8 @@ private Q_SLOTS:
 
         const QString all = texts.join(QLatin1Char('\n')) + logged.join(QLatin1Char('\n'));
         QVERIFY2(all.contains(QLatin1String("Invalid login credentials")), qPrintable(all));
-        for (const QString& secret : {QStringLiteral("my secret words"), _backend->apiKey, session.accessToken,
-                                      session.refreshToken})
+        for (const QString& secret :
+             {QStringLiteral("my secret words"), _backend->apiKey, session.accessToken, session.refreshToken})
             QVERIFY2(!all.contains(secret), qPrintable(all));
     }
 };

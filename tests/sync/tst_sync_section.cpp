@@ -104,12 +104,14 @@ private Q_SLOTS:
         useBackendSettings(*_scope, BackendSettings{_backend->url(), _backend->apiKey});
         supabaseClientProvider(*_scope).setTransferTimeout(500);
         await(db().transaction([](DbSession& s) {
-            s.insert(ProfilesCompanion{.id = QStringLiteral("p1"), .name = QStringLiteral("Home"),
-                                       .languageCode = QStringLiteral("en")});
-            s.insert(BoardsCompanion{.id = QStringLiteral("b1"), .profileId = QStringLiteral("p1"),
-                                     .name = QStringLiteral("Starter"), .rootPageId = QStringLiteral("r1")});
-            s.insert(PagesCompanion{.id = QStringLiteral("r1"), .boardId = QStringLiteral("b1"),
-                                    .name = QStringLiteral("Home")});
+            s.insert(ProfilesCompanion{
+                .id = QStringLiteral("p1"), .name = QStringLiteral("Home"), .languageCode = QStringLiteral("en")});
+            s.insert(BoardsCompanion{.id = QStringLiteral("b1"),
+                                     .profileId = QStringLiteral("p1"),
+                                     .name = QStringLiteral("Starter"),
+                                     .rootPageId = QStringLiteral("r1")});
+            s.insert(PagesCompanion{
+                .id = QStringLiteral("r1"), .boardId = QStringLiteral("b1"), .name = QStringLiteral("Home")});
         }));
         await(activeProfileNotifier(*_scope).switchTo(QStringLiteral("p1")));
         _window = std::make_unique<QWidget>();
@@ -144,8 +146,8 @@ private Q_SLOTS:
 
     void signingInShowsTheAccountAndItsThreeButtons() {
         userWithAccount();
-        AccountDialog* dialog = accountDialog(_section->signInButton(), QStringLiteral("  ") + kEmail + QStringLiteral(" "),
-                                              kPassword);
+        AccountDialog* dialog =
+            accountDialog(_section->signInButton(), QStringLiteral("  ") + kEmail + QStringLiteral(" "), kPassword);
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), t().syncSignIn());
         QCOMPARE(dialog->passwordField()->echoMode(), QLineEdit::Password);
@@ -190,7 +192,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("signedIn");
         QTest::newRow("sign-up needing confirmation") << true << true << kPassword << "syncDone" << false;
         QTest::newRow("sign-up without confirmation") << true << false << kPassword << "syncDone" << true;
-        QTest::newRow("wrong password") << false << false << "wrong" << "syncFailed" << false;
+        QTest::newRow("wrong password") << false << false << "wrong"
+                                        << "syncFailed" << false;
     }
     void accountOutcomesAreReported() {
         QFETCH(bool, signUp);
@@ -297,15 +300,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("updatedAt");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("details");
-        QTest::newRow("UTC with microseconds") << "2025-03-01T14:05:00.611123+00:00" << "K7M2Q9XZ"
+        QTest::newRow("UTC with microseconds") << "2025-03-01T14:05:00.611123+00:00"
+                                               << "K7M2Q9XZ"
                                                << "3/1/2025 14:05\nCode: K7M2Q9XZ";
-        QTest::newRow("another zone, shown as written") << "2025-12-31T23:59:59+05:30" << "K7M2Q9XZ"
-                                                         << "12/31/2025 23:59\nCode: K7M2Q9XZ";
-        QTest::newRow("Z and no seconds") << "2025-07-04T09:03Z" << "K7M2Q9XZ" << "7/4/2025 09:03\nCode: K7M2Q9XZ";
-        QTest::newRow("no zone") << "2025-07-04T09:03:00" << "" << "7/4/2025 09:03\nCode: –";
-        QTest::newRow("no time stamp, no code") << "" << "" << "\nCode: –";
-        QTest::newRow("not a time stamp") << "yesterday" << "K7M2Q9XZ" << "\nCode: K7M2Q9XZ";
-        QTest::newRow("no such day") << "2025-02-30T10:00:00Z" << "K7M2Q9XZ" << "\nCode: K7M2Q9XZ";
+        QTest::newRow("another zone, shown as written") << "2025-12-31T23:59:59+05:30"
+                                                        << "K7M2Q9XZ"
+                                                        << "12/31/2025 23:59\nCode: K7M2Q9XZ";
+        QTest::newRow("Z and no seconds") << "2025-07-04T09:03Z"
+                                          << "K7M2Q9XZ"
+                                          << "7/4/2025 09:03\nCode: K7M2Q9XZ";
+        QTest::newRow("no zone") << "2025-07-04T09:03:00"
+                                 << ""
+                                 << "7/4/2025 09:03\nCode: –";
+        QTest::newRow("no time stamp, no code") << ""
+                                                << ""
+                                                << "\nCode: –";
+        QTest::newRow("not a time stamp") << "yesterday"
+                                          << "K7M2Q9XZ"
+                                          << "\nCode: K7M2Q9XZ";
+        QTest::newRow("no such day") << "2025-02-30T10:00:00Z"
+                                     << "K7M2Q9XZ"
+                                     << "\nCode: K7M2Q9XZ";
     }
     void entryDetails() {
         QFETCH(QString, updatedAt);

@@ -31,13 +31,20 @@ const QString kPassword = QStringLiteral("s3cret-words");
 void createProfile(AppDatabase& db, const QString& id, const QString& name, const QString& label) {
     await(db.transaction([=](DbSession& s) {
         s.insert(ProfilesCompanion{.id = id, .name = name, .languageCode = QStringLiteral("en")});
-        s.insert(BoardsCompanion{.id = id + QStringLiteral("-b"), .profileId = id, .name = QStringLiteral("Starter"),
+        s.insert(BoardsCompanion{.id = id + QStringLiteral("-b"),
+                                 .profileId = id,
+                                 .name = QStringLiteral("Starter"),
                                  .rootPageId = id + QStringLiteral("-p")});
-        s.insert(PagesCompanion{.id = id + QStringLiteral("-p"), .boardId = id + QStringLiteral("-b"),
-                                .name = QStringLiteral("Home")});
-        s.insert(BoardButtonsCompanion{.id = id + QStringLiteral("-w"), .pageId = id + QStringLiteral("-p"), .row = 0,
-                                       .col = 0, .label = label, .colorKey = QStringLiteral("verb")});
-        s.insert(PhrasesCompanion{.id = id + QStringLiteral("-f"), .profileId = id, .textContent = QStringLiteral("Hello")});
+        s.insert(PagesCompanion{
+            .id = id + QStringLiteral("-p"), .boardId = id + QStringLiteral("-b"), .name = QStringLiteral("Home")});
+        s.insert(BoardButtonsCompanion{.id = id + QStringLiteral("-w"),
+                                       .pageId = id + QStringLiteral("-p"),
+                                       .row = 0,
+                                       .col = 0,
+                                       .label = label,
+                                       .colorKey = QStringLiteral("verb")});
+        s.insert(
+            PhrasesCompanion{.id = id + QStringLiteral("-f"), .profileId = id, .textContent = QStringLiteral("Hello")});
     }));
 }
 
@@ -151,15 +158,18 @@ private Q_SLOTS:
         QTest::newRow("no format") << QByteArray(R"({"profile":{}})") << "Not a Kalvo profile file";
         QTest::newRow("an array") << QByteArray("[1,2]") << "Not a Kalvo profile file";
         QTest::newRow("a text") << QByteArray(R"("kalvo-profile")") << "Not a Kalvo profile file";
-        QTest::newRow("a profile without boards") << QByteArray(R"({"format":"kalvo-profile","version":1,"profile":{"id":"x","name":"X","languageCode":"en"}})")
-                                                  << QString();
+        QTest::newRow("a profile without boards")
+            << QByteArray(
+                   R"({"format":"kalvo-profile","version":1,"profile":{"id":"x","name":"X","languageCode":"en"}})")
+            << QString();
     }
     void aSnapshotThatIsNotAProfileCreatesNothing() {
         QFETCH(QByteArray, data);
         QFETCH(QString, message);
         const QString user = signedInUser();
-        const QString id = _backend->addRow(user, QStringLiteral("Odd"), json::parse(data.toStdString()),
-                                            QStringLiteral("ABCDEFGH"), std::nullopt)
+        const QString id = _backend
+                               ->addRow(user, QStringLiteral("Odd"), json::parse(data.toStdString()),
+                                        QStringLiteral("ABCDEFGH"), std::nullopt)
                                .id;
         const QString failure = failureOf(sync().pullSnapshot(id));
         QVERIFY(!failure.isEmpty());
@@ -171,9 +181,11 @@ private Q_SLOTS:
     void pullingARowThatIsNotThereFails() {
         const QString user = signedInUser();
         const QString theirs = _backend->addUser(QStringLiteral("b@example.org"), kPassword).id;
-        const QString otherRow = _backend->addRow(theirs, QStringLiteral("Theirs"), profileDocument(QStringLiteral("kalvo-profile")),
-                                                  QStringLiteral("ABCDEFGH"), std::nullopt)
-                                     .id;
+        const QString otherRow =
+            _backend
+                ->addRow(theirs, QStringLiteral("Theirs"), profileDocument(QStringLiteral("kalvo-profile")),
+                         QStringLiteral("ABCDEFGH"), std::nullopt)
+                .id;
         // Another user's row is not readable: the backend answers "no row".
         try {
             await(sync().pullSnapshot(otherRow));

@@ -52,7 +52,9 @@ std::optional<json> parseJson(const QByteArray& bytes) {
     return parsed;
 }
 
-QByteArray dump(const json& value) { return QByteArray::fromStdString(value.dump()); }
+QByteArray dump(const json& value) {
+    return QByteArray::fromStdString(value.dump());
+}
 
 // Every character outside the unreserved set is percent-encoded, "+" included: many servers read a bare "+" in a
 // query as a space.
@@ -66,7 +68,9 @@ QByteArray encodeQuery(const QList<QPair<QString, QString>>& query) {
     return out;
 }
 
-bool isSuccess(int status) { return status >= 200 && status < 300; }
+bool isSuccess(int status) {
+    return status >= 200 && status < 300;
+}
 
 // Coroutines waiting for something another coroutine is doing; resumed from the event loop, never inside the
 // code that finishes the work. Holds only a pointer (GCC 12 may copy awaiters).
@@ -79,13 +83,16 @@ struct QueueAwaiter {
 
 void resumeAll(QObject* context, std::vector<std::coroutine_handle<>>& queue) {
     for (auto h : std::exchange(queue, {}))
-        QMetaObject::invokeMethod(context, [h] { h.resume(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context, [h] { h.resume(); }, Qt::QueuedConnection);
 }
 
 // Removes a password from the list of secrets to scrub when the call that uses it ends.
 class PasswordInFlight {
 public:
-    PasswordInFlight(std::vector<QString>& list, const QString& password) : _list(list), _password(password) {
+    PasswordInFlight(std::vector<QString>& list, const QString& password)
+        : _list(list)
+        , _password(password) {
         _list.push_back(password);
     }
     ~PasswordInFlight() {
@@ -340,8 +347,7 @@ QCoro::Task<SupabaseClient::Reply> SupabaseClient::_send(Request request, QStrin
         throw BackendError(Kind::Network, QStringLiteral("The backend could not be reached"));
     if (!status.isValid())
         throw BackendError(Kind::BadReply, QStringLiteral("The backend's answer could not be read"));
-    co_return Reply{status.toInt(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
-                    reply->readAll()};
+    co_return Reply{status.toInt(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll()};
 }
 
 QString SupabaseClient::_redacted(QString text) const {

@@ -16,9 +16,13 @@ SupabaseClient& clientCell(AppScope& scope, BackendSettings settings) {
 
 } // namespace
 
-SupabaseClient& supabaseClientProvider(AppScope& scope) { return clientCell(scope, BackendSettings::fromBuild()); }
+SupabaseClient& supabaseClientProvider(AppScope& scope) {
+    return clientCell(scope, BackendSettings::fromBuild());
+}
 
-void useBackendSettings(AppScope& scope, BackendSettings settings) { clientCell(scope, std::move(settings)); }
+void useBackendSettings(AppScope& scope, BackendSettings settings) {
+    clientCell(scope, std::move(settings));
+}
 
 SyncService& syncServiceProvider(AppScope& scope) {
     return scope.cell<SyncService>("syncServiceProvider", [&] {
@@ -27,6 +31,8 @@ SyncService& syncServiceProvider(AppScope& scope) {
     });
 }
 
-void initializeBackend(AppScope& scope) { ignoreFailure(supabaseClientProvider(scope).ensureInitialized()); }
+void initializeBackend(AppScope& scope) {
+    ignoreFailure(supabaseClientProvider(scope).ensureInitialized());
+}
 
 } // namespace kalvo

@@ -82,8 +82,8 @@ public:
         painter->save();
         painter->setFont(titleFont);
         painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        const QString title = QFontMetrics(titleFont).elidedText(index.data(kTitleRole).toString(), Qt::ElideRight,
-                                                                 area.width());
+        const QString title =
+            QFontMetrics(titleFont).elidedText(index.data(kTitleRole).toString(), Qt::ElideRight, area.width());
         style->drawItemText(painter, QRect(area.left(), area.top(), area.width(), titleHeight),
                             Qt::AlignLeading | Qt::AlignVCenter, opt.palette, true, title);
         painter->setFont(opt.font);
@@ -109,8 +109,8 @@ private:
     static QString isolatedTimestamp(QString details) {
         const qsizetype end = details.indexOf(QLatin1Char('\n'));
         if (end > 0) {
-            details.insert(end, QChar(0x2069));   // pop directional isolate
-            details.insert(0, QChar(0x2066));     // left-to-right isolate
+            details.insert(end, QChar(0x2069)); // pop directional isolate
+            details.insert(0, QChar(0x2066));   // left-to-right isolate
         }
         return details;
     }
@@ -288,9 +288,8 @@ SyncSection::SyncSection(AppScope& scope, Profile profile, QWidget* parent)
         const QString name = _profile.name;
         runReported([&sync, id, name] { return sync.pushProfile(id, name); }, "syncDone");
     });
-    connect(_signOut, &QPushButton::clicked, this, [this, &sync] {
-        runReported([&sync] { return sync.signOut(); }, "ok");
-    });
+    connect(_signOut, &QPushButton::clicked, this,
+            [this, &sync] { runReported([&sync] { return sync.signOut(); }, "ok"); });
     connect(_pull, &QPushButton::clicked, this, [this] { _onPull(); });
     connect(_signIn, &QPushButton::clicked, this, [this] { _onAccount(AccountMode::SignIn); });
     connect(_signUp, &QPushButton::clicked, this, [this] { _onAccount(AccountMode::SignUp); });

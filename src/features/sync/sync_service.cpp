@@ -57,9 +57,13 @@ SyncService::SyncService(AppDatabase& db, SupabaseClient& client, const Clock* c
     connect(&client, &SupabaseClient::sessionChanged, this, &SyncService::changed);
 }
 
-QCoro::Task<void> SyncService::ensureInitialized() { return _client.ensureInitialized(); }
+QCoro::Task<void> SyncService::ensureInitialized() {
+    return _client.ensureInitialized();
+}
 
-bool SyncService::signedIn() const { return _client.session().has_value(); }
+bool SyncService::signedIn() const {
+    return _client.session().has_value();
+}
 
 std::optional<QString> SyncService::userEmail() const {
     if (!_client.session())
@@ -84,7 +88,9 @@ QCoro::Task<void> SyncService::signIn(QString email, QString password) {
     co_await _client.signInWithPassword(email, password);
 }
 
-QCoro::Task<void> SyncService::signOut() { return _client.signOut(); }
+QCoro::Task<void> SyncService::signOut() {
+    return _client.signOut();
+}
 
 QCoro::Task<std::vector<SnapshotRow>> SyncService::listSnapshots() {
     co_await _client.ensureInitialized();
@@ -107,7 +113,8 @@ QCoro::Task<QString> SyncService::pullSnapshot(QString snapshotId) {
     co_await _client.ensureInitialized();
     _requireUserId();
     // No user filter: the backend's access rules decide which rows can be read.
-    json row = co_await _client.from(kTable).select(QStringLiteral("data")).eq(QStringLiteral("id"), snapshotId).single();
+    json row =
+        co_await _client.from(kTable).select(QStringLiteral("data")).eq(QStringLiteral("id"), snapshotId).single();
     if (!row.is_object() || !row.contains("data") || !row["data"].is_object())
         throw ProfileFormatError("Not a Kalvo profile file");
     BackupService backup(_db);
