@@ -13,6 +13,7 @@
 #include <QNetworkRequest>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -402,7 +403,8 @@ std::optional<AuthSession> SupabaseClient::_sessionFrom(const json& body) const 
     session.userId = jsonString(userObject, "id");
     session.email = jsonString(userObject, "email");
     // The deadline counts from receipt on this device's clock, which may be off from the server's.
-    session.expiresAt = _nowSecs() + std::max<qint64>(0, lifetime->get<qint64>());
+    // A lifetime outside zero to a year is not one the backend gives; clamping keeps the arithmetic defined.
+    session.expiresAt = _nowSecs() + qint64(std::clamp(lifetime->get<double>(), 0.0, 365.0 * 86400));
     if (session.accessToken.isEmpty() || session.refreshToken.isEmpty() || session.userId.isEmpty())
         return std::nullopt;
     return session;
