@@ -11,6 +11,7 @@
 #include "features/shared/onboarding_gate.h"
 #include "features/sync/obf_exchange.h"
 #include "features/sync/sync_provider.h"
+#include "features/sync/sync_section.h"
 #include "features/talker/talker_screen.h"
 #include "features/watch/watch_bridge.h"
 
@@ -29,6 +30,7 @@ RunningApp::RunningApp(const Platform& platform, WatchBridge* watchBridge)
     installPhrasesAction(*talker, *_scope, footer);
     installSettingsAction(*talker, *_scope);
     installEditingActions(*talker, *_scope);
+    installSyncSection(*_scope);
     _root->setHome(new OnboardingGate(*_scope, talker));
 }
 

@@ -2,6 +2,7 @@
 #include "app/app_scope.h"
 #include "data/db/app_database.h"
 #include "fake_backend.h"
+#include "features/settings/settings_sheet.h"
 #include "features/sync/supabase_client.h"
 #include "features/sync/sync_provider.h"
 #include "features/sync/sync_section.h"
@@ -142,6 +143,22 @@ private Q_SLOTS:
         QCOMPARE(exportButton->text(), t().obfExport());
         QVERIFY(_section->exchangeRow()->layout()->indexOf(exportButton) <
                 _section->exchangeRow()->layout()->indexOf(importButton));
+    }
+
+    void theSettingsSheetEndsWithTheSectionOfTheActiveProfile() {
+        installSyncSection(*_scope);
+        extendSyncSection(*_scope, [](SyncSection& section) {
+            section.addExchangeButton(QStringLiteral("file_upload"), "obfExport");
+        });
+        ignoreFailure(showSettingsSheet(_window.get(), *_scope));
+        QDialog* sheet = nullptr;
+        QTRY_VERIFY((sheet = qobject_cast<SettingsSheet*>(openDialog(_window.get()))));
+        const auto sections = sheet->findChildren<SyncSection*>();
+        QCOMPARE(sections.size(), 1);
+        QCOMPARE(sections[0]->profile().id, QStringLiteral("p1"));
+        QCOMPARE(sections[0]->exchangeRow()->findChildren<QPushButton*>().size(), 1);
+        sheet->reject();
+        QTRY_VERIFY(!openDialog(_window.get()));
     }
 
     void signingInShowsTheAccountAndItsThreeButtons() {

@@ -1,6 +1,9 @@
 #include "features/sync/sync_section.h"
 
 #include "app/app_providers.h"
+#include "app/app_scope.h"
+#include "features/settings/settings_controls.h"
+#include "features/settings/settings_sheet.h"
 #include "features/shared/icons.h"
 #include "features/shared/modal.h"
 #include "features/sync/sync_provider.h"
@@ -10,8 +13,6 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,29 +33,28 @@ namespace {
 
 constexpr int kIconSize = 20;
 
+// A row of buttons from the leading edge that wraps when the section is narrow.
 QWidget* buttonRow(QWidget* parent, std::initializer_list<QPushButton*> buttons) {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* flow = new FlowLayout(row, 8, 8);
+    flow->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* b : buttons)
-        layout->addWidget(b);
-    layout->addStretch(1);
+        flow->addWidget(b);
     return row;
 }
 
 QPushButton* actionButton(QWidget* parent, const char* objectName) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(objectName));
+    button->setFlat(true);
     button->setIconSize(QSize(kIconSize, kIconSize));
     return button;
 }
 
 QLabel* heading(QWidget* parent) {
     auto* label = new QLabel(parent);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.1);
-    label->setFont(font);
+    label->setWordWrap(true);
+    label->setFont(titleMediumFont(label->font()));
     return label;
 }
 
@@ -136,7 +136,32 @@ std::function<QCoro::Task<void>()> pullOperation(AppScope& scope, SyncService& s
     return [&scope, &sync, snapshotId] { return pullAndSwitch(scope, sync, snapshotId); };
 }
 
+// What other features add to every section (the board exchange buttons).
+struct SectionExtensions : QObject {
+    std::vector<std::function<void(SyncSection&)>> extend;
+};
+
+SectionExtensions& sectionExtensions(AppScope& scope) {
+    return scope.cell<SectionExtensions>("syncSectionExtensions", [] { return std::make_unique<SectionExtensions>(); });
+}
+
 } // namespace
+
+void installSyncSection(AppScope& scope) {
+    addSettingsSection(scope, [](AppScope& s) -> QWidget* {
+        const Profile* profile = activeProfileProvider(s).valueOrNull();
+        if (!profile)
+            return nullptr;
+        auto* section = new SyncSection(s, *profile);
+        for (const auto& extend : sectionExtensions(s).extend)
+            extend(*section);
+        return section;
+    });
+}
+
+void extendSyncSection(AppScope& scope, std::function<void(SyncSection&)> extend) {
+    sectionExtensions(scope).extend.push_back(std::move(extend));
+}
 
 QDateTime parseBackendTimestamp(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral(
@@ -268,18 +293,21 @@ SyncSection::SyncSection(AppScope& scope, Profile profile, QWidget* parent)
     _signedInRow = buttonRow(this, {_push, _pull, _signOut});
     _signedOutRow = buttonRow(this, {_signIn, _signUp});
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Sunken);
     _exchangeTitle = heading(this);
     _exchangeRow = buttonRow(this, {});
 
+    layout->setSpacing(0);
     layout->addWidget(_title);
+    layout->addSpacing(8);
     layout->addWidget(_signedInLine);
+    layout->addSpacing(4);
     layout->addWidget(_signedInRow);
     layout->addWidget(_signedOutRow);
-    layout->addWidget(divider);
+    layout->addSpacing(8);
+    layout->addWidget(makeDivider(this));
+    layout->addSpacing(16);
     layout->addWidget(_exchangeTitle);
+    layout->addSpacing(8);
     layout->addWidget(_exchangeRow);
 
     SyncService& sync = syncServiceProvider(_scope);
@@ -302,8 +330,7 @@ SyncSection::SyncSection(AppScope& scope, Profile profile, QWidget* parent)
 
 QPushButton* SyncSection::addExchangeButton(const QString& iconName, const char* textKey) {
     auto* button = actionButton(_exchangeRow, textKey);
-    auto* row = static_cast<QHBoxLayout*>(_exchangeRow->layout());
-    row->insertWidget(int(_exchangeButtons.size()), button);
+    _exchangeRow->layout()->addWidget(button);
     _exchangeButtons.push_back({button, iconName, textKey});
     _retranslate();
     _applyIcons();

@@ -81,6 +81,12 @@ private:
     std::vector<ExchangeButton> _exchangeButtons;
 };
 
+// Shows a SyncSection for the active profile at the end of every settings sheet opened from now on.
+void installSyncSection(AppScope& scope);
+// Runs extend on every SyncSection the settings sheet makes from now on (for example to add the board exchange
+// buttons with addExchangeButton).
+void extendSyncSection(AppScope& scope, std::function<void(SyncSection&)> extend);
+
 // The e-mail and password dialog of the account, titled by its action (sign in or create account).
 class AccountDialog : public QDialog {
     Q_OBJECT
