@@ -136,27 +136,28 @@ private Q_SLOTS:
         QCOMPARE(_section->signInButton()->text(), t().syncSignIn());
         QCOMPARE(_section->signUpButton()->text(), t().syncSignUp());
         QCOMPARE(_section->exchangeTitle()->text(), t().boardExchange());
-        // The board exchange buttons go into their own row, in the order they are added.
-        QPushButton* exportButton = _section->addExchangeButton(QStringLiteral("file_upload"), "obfExport");
-        QPushButton* importButton = _section->addExchangeButton(QStringLiteral("file_download"), "obfImport");
-        QCOMPARE(exportButton->parentWidget(), _section->exchangeRow());
-        QCOMPARE(exportButton->text(), t().obfExport());
-        QVERIFY(_section->exchangeRow()->layout()->indexOf(exportButton) <
-                _section->exchangeRow()->layout()->indexOf(importButton));
+        // The board exchange row: export, then import.
+        QLayout* row = _section->exchangeRow()->layout();
+        QCOMPARE(row->count(), 2);
+        QCOMPARE(row->itemAt(0)->widget(), _section->exportBoardButton());
+        QCOMPARE(row->itemAt(1)->widget(), _section->importBoardButton());
+        QCOMPARE(_section->exportBoardButton()->text(), t().obfExport());
+        QCOMPARE(_section->importBoardButton()->text(), t().obfImport());
+        QVERIFY(_section->exportBoardButton()->isVisible() && _section->importBoardButton()->isVisible());
     }
 
     void theSettingsSheetEndsWithTheSectionOfTheActiveProfile() {
         installSyncSection(*_scope);
-        extendSyncSection(*_scope, [](SyncSection& section) {
-            section.addExchangeButton(QStringLiteral("file_upload"), "obfExport");
-        });
         ignoreFailure(showSettingsSheet(_window.get(), *_scope));
         QDialog* sheet = nullptr;
         QTRY_VERIFY((sheet = qobject_cast<SettingsSheet*>(openDialog(_window.get()))));
         const auto sections = sheet->findChildren<SyncSection*>();
         QCOMPARE(sections.size(), 1);
         QCOMPARE(sections[0]->profile().id, QStringLiteral("p1"));
-        QCOMPARE(sections[0]->exchangeRow()->findChildren<QPushButton*>().size(), 1);
+        // Its board exchange works from the sheet.
+        QTest::mouseClick(sections[0]->exportBoardButton(), Qt::LeftButton);
+        QTRY_COMPARE(_fakes->share.shared.size(), size_t(1));
+        QCOMPARE(_fakes->share.shared[0].fileName, QStringLiteral("kalvo_Home.obz"));
         sheet->reject();
         QTRY_VERIFY(!openDialog(_window.get()));
     }

@@ -6,6 +6,7 @@
 #include "features/settings/settings_sheet.h"
 #include "features/shared/icons.h"
 #include "features/shared/modal.h"
+#include "features/sync/obf_exchange.h"
 #include "features/sync/sync_provider.h"
 #include "features/sync/sync_service.h"
 
@@ -136,15 +137,6 @@ std::function<QCoro::Task<void>()> pullOperation(AppScope& scope, SyncService& s
     return [&scope, &sync, snapshotId] { return pullAndSwitch(scope, sync, snapshotId); };
 }
 
-// What other features add to every section (the board exchange buttons).
-struct SectionExtensions : QObject {
-    std::vector<std::function<void(SyncSection&)>> extend;
-};
-
-SectionExtensions& sectionExtensions(AppScope& scope) {
-    return scope.cell<SectionExtensions>("syncSectionExtensions", [] { return std::make_unique<SectionExtensions>(); });
-}
-
 } // namespace
 
 void installSyncSection(AppScope& scope) {
@@ -152,15 +144,8 @@ void installSyncSection(AppScope& scope) {
         const Profile* profile = activeProfileProvider(s).valueOrNull();
         if (!profile)
             return nullptr;
-        auto* section = new SyncSection(s, *profile);
-        for (const auto& extend : sectionExtensions(s).extend)
-            extend(*section);
-        return section;
+        return new SyncSection(s, *profile);
     });
-}
-
-void extendSyncSection(AppScope& scope, std::function<void(SyncSection&)> extend) {
-    sectionExtensions(scope).extend.push_back(std::move(extend));
 }
 
 QDateTime parseBackendTimestamp(const QString& text) {
@@ -294,7 +279,9 @@ SyncSection::SyncSection(AppScope& scope, Profile profile, QWidget* parent)
     _signedOutRow = buttonRow(this, {_signIn, _signUp});
 
     _exchangeTitle = heading(this);
-    _exchangeRow = buttonRow(this, {});
+    _exportBoard = actionButton(this, "obfExport");
+    _importBoard = actionButton(this, "obfImport");
+    _exchangeRow = buttonRow(this, {_exportBoard, _importBoard});
 
     layout->setSpacing(0);
     layout->addWidget(_title);
@@ -322,19 +309,11 @@ SyncSection::SyncSection(AppScope& scope, Profile profile, QWidget* parent)
     connect(_signIn, &QPushButton::clicked, this, [this] { _onAccount(AccountMode::SignIn); });
     connect(_signUp, &QPushButton::clicked, this, [this] { _onAccount(AccountMode::SignUp); });
     connect(&sync, &SyncService::changed, this, &SyncSection::_refresh);
+    connectBoardExchange(_scope, _profile, _exportBoard, _importBoard);
 
     _retranslate();
     _applyIcons();
     _refresh();
-}
-
-QPushButton* SyncSection::addExchangeButton(const QString& iconName, const char* textKey) {
-    auto* button = actionButton(_exchangeRow, textKey);
-    _exchangeRow->layout()->addWidget(button);
-    _exchangeButtons.push_back({button, iconName, textKey});
-    _retranslate();
-    _applyIcons();
-    return button;
 }
 
 QCoro::Task<void> SyncSection::runReported(std::function<QCoro::Task<void>()> operation, const char* successKey) {
@@ -369,8 +348,8 @@ void SyncSection::_retranslate() {
     _signIn->setText(t.syncSignIn());
     _signUp->setText(t.syncSignUp());
     _exchangeTitle->setText(t.boardExchange());
-    for (const ExchangeButton& b : _exchangeButtons)
-        b.button->setText(t.text(b.textKey));
+    _exportBoard->setText(t.obfExport());
+    _importBoard->setText(t.obfImport());
     _refresh();
 }
 
@@ -381,8 +360,8 @@ void SyncSection::_applyIcons() {
     _signOut->setIcon(themedIcon(QStringLiteral("logout"), color, kIconSize));
     _signIn->setIcon(themedIcon(QStringLiteral("login"), color, kIconSize));
     _signUp->setIcon(themedIcon(QStringLiteral("person_add"), color, kIconSize));
-    for (const ExchangeButton& b : _exchangeButtons)
-        b.button->setIcon(themedIcon(b.iconName, color, kIconSize));
+    _exportBoard->setIcon(themedIcon(QStringLiteral("file_upload"), color, kIconSize));
+    _importBoard->setIcon(themedIcon(QStringLiteral("file_download"), color, kIconSize));
 }
 
 void SyncSection::changeEvent(QEvent* event) {

@@ -23,16 +23,14 @@ struct SnapshotRow;
 
 // The settings sheet's section for the cloud account and the board exchange, acting on one profile: a heading;
 // signed in, the account line and the buttons upload, download and sign out; signed out, sign in and create
-// account; a divider; the board exchange heading and its buttons. Every failure shows "syncFailed"; the section
+// account; a divider; the board exchange heading with export and import
+// of the board. Every failure shows "syncFailed"; the section
 // follows the service's signed-in state.
 class SyncSection : public QWidget {
     Q_OBJECT
 public:
     SyncSection(AppScope& scope, Profile profile, QWidget* parent = nullptr);
 
-    // Adds a button to the board exchange row, after those added before; its text is the message of textKey (kept
-    // in step with the UI language) and its icon "assets/icon/<iconName>.svg". The caller connects it.
-    QPushButton* addExchangeButton(const QString& iconName, const char* textKey);
     // Runs an operation the way every action of this section does: its success text (message key) or
     // "syncFailed" in a snackbar; the error itself is not shown.
     QCoro::Task<void> runReported(std::function<QCoro::Task<void>()> operation, const char* successKey);
@@ -47,6 +45,8 @@ public:
     QPushButton* signUpButton() const { return _signUp; }
     QLabel* exchangeTitle() const { return _exchangeTitle; }
     QWidget* exchangeRow() const { return _exchangeRow; }
+    QPushButton* exportBoardButton() const { return _exportBoard; }
+    QPushButton* importBoardButton() const { return _importBoard; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -73,19 +73,12 @@ private:
     QPushButton* _signUp;
     QLabel* _exchangeTitle;
     QWidget* _exchangeRow;
-    struct ExchangeButton {
-        QPushButton* button;
-        QString iconName;
-        const char* textKey;
-    };
-    std::vector<ExchangeButton> _exchangeButtons;
+    QPushButton* _exportBoard;
+    QPushButton* _importBoard;
 };
 
 // Shows a SyncSection for the active profile at the end of every settings sheet opened from now on.
 void installSyncSection(AppScope& scope);
-// Runs extend on every SyncSection the settings sheet makes from now on (for example to add the board exchange
-// buttons with addExchangeButton).
-void extendSyncSection(AppScope& scope, std::function<void(SyncSection&)> extend);
 
 // The e-mail and password dialog of the account, titled by its action (sign in or create account).
 class AccountDialog : public QDialog {
