@@ -369,7 +369,8 @@ SettingsSheet::SettingsSheet(AppScope& scope, QWidget* parent)
     list->addWidget(actions);
 
     _sections = new QVBoxLayout;
-    _sections->setContentsMargins(kInset, 0, kInset, 0);
+    // Sections inset their texts themselves, so that their dividers and buttons line up with those above.
+    _sections->setContentsMargins(0, 0, 0, 0);
     _sections->setSpacing(0);
     list->addLayout(_sections);
     list->addStretch(1);

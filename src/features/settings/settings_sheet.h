@@ -32,7 +32,8 @@ class TalkerScreen;
 AsyncCell<QList<TtsVoice>>& _voicesProvider(AppScope& scope, const QString& languageCode);
 
 // Builds one more section for the end of the settings sheet (for example cloud sync and board exchange); it
-// reads what it shows for the active profile from the scope. The sheet owns the returned widget.
+// reads what it shows for the active profile from the scope. The sheet owns the returned widget, which spans the
+// sheet's rows and insets its texts as they do.
 using SettingsSectionFactory = std::function<QWidget*(AppScope& scope)>;
 // Registers a section that every settings sheet opened afterwards shows at its end, in registration order.
 void addSettingsSection(AppScope& scope, SettingsSectionFactory factory);

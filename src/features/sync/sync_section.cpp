@@ -33,6 +33,9 @@ namespace kalvo {
 namespace {
 
 constexpr int kIconSize = 20;
+// Texts start where the settings rows start their texts; the flat buttons' own padding lines their icons up with
+// the texts.
+constexpr int kTextInset = 8;
 
 // A row of buttons from the leading edge that wraps when the section is narrow.
 QWidget* buttonRow(QWidget* parent, std::initializer_list<QPushButton*> buttons) {
@@ -268,6 +271,7 @@ SyncSection::SyncSection(AppScope& scope, Profile profile, QWidget* parent)
 
     _title = heading(this);
     _signedInLine = new QLabel(this);
+    _signedInLine->setWordWrap(true);
     _signedInLine->setObjectName(QStringLiteral("syncSignedInAs"));
     _signedInLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     _push = actionButton(this, "syncPush");
@@ -283,6 +287,8 @@ SyncSection::SyncSection(AppScope& scope, Profile profile, QWidget* parent)
     _importBoard = actionButton(this, "obfImport");
     _exchangeRow = buttonRow(this, {_exportBoard, _importBoard});
 
+    for (QLabel* text : {_title, _signedInLine, _exchangeTitle})
+        text->setContentsMargins(kTextInset, 0, kTextInset, 0);
     layout->setSpacing(0);
     layout->addWidget(_title);
     layout->addSpacing(8);
@@ -309,6 +315,7 @@ SyncSection::SyncSection(AppScope& scope, Profile profile, QWidget* parent)
     connect(_signIn, &QPushButton::clicked, this, [this] { _onAccount(AccountMode::SignIn); });
     connect(_signUp, &QPushButton::clicked, this, [this] { _onAccount(AccountMode::SignUp); });
     connect(&sync, &SyncService::changed, this, &SyncSection::_refresh);
+    connect(&themeProvider(_scope), &Cell::changed, this, &SyncSection::_applyIcons);
     connectBoardExchange(_scope, _profile, _exportBoard, _importBoard);
 
     _retranslate();
@@ -354,7 +361,7 @@ void SyncSection::_retranslate() {
 }
 
 void SyncSection::_applyIcons() {
-    const QColor color = palette().color(QPalette::ButtonText);
+    const QColor color = themeProvider(_scope).get().scheme.primary;
     _push->setIcon(themedIcon(QStringLiteral("cloud_upload"), color, kIconSize));
     _pull->setIcon(themedIcon(QStringLiteral("cloud_download"), color, kIconSize));
     _signOut->setIcon(themedIcon(QStringLiteral("logout"), color, kIconSize));
@@ -367,8 +374,6 @@ void SyncSection::_applyIcons() {
 void SyncSection::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         _retranslate();
-    else if (event->type() == QEvent::PaletteChange)
-        _applyIcons();
     QWidget::changeEvent(event);
 }
 
