@@ -3,6 +3,7 @@
 #include "data/db/app_database.h"
 #include "fake_backend.h"
 #include "features/settings/settings_sheet.h"
+#include "features/shared/parent_gate.h"
 #include "features/sync/supabase_client.h"
 #include "features/sync/sync_provider.h"
 #include "features/sync/sync_section.h"
@@ -65,9 +66,20 @@ class TestSyncSection : public QObject {
         QVERIFY(button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    // Opens the account dialog with the given button and fills it in.
-    AccountDialog* accountDialog(QPushButton* button, const QString& email, const QString& password) {
+    // Clicks button and waits for the grown-ups question it asks first.
+    ParentGateDialog* gate(QPushButton* button) {
         click(button);
+        ParentGateDialog* gate = nullptr;
+        [&] { QTRY_VERIFY((gate = qobject_cast<ParentGateDialog*>(openDialog(_section)))); }();
+        return gate;
+    }
+    // Opens the account dialog with the given button, past the grown-ups question, and fills it in.
+    AccountDialog* accountDialog(QPushButton* button, const QString& email, const QString& password) {
+        ParentGateDialog* question = gate(button);
+        if (!question)
+            return nullptr;
+        QTest::keyClicks(question->answerField(), QString::number(question->a() * question->b()));
+        QTest::keyClick(question->answerField(), Qt::Key_Return);
         AccountDialog* dialog = nullptr;
         [&] { QTRY_VERIFY((dialog = qobject_cast<AccountDialog*>(openDialog(_section)))); }();
         if (!dialog)
@@ -199,6 +211,28 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(_backend->requests.isEmpty());
         QVERIFY(snackbarText(_section).isEmpty());
+        QVERIFY(signedOutLayout());
+    }
+
+    void theAccountDialogNeedsTheRightAnswer_data() {
+        QTest::addColumn<bool>("outside");
+        QTest::newRow("wrong answer") << false;
+        QTest::newRow("click beside the question") << true;
+    }
+    void theAccountDialogNeedsTheRightAnswer() {
+        QFETCH(bool, outside);
+        ParentGateDialog* question = gate(_section->signUpButton());
+        QVERIFY(question);
+        if (outside) {
+            test::clickOutside(_section);
+        } else {
+            QTest::keyClicks(question->answerField(), QString::number(question->a() * question->b() + 1));
+            QTest::keyClick(question->answerField(), Qt::Key_Return);
+        }
+        QTRY_VERIFY(!openDialog(_section));
+        QTest::qWait(50);
+        QVERIFY(!openDialog(_section));
+        QVERIFY(_backend->requests.isEmpty());
         QVERIFY(signedOutLayout());
     }
 

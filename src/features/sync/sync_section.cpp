@@ -4,14 +4,16 @@
 #include "app/app_scope.h"
 #include "features/settings/settings_controls.h"
 #include "features/settings/settings_sheet.h"
+#include "features/shared/dialog_parts.h"
+#include "features/shared/flow_layout.h"
 #include "features/shared/icons.h"
 #include "features/shared/modal.h"
+#include "features/shared/parent_gate.h"
 #include "features/sync/obf_exchange.h"
 #include "features/sync/sync_provider.h"
 #include "features/sync/sync_service.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
@@ -40,8 +42,7 @@ constexpr int kTextInset = 8;
 // A row of buttons from the leading edge that wraps when the section is narrow.
 QWidget* buttonRow(QWidget* parent, std::initializer_list<QPushButton*> buttons) {
     auto* row = new QWidget(parent);
-    auto* flow = new FlowLayout(row, 8, 8);
-    flow->setContentsMargins(0, 0, 0, 0);
+    auto* flow = new FlowLayout(8, 8, false, row);
     for (QPushButton* b : buttons)
         flow->addWidget(b);
     return row;
@@ -180,14 +181,11 @@ AccountDialog::AccountDialog(const QString& title, AppScope& scope, QWidget* par
     , _email(new QLineEdit(this))
     , _password(new QLineEdit(this)) {
     const AppLocalizations t = l10n(scope);
-    setWindowTitle(title);
     setMinimumWidth(360);
-    auto* layout = new QVBoxLayout(this);
-    QLabel* caption = heading(this);
-    caption->setText(title);
-    layout->addWidget(caption);
+    QVBoxLayout* layout = dialogColumn(this, title);
 
     auto* form = new QFormLayout;
+    form->setVerticalSpacing(8);
     _email->setObjectName(QStringLiteral("syncEmail"));
     _email->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
     _email->setAccessibleName(t.syncEmail());
@@ -202,13 +200,12 @@ AccountDialog::AccountDialog(const QString& title, AppScope& scope, QWidget* par
     form->addRow(t.syncPassword(), _password);
     layout->addLayout(form);
 
-    auto* buttons = new QDialogButtonBox(this);
-    _cancel = buttons->addButton(t.cancel(), QDialogButtonBox::RejectRole);
-    _ok = buttons->addButton(t.ok(), QDialogButtonBox::AcceptRole);
-    _ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    const std::vector<QPushButton*> actions = addDialogActions(layout, {t.cancel(), t.ok()});
+    _cancel = actions[0];
+    _ok = actions[1];
+    _ok->setDefault(true); // Enter in either field signs in
+    connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_ok, &QPushButton::clicked, this, &QDialog::accept);
     _email->setFocus();
 }
 
@@ -225,12 +222,8 @@ SnapshotChoiceDialog::SnapshotChoiceDialog(const std::vector<SnapshotRow>& rows,
     : QDialog(parent)
     , _list(new QListWidget(this)) {
     const AppLocalizations t = l10n(scope);
-    setWindowTitle(t.syncPull());
     setMinimumWidth(360);
-    auto* layout = new QVBoxLayout(this);
-    QLabel* caption = heading(this);
-    caption->setText(t.syncPull());
-    layout->addWidget(caption);
+    QVBoxLayout* layout = dialogColumn(this, t.syncPull());
     _list->setObjectName(QStringLiteral("snapshotList"));
     _list->setAccessibleName(t.syncPull());
     _list->setSpacing(4);
@@ -380,9 +373,7 @@ void SyncSection::changeEvent(QEvent* event) {
 QCoro::Task<void> SyncSection::_onAccount(AccountMode mode) {
     QPointer<SyncSection> self(this);
     AppScope& scope = _scope;
-    // GROWN-UPS QUESTION: the account dialog is guarded by it (showParentGate) once that is available.
-    const bool grownUp = true;
-    if (!grownUp || !self)
+    if (!co_await showParentGate(this, scope) || !self)
         co_return;
     const AppLocalizations t = l10n(scope);
     auto* dialog = new AccountDialog(mode == AccountMode::SignUp ? t.syncSignUp() : t.syncSignIn(), scope);
