@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing for building, running and testing Kalvo AAC.
-# Usage: scripts/install-deps.sh [run|test|bench]   (run = build + run-time packages; test adds what the
+# Usage: scripts/install-deps.sh [run|test|bench|fuzz]   (run = build + run-time packages; test adds what the
 # real-speech test needs (a sound server with a recordable null sink) and the PostgreSQL server for the cloud
-# table's access rules; bench adds Google Benchmark)
+# table's access rules; bench adds Google Benchmark; fuzz adds clang with its sanitizer and libFuzzer runtimes)
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev qt6-tools-dev
@@ -16,11 +16,13 @@ run_pkgs=(qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-n
 # a server that the test starts itself.
 test_pkgs=(pulseaudio pulseaudio-utils postgresql)
 bench_pkgs=(libbenchmark-dev)
+fuzz_pkgs=(clang libclang-rt-14-dev)
 
 wanted=("${build_pkgs[@]}" "${run_pkgs[@]}")
 case "${1:-run}" in
     test) wanted+=("${test_pkgs[@]}") ;;
     bench) wanted+=("${bench_pkgs[@]}") ;;
+    fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
 esac
 
 missing=()
