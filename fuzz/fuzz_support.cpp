@@ -188,6 +188,16 @@ void FuzzStore::expectOneProfile(const char* target, const RowCounts& before, co
         fail(target, QStringLiteral("the import of profile %1 is incomplete or wrote elsewhere: added %2; expected %3; "
                                     "belonging to it %4")
                          .arg(id, delta.toString(), expected.toString(), owned.toString()));
+    // The grid lays out a page by its largest position: a button beyond it would exhaust memory on the board.
+    const qint64 misplaced =
+        scalar(QStringLiteral("SELECT count(*) FROM board_buttons WHERE page_id IN (SELECT p.id FROM pages p JOIN "
+                              "boards b ON p.board_id = b.id WHERE b.profile_id = ?1) AND (row < 0 OR row > %1 OR "
+                              "col < 0 OR col > %1)")
+                   .arg(kMaxButtonPosition),
+               id);
+    if (misplaced != 0)
+        fail(target,
+             QStringLiteral("%1 imported buttons lie outside the rows and columns a board can place").arg(misplaced));
 }
 
 } // namespace kalvo::fuzz

@@ -126,7 +126,8 @@ public:
     void expectNothingNew(const char* target, const RowCounts& before, const QString& error);
     // Fails unless the store gained exactly one profile, with id, and the rows of added (no usage logs). A field
     // of added below 0 stands for "as many as belong to the new profile": the new boards, the pages of those
-    // boards, the buttons of those pages, the profile's phrases; then nothing else may have been written.
+    // boards, the buttons of those pages, the profile's phrases; then nothing else may have been written. Every
+    // button of the profile must lie within the rows and columns a board can place.
     void expectOneProfile(const char* target, const RowCounts& before, const RowCounts& added, const QString& id);
 
 private:

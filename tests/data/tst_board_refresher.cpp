@@ -45,6 +45,13 @@ QByteArray starterWith(const std::function<void(nlohmann::json&)>& change) {
     return QByteArray::fromStdString(j.dump());
 }
 
+// The starter with a label in another language nested far deeper than any real file (printing it recursed until
+// the stack ran out).
+QByteArray starterWithDeepLabel() {
+    QByteArray starter(kStarter);
+    return starter.replace(R"("de": "geheim")", "\"de\": " + QByteArray(100000, '[') + QByteArray(100000, ']'));
+}
+
 } // namespace
 
 class TestBoardRefresher : public QObject {
@@ -166,6 +173,7 @@ private Q_SLOTS:
         }) << false;
         QTest::newRow("a label that is not text")
             << starterWith([](auto& j) { j["pages"][1]["buttons"][1]["labels"]["fr"] = 5; }) << false;
+        QTest::newRow("a label nested 100,000 levels deep") << starterWithDeepLabel() << false;
         QTest::newRow("a profile without a board") << QByteArray(kStarter) << true;
     }
     void failuresWriteNothing() {

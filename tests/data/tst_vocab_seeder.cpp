@@ -43,6 +43,11 @@ QByteArray starterWith(const std::function<void(nlohmann::json&)>& change) {
     return QByteArray::fromStdString(j.dump());
 }
 
+// Far deeper than any real file: printing such a value recursed until the stack ran out.
+QByteArray nested(int levels) {
+    return QByteArray(levels, '[') + QByteArray(levels, ']');
+}
+
 } // namespace
 
 class TestVocabSeeder : public QObject {
@@ -152,6 +157,14 @@ private Q_SLOTS:
             j["pages"][1]["buttons"][0]["labels"] = {{"de", nullptr}, {"en", nullptr}};
         });
         QTest::newRow("a page key used twice") << starterWith([](auto& j) { j["pages"][2]["id"] = "food"; });
+        // The grid lays out a page by its largest position, so a huge one would exhaust memory on the board.
+        QTest::newRow("a row below 0") << starterWith([](auto& j) { j["pages"][1]["buttons"][0]["r"] = -1; });
+        QTest::newRow("a column beyond any board")
+            << starterWith([](auto& j) { j["pages"][1]["buttons"][0]["c"] = 10000; });
+        QTest::newRow("a row too large for a signed integer")
+            << starterWith([](auto& j) { j["pages"][1]["buttons"][0]["r"] = 18446744073709551615u; });
+        QTest::newRow("nested deeper than any real file")
+            << QByteArray(kStarter).replace(R"("fr": "pomme")", R"("fr": "pomme", "it": )" + nested(100000));
     }
     void malformedStarterWritesNothing() {
         QFETCH(QByteArray, starter);
@@ -163,8 +176,14 @@ private Q_SLOTS:
         QCOMPARE(await(_db->boardButtons.get()).size(), size_t(0));
     }
 
+    void brokenLabelFileFallsBack_data() {
+        QTest::addColumn<QByteArray>("labelFile");
+        QTest::newRow("not JSON") << QByteArray("[not json");
+        QTest::newRow("a label nested 100,000 levels deep") << R"({"i": "moi", "want": )" + nested(100000) + "}";
+    }
     void brokenLabelFileFallsBack() {
-        _assets.files[QStringLiteral("assets/vocab/labels_fr.json")] = "[not json";
+        QFETCH(QByteArray, labelFile);
+        _assets.files[QStringLiteral("assets/vocab/labels_fr.json")] = labelFile;
         await(seeder().createSeededProfile(QStringLiteral("fr"), QStringLiteral("Kim")));
         QVERIFY(buttonsByLabel().count(QStringLiteral("want")) == 1);
     }
@@ -207,7 +226,8 @@ private Q_SLOTS:
 
     void shippedVocabulary() {
         ResourceAssetBundle real;
-        const auto starter = nlohmann::json::parse(real.readBytes(QStringLiteral("assets/vocab/starter.json")).toStdString());
+        const auto starter =
+            nlohmann::json::parse(real.readBytes(QStringLiteral("assets/vocab/starter.json")).toStdString());
         QSet<QString> keys;
         int buttons = 0;
         for (const auto& page : starter["pages"]) {
@@ -215,8 +235,8 @@ private Q_SLOTS:
                 ++buttons;
                 keys.insert(QString::fromStdString(b["id"].get<std::string>()));
                 if (b.contains("sym")) {
-                    const QString path =
-                        QStringLiteral("assets/symbols/mulberry/") + QString::fromStdString(b["sym"].get<std::string>());
+                    const QString path = QStringLiteral("assets/symbols/mulberry/") +
+                                         QString::fromStdString(b["sym"].get<std::string>());
                     QVERIFY2(real.exists(path), qPrintable(path));
                 }
             }

@@ -80,6 +80,10 @@ struct BoardButton {
     nlohmann::ordered_json toJson() const;
 };
 
+// The largest row or column that imported and seeded buttons may have: far beyond any real board, and small enough
+// that the grid and the board exchange can lay out a page by its largest position.
+inline constexpr qint64 kMaxButtonPosition = 9999;
+
 struct Phrase {
     QString id;
     QString profileId;

@@ -3,6 +3,7 @@
 #include "core/background.h"
 #include "data/db/app_database.h"
 #include "data/repositories/export_names.h"
+#include "data/repositories/json_limits.h"
 #include "platform/clock.h"
 #include "platform/file_dialogs.h"
 
@@ -22,8 +23,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr const char* kFormat = "kalvo-profile";
-// Rows and columns the grid and the board exchange can place.
-constexpr qint64 kMaxPosition = 9999;
 // A real document nests three levels deep and holds about fourteen values per button.
 constexpr int kMaxDepth = 32;
 constexpr size_t kMaxValues = 16 * BackupService::maxRecordsPerKind;
@@ -136,8 +135,9 @@ public:
         if (!_find(key))
             _missing(key);
         const qint64 v = integer(key, 0);
-        if (v < 0 || v > kMaxPosition)
-            invalid(_where() + QStringLiteral(": \"%1\" is %2, outside 0 to %3").arg(key).arg(v).arg(kMaxPosition));
+        if (v < 0 || v > kMaxButtonPosition)
+            invalid(_where() +
+                    QStringLiteral(": \"%1\" is %2, outside 0 to %3").arg(key).arg(v).arg(kMaxButtonPosition));
         return v;
     }
     bool boolean(const char* key, bool fallback) const {
@@ -281,56 +281,10 @@ QCoro::Task<QString> writeDocument(AppDatabase& db, std::shared_ptr<const Json> 
     return db.transaction([document](DbSession& s) { return insertDocument(s, *document); });
 }
 
-// Counts values and nesting in a first pass that builds nothing, so that a hostile file is refused before a tree
-// many times its size is allocated. (A parser callback could do the same in one pass but is ten times slower.)
-class SizeCheck : public nlohmann::json_sax<Json> {
-public:
-    bool null() override { return _value(); }
-    bool boolean(bool) override { return _value(); }
-    bool number_integer(number_integer_t) override { return _value(); }
-    bool number_unsigned(number_unsigned_t) override { return _value(); }
-    bool number_float(number_float_t, const string_t&) override { return _value(); }
-    bool string(string_t&) override { return _value(); }
-    bool binary(binary_t&) override { return _value(); }
-    bool key(string_t&) override { return true; }
-    bool start_object(std::size_t) override { return _open(); }
-    bool end_object() override { return _close(); }
-    bool start_array(std::size_t) override { return _open(); }
-    bool end_array() override { return _close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        _error = QStringLiteral("Not valid JSON: ") + QString::fromUtf8(e.what());
-        return false;
-    }
-
-    QString error() const { return _error; }
-
-private:
-    bool _value() {
-        if (++_values <= kMaxValues)
-            return true;
-        _error = QStringLiteral("The document has more than %1 values").arg(kMaxValues);
-        return false;
-    }
-    bool _open() {
-        if (++_depth <= kMaxDepth)
-            return _value();
-        _error = QStringLiteral("The document nests deeper than %1 levels").arg(kMaxDepth);
-        return false;
-    }
-    bool _close() {
-        --_depth;
-        return true;
-    }
-
-    size_t _values = 0;
-    int _depth = 0;
-    QString _error;
-};
-
+// A hostile file is refused before a tree many times its size is allocated.
 Json parseBounded(const QByteArray& bytes) {
-    SizeCheck check;
-    if (!Json::sax_parse(bytes.constBegin(), bytes.constEnd(), &check))
-        invalid(check.error());
+    if (const auto why = jsonLimitViolation(bytes, {kMaxDepth, kMaxValues}))
+        invalid(*why);
     return Json::parse(bytes.constBegin(), bytes.constEnd());
 }
 

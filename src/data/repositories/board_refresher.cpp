@@ -2,6 +2,7 @@
 
 #include "core/background.h"
 #include "data/db/app_database.h"
+#include "data/repositories/json_limits.h"
 #include "data/repositories/starter_format.h"
 #include "data/repositories/vocab_seeder.h"
 #include "platform/asset_bundle.h"
@@ -67,7 +68,7 @@ RefreshTables buildTables(const QByteArray& starter, const QHash<QString, QByteA
     const QMap<QString, QString> ownFile = labels.value(language);
     const std::string lang = language.toStdString();
 
-    const Json root = Json::parse(starter.constBegin(), starter.constEnd());
+    const Json root = parseWithinLimits(starter);
     const Json& pages = member(root, "pages");
     if (!pages.is_array())
         malformed("pages");

@@ -1,5 +1,7 @@
 #include "data/repositories/starter_format.h"
 
+#include "data/repositories/json_limits.h"
+
 #include <stdexcept>
 
 namespace kalvo {
@@ -27,8 +29,10 @@ QString starterSymbolPath(const QString& sym) {
 
 QMap<QString, QString> decodeLabelFile(const QByteArray& bytes) {
     QMap<QString, QString> labels;
-    const auto file = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (!file.is_object()) // also a file that failed to decode
+    if (jsonLimitViolation(bytes)) // values are printed as text, which must not recurse without end
+        return labels;
+    const auto file = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd());
+    if (!file.is_object())
         return labels;
     for (auto it = file.begin(); it != file.end(); ++it)
         labels.insert(QString::fromStdString(it.key()), starterLabelText(it.value()));

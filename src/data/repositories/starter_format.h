@@ -24,7 +24,8 @@ std::optional<QString> starterLabel(const nlohmann::ordered_json& labels, const 
 // default set "assets/symbols/mulberry/" + sym.
 QString starterSymbolPath(const QString& sym);
 
-// A label file's button key -> label map; empty when the bytes are not JSON or not an object.
+// A label file's button key -> label map; empty when the bytes are not JSON within the limits of outside JSON, or
+// not an object.
 QMap<QString, QString> decodeLabelFile(const QByteArray& bytes);
 
 } // namespace kalvo

@@ -1,6 +1,7 @@
 #include "data/repositories/vocab_seeder.h"
 
 #include "data/db/app_database.h"
+#include "data/repositories/json_limits.h"
 #include "data/repositories/new_profile_rows.h"
 #include "data/repositories/starter_format.h"
 #include "platform/asset_bundle.h"
@@ -10,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace kalvo {
@@ -39,10 +41,16 @@ QString requiredString(const Json& object, const char* key, const QString& where
     return str(v);
 }
 
-qint64 requiredInt(const Json& object, const char* key, const QString& where) {
+// A row or column: an integer the board can place.
+qint64 requiredPosition(const Json& object, const char* key, const QString& where) {
     const Json& v = member(object, key, where);
     if (!v.is_number_integer())
         malformed(where + QStringLiteral(": \"%1\" is not an integer").arg(QLatin1String(key)));
+    // A huge unsigned value must be compared as unsigned, or it would wrap into the range.
+    if (v.is_number_unsigned() ? v.get<std::uint64_t>() > std::uint64_t(kMaxButtonPosition)
+                               : (v.get<qint64>() < 0 || v.get<qint64>() > kMaxButtonPosition))
+        malformed(where +
+                  QStringLiteral(": \"%1\" is outside 0 to %2").arg(QLatin1String(key)).arg(kMaxButtonPosition));
     return v.get<qint64>();
 }
 
@@ -148,8 +156,8 @@ NewProfileRows buildRows(const Json& root, const QString& languageCode, const QS
                 malformed(where + QStringLiteral(": a button is not an object"));
             const QString buttonKey = requiredString(b, "id", where + QStringLiteral(", a button"));
             const QString at = QStringLiteral("button \"%1\"").arg(buttonKey);
-            const qint64 row = requiredInt(b, "r", at);
-            const qint64 col = requiredInt(b, "c", at);
+            const qint64 row = requiredPosition(b, "r", at);
+            const qint64 col = requiredPosition(b, "c", at);
             const Json& labels = member(b, "labels", at);
             if (!labels.is_object())
                 malformed(at + QStringLiteral(": \"labels\" is not an object"));
@@ -195,8 +203,8 @@ QCoro::Task<QString> VocabSeeder::createSeededProfile(QString languageCode, QStr
     const QMap<QString, QString> overrides = co_await _labelLanguages->overridesFor(languageCode);
     Json root;
     try {
-        root = Json::parse(starter.toStdString());
-    } catch (const Json::exception& e) {
+        root = parseWithinLimits(starter);
+    } catch (const std::exception& e) {
         malformed(QString::fromUtf8(e.what()));
     }
     auto rows = std::make_shared<const NewProfileRows>(buildRows(root, languageCode, name, overrides));
