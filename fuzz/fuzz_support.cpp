@@ -96,6 +96,8 @@ FuzzStore::FuzzStore() {
     if (sqlite3_open_v2(path.toUtf8().constData(), &_check, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         fail("store", QStringLiteral("cannot open the checking connection"));
     sqlite3_busy_timeout(_check, 5000);
+    // The checks write only to clear up after an input; they need no durability.
+    exec(QStringLiteral("PRAGMA synchronous=OFF"));
 }
 
 qint64 FuzzStore::scalar(const QString& sql, const QString& arg) {
@@ -135,6 +137,7 @@ RowCounts FuzzStore::counts() {
 }
 
 void FuzzStore::removeProfile(const QString& profileId) {
+    exec(QStringLiteral("BEGIN"));
     // Rows the import left without a board or page (ids it could not translate) are stored with an empty id.
     exec(QString::fromLatin1(
              "DELETE FROM board_buttons WHERE page_id = '' OR page_id IN (SELECT id FROM pages WHERE board_id = '' OR "
@@ -146,6 +149,7 @@ void FuzzStore::removeProfile(const QString& profileId) {
     exec(QString::fromLatin1("DELETE FROM boards WHERE profile_id = ?1"), profileId);
     exec(QString::fromLatin1("DELETE FROM phrases WHERE profile_id = ?1"), profileId);
     exec(QString::fromLatin1("DELETE FROM profiles WHERE id = ?1"), profileId);
+    exec(QStringLiteral("COMMIT"));
 }
 
 QString FuzzStore::integrity() {

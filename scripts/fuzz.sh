@@ -20,6 +20,8 @@ if [ ${#targets[@]} -eq 0 ]; then
     done
 fi
 
+# Each input goes through a real database file: keep it in memory when the machine offers a RAM disk.
+[ -z "${TMPDIR:-}" ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 status=0

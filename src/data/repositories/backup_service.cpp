@@ -299,9 +299,11 @@ std::function<Json()> fileReader(QString path) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             invalid(QStringLiteral("Cannot read the file: ") + file.errorString());
-        const QByteArray bytes = file.read(BackupService::maxFileBytes + 1);
-        if (bytes.size() > BackupService::maxFileBytes)
-            invalid(QStringLiteral("The file is larger than %1 bytes").arg(BackupService::maxFileBytes));
+        // read(n) allocates n bytes up front, so ask for the size just seen (and one more, to notice growth)
+        // rather than for the limit.
+        const QByteArray bytes = file.read(info.size() + 1);
+        if (bytes.size() > info.size())
+            invalid(QStringLiteral("The file changed while it was read"));
         Json document = parseBounded(bytes);
         if (!document.is_object())
             invalid(QStringLiteral("The file does not hold a JSON object"));
