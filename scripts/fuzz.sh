@@ -30,7 +30,8 @@ for t in "${targets[@]}"; do
     corpus=build-fuzz/corpus/$t
     findings=build-fuzz/findings/$t
     mkdir -p "$corpus" "$findings"
-    seeds=(fuzz/seeds/"$t")
+    seeds=()
+    [ -d "fuzz/seeds/$t" ] && seeds+=("fuzz/seeds/$t")
     # Further seed folders, one path a line, relative to the source folder.
     if [ -f "fuzz/seeds/$t.dirs" ]; then
         while read -r d; do [ -n "$d" ] && [ -d "$d" ] && seeds+=("$d"); done <"fuzz/seeds/$t.dirs"
