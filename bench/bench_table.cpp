@@ -38,17 +38,17 @@ const Figure kFigures[] = {
     {"Seed the starter profile", "bench_vocab", "seedStarterProfile/labelFile:0", 100},
     {"Seed the starter profile with a label file", "bench_vocab", "seedStarterProfile/labelFile:1", 100},
     {"Window and paint a 1,000-button page", "bench_talker", "windowAndPaintThousandButtons", 16},
-    {"Pointer release on a word to the speak call", "bench_talker", "releaseToSpeak/manual_time", 5},
-    {"Open a sub-page and draw it", "bench_talker", "openSubPage/manual_time", 16},
+    {"Pointer release on a word to the speak call", "bench_talker", "releaseToSpeak", 5},
+    {"Open a sub-page and draw it", "bench_talker", "openSubPage", 16},
     {"Symbol search, one keystroke over the full index", "bench_edit", "searchKeystroke", 1},
-    {"Symbol picker, first screen after opening", "bench_edit", "pickerFirstScreen/firstOpening:1/manual_time", 100},
+    {"Symbol picker, first screen after opening", "bench_edit", "pickerFirstScreen/firstOpening:1", 100},
     {"Prediction: load 100,000 log rows", "bench_prediction", "ensureLoaded", 200},
     {"Prediction: suggestions for one keystroke", "bench_prediction", "suggestPerKeystroke", 1},
     {"Export a profile of 10,000 buttons", "bench_backup", "exportTenThousandButtons", 100},
     {"Import a profile of 10,000 buttons", "bench_backup", "importTenThousandButtons", 100},
     {"Refresh the starter board", "bench_backup", "refreshStarterBoard", 100},
-    {"Import deep_simple.zip (98 boards, 1,405 buttons)", "bench_obf", "importDeepPackage/process_time", 20},
-    {"Export the starter board as .obz", "bench_obf", "exportStarterBoard/process_time", 50},
+    {"Import deep_simple.zip (98 boards, 1,405 buttons)", "bench_obf", "importDeepPackage", 20},
+    {"Export the starter board as .obz", "bench_obf", "exportStarterBoard", 50},
 };
 
 struct Result {
@@ -74,6 +74,16 @@ QString formatMs(double ms) {
     return QString::number(ms, 'f', 0) + QStringLiteral(" ms");
 }
 
+// The benchmark's name without what Google Benchmark appends for the way it measures.
+std::string baseName(std::string name) {
+    for (const char* suffix : {"/real_time", "/manual_time", "/process_time"}) {
+        const std::string s(suffix);
+        while (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0)
+            name.erase(name.size() - s.size());
+    }
+    return name;
+}
+
 // program -> benchmark name -> result
 using Results = std::map<std::string, std::map<std::string, Result>>;
 
@@ -91,7 +101,7 @@ void readBenchmarks(const QDir& folder, Results& results, std::vector<std::pair<
             if (b.value("run_type", "iteration") != "iteration")
                 continue;
             const std::string unit = b.value("time_unit", "ns");
-            const std::string name = b.value("name", "");
+            const std::string name = baseName(b.value("name", ""));
             results[program][name] = {toMs(b.value("real_time", 0.0), unit), toMs(b.value("cpu_time", 0.0), unit)};
             order.emplace_back(program, name);
         }
