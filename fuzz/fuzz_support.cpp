@@ -100,7 +100,7 @@ FuzzStore::FuzzStore() {
     exec(QStringLiteral("PRAGMA synchronous=OFF"));
 }
 
-qint64 FuzzStore::scalar(const QString& sql, const QString& arg) {
+qint64 FuzzStore::step(const QString& sql, const QString& arg, int expected) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(_check, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
         fail("store", QString::fromUtf8(sqlite3_errmsg(_check)));
@@ -110,22 +110,17 @@ qint64 FuzzStore::scalar(const QString& sql, const QString& arg) {
     const int rc = sqlite3_step(st);
     const qint64 v = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
     sqlite3_finalize(st);
-    if (rc != SQLITE_ROW)
+    if (rc != expected)
         fail("store", QString::fromUtf8(sqlite3_errmsg(_check)));
     return v;
 }
 
+qint64 FuzzStore::scalar(const QString& sql, const QString& arg) {
+    return step(sql, arg, SQLITE_ROW);
+}
+
 void FuzzStore::exec(const QString& sql, const QString& arg) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(_check, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-        fail("store", QString::fromUtf8(sqlite3_errmsg(_check)));
-    const QByteArray a = arg.toUtf8();
-    if (sqlite3_bind_parameter_count(st) > 0)
-        sqlite3_bind_text(st, 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(st);
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE)
-        fail("store", QString::fromUtf8(sqlite3_errmsg(_check)));
+    step(sql, arg, SQLITE_DONE);
 }
 
 RowCounts FuzzStore::counts() {

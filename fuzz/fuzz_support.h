@@ -132,6 +132,9 @@ public:
 
 private:
     FuzzStore();
+    // Runs one statement on the second connection and fails unless it ends with expected (SQLITE_ROW: the first
+    // column of the first row is returned).
+    qint64 step(const QString& sql, const QString& arg, int expected);
 
     QTemporaryDir _dir;
     std::unique_ptr<AppDatabase> _db;
