@@ -32,9 +32,12 @@ for t in "${targets[@]}"; do
     mkdir -p "$corpus" "$findings"
     seeds=()
     [ -d "fuzz/seeds/$t" ] && seeds+=("fuzz/seeds/$t")
-    # Further seed folders, one path a line, relative to the source folder.
+    # Further seed folders, one path a line, relative to the source folder or, after "@build/", to build-fuzz.
     if [ -f "fuzz/seeds/$t.dirs" ]; then
-        while read -r d; do [ -n "$d" ] && [ -d "$d" ] && seeds+=("$d"); done <"fuzz/seeds/$t.dirs"
+        while read -r d; do
+            d=${d/#@build\//build-fuzz/}
+            [ -n "$d" ] && [ -d "$d" ] && seeds+=("$d")
+        done <"fuzz/seeds/$t.dirs"
     fi
     [ -d "fuzz/regressions/$t" ] && seeds+=("fuzz/regressions/$t")
     echo "== $t: ${seconds} s"
