@@ -15,7 +15,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 for p in "$build"/bench/bench_*; do
-    [ -x "$p" ] || continue
+    [ -f "$p" ] && [ -x "$p" ] || continue # not the autogen folders
     name=$(basename "$p")
     echo "== $name" >&2
     "$p" --benchmark_out="$out/$name.json" --benchmark_out_format=json >&2
