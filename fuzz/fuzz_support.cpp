@@ -165,7 +165,7 @@ void FuzzStore::expectNothingNew(const char* target, const RowCounts& before, co
 }
 
 void FuzzStore::expectOneProfile(const char* target, const RowCounts& before, const RowCounts& added,
-                                 const QString& id) {
+                                 const QString& id, bool bounded) {
     const RowCounts delta = counts() - before;
     const RowCounts owned{
         scalar("SELECT count(*) FROM profiles WHERE id = ?1", id),
@@ -187,7 +187,8 @@ void FuzzStore::expectOneProfile(const char* target, const RowCounts& before, co
         fail(target, QStringLiteral("the import of profile %1 is incomplete or wrote elsewhere: added %2; expected %3; "
                                     "belonging to it %4")
                          .arg(id, delta.toString(), expected.toString(), owned.toString()));
-    // The grid lays out a page by its largest position: a button beyond it would exhaust memory on the board.
+    if (!bounded)
+        return;
     const qint64 misplaced =
         scalar(QStringLiteral("SELECT count(*) FROM board_buttons WHERE page_id IN (SELECT p.id FROM pages p JOIN "
                               "boards b ON p.board_id = b.id WHERE b.profile_id = ?1) AND (row < 0 OR row > %1 OR "

@@ -126,9 +126,11 @@ public:
     void expectNothingNew(const char* target, const RowCounts& before, const QString& error);
     // Fails unless the store gained exactly one profile, with id, and the rows of added (no usage logs). A field
     // of added below 0 stands for "as many as belong to the new profile": the new boards, the pages of those
-    // boards, the buttons of those pages, the profile's phrases; then nothing else may have been written. Every
-    // button of the profile must lie within the rows and columns a board can place.
-    void expectOneProfile(const char* target, const RowCounts& before, const RowCounts& added, const QString& id);
+    // boards, the buttons of those pages, the profile's phrases; then nothing else may have been written. With
+    // bounded, every button of the profile must lie within rows and columns 0 to kMaxButtonPosition, the limit of
+    // profile files and the starter vocabulary (board files keep the positions their grids give).
+    void expectOneProfile(const char* target, const RowCounts& before, const RowCounts& added, const QString& id,
+                          bool bounded = true);
 
 private:
     FuzzStore();

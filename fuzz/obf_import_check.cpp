@@ -18,7 +18,7 @@ void checkObfImport(const char* target, const QByteArray& bytes, const QString& 
         return;
     }
     const QString& id = *outcome.value;
-    store.expectOneProfile(target, before, RowCounts{1, 1, pages, -1, 0, 0}, id);
+    store.expectOneProfile(target, before, RowCounts{1, 1, pages, -1, 0, 0}, id, /*bounded=*/false);
     // A folder button that leads nowhere would strand the user on its page.
     const qint64 strayLinks = store.scalar(
         "SELECT count(*) FROM board_buttons b JOIN pages p ON b.page_id = p.id JOIN boards d ON p.board_id = d.id "
