@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace kalvo {
 
@@ -129,13 +130,15 @@ private:
 } // namespace
 
 // Shared by the answer from the speech thread and the timeout, both of which run on the UI thread; whichever comes
-// first resumes the caller, the last one frees it.
+// first resumes the caller, the last one frees it. An answer in time stops the timeout, so that the state does not
+// wait for it (nor leak with it when the engine goes first).
 struct QtSpeechEngine::CallState {
     std::function<void(QTextToSpeech&)> work;
     std::exception_ptr workError{}; // written on the speech thread before its answer is posted
     bool timedOut = false;
     bool resumed = false;
     int holders = 2;
+    QTimer* timeout = nullptr; // owned by the engine's UI side; null once fired or stopped
 };
 
 QtSpeechEngine::QtSpeechEngine() : _thread(new QThread), _speechSide(new SpeechSide) {
@@ -206,20 +209,28 @@ void QtSpeechEngine::Call::await_suspend(std::coroutine_handle<> h) const {
                 return;
             QMetaObject::invokeMethod(
                 ui,
-                [e, finish] {
+                [e, s, finish] {
                     e->_stalled = false;
+                    if (s->timeout) {
+                        delete std::exchange(s->timeout, nullptr);
+                        --s->holders;
+                    }
                     finish();
                 },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
-    QTimer::singleShot(kCallTimeoutMs, ui, [e, s, finish] {
+    s->timeout = new QTimer(ui);
+    s->timeout->setSingleShot(true);
+    QObject::connect(s->timeout, &QTimer::timeout, ui, [e, s, finish] {
+        std::exchange(s->timeout, nullptr)->deleteLater();
         if (!s->resumed) {
             s->timedOut = true;
             e->_stalled = true;
         }
         finish();
     });
+    s->timeout->start(kCallTimeoutMs);
 }
 
 void QtSpeechEngine::Call::await_resume() const {

@@ -1,5 +1,6 @@
 #include "app/app_scope.h"
 
+#include "core/background.h"
 #include "data/db/app_database.h"
 
 #include <QDir>
@@ -11,6 +12,12 @@ AppScope::AppScope(const Platform& platform, QObject* parent)
     , _platform(platform) {}
 
 AppScope::~AppScope() {
+    // Nothing may stay suspended on work that will never answer, and nothing may resume into a cell that is gone:
+    // while every cell still exists the store answers its open requests with an error and background work hands
+    // back its results. Cells then resume their own waiters as they go.
+    if (auto it = _cells.find("databaseProvider"); it != _cells.end())
+        static_cast<AppDatabase*>(it->second)->close();
+    finishBackgroundWork();
     while (!_owned.empty())
         _owned.pop_back();
 }

@@ -67,6 +67,17 @@ template <class T> class AsyncValueCell : public Cell {
 public:
     enum class Status { Loading, Value, Error };
 
+    AsyncValueCell() = default;
+    // Whoever still waits for the value is answered now (with the value, or "disposed"), so no coroutine stays
+    // suspended on a cell that is gone.
+    ~AsyncValueCell() override {
+        if (_status == Status::Loading) {
+            _error = std::make_exception_ptr(DbError(QStringLiteral("The state was disposed")));
+            _status = Status::Error;
+        }
+        _resumeWaiters();
+    }
+
     Status status() const { return _status; }
     bool isLoading() const { return _status == Status::Loading; }
     bool hasValue() const { return _status == Status::Value; }
@@ -113,9 +124,14 @@ private:
 
     void _settled() {
         Q_EMIT changed();
-        // Waiters resume from the event loop, never inside a setter.
+        // Waiters resume from the event loop, never inside a setter; until then they stay listed, so that the
+        // destructor still finds them.
+        if (!_waiters.empty())
+            QMetaObject::invokeMethod(this, [this] { _resumeWaiters(); }, Qt::QueuedConnection);
+    }
+    void _resumeWaiters() {
         for (auto h : std::exchange(_waiters, {}))
-            QMetaObject::invokeMethod(this, [h] { h.resume(); }, Qt::QueuedConnection);
+            h.resume();
     }
 
     Status _status = Status::Loading;

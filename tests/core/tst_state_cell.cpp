@@ -1,4 +1,5 @@
 #include "app/app_scope.h"
+#include "core/background.h"
 #include "core/state_cell.h"
 #include "data/db/app_database.h"
 #include "support/fakes.h"
@@ -6,6 +7,10 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 #include <QTest>
 
 using namespace kalvo;
@@ -44,6 +49,26 @@ QCoro::Task<int> failAfter(Gate* gate) {
     co_await gate->wait();
     throw std::runtime_error("no luck");
     co_return 0;
+}
+
+// Records how a task ended: "done" or the text of its error.
+QCoro::Task<void> record(QCoro::Task<void> task, QString* outcome) {
+    try {
+        co_await std::move(task);
+        *outcome = QStringLiteral("done");
+    } catch (const std::exception& e) {
+        *outcome = QString::fromUtf8(e.what());
+    }
+}
+
+QCoro::Task<void> awaitInt(QCoro::Task<int> task) { co_await std::move(task); }
+
+QCoro::Task<void> backgroundThenStore(AppDatabase* db) {
+    co_await inBackground<int>([] {
+        QThread::msleep(150);
+        return 1;
+    });
+    co_await db->customStatement(QStringLiteral("SELECT 1"));
 }
 
 } // namespace
@@ -165,6 +190,33 @@ private Q_SLOTS:
         QCOMPARE(scope.cell<ValueCell<int>>("answer", make).get(), 5);
         scope.cell<ValueCell<int>>("answer", make);
         QCOMPARE(made, 1);
+    }
+
+    // Nothing stays suspended when the scope goes: a queued request, background work and a cell's future are all
+    // answered before the destructor returns, while what they belong to still exists.
+    void scopeTeardownAnswersEveryWaiter() {
+        test::TestPlatform fakes;
+        auto scope = std::make_unique<AppScope>(fakes.platform());
+        AppDatabase& db = databaseProvider(*scope);
+        auto& loading = scope->cell<AsyncCell<int>>("loading", [] { return std::make_unique<AsyncCell<int>>(); });
+        QString slow, queued, background, future;
+        auto started = std::make_shared<std::atomic<bool>>(false);
+        record(db.transaction([started](DbSession&) {
+            *started = true;
+            QThread::msleep(300);
+        }),
+               &slow);
+        record(db.customStatement(QStringLiteral("SELECT 1")), &queued);
+        record(backgroundThenStore(&db), &background);
+        record(awaitInt(loading.future()), &future);
+        QTRY_VERIFY(*started);
+        scope.reset();
+        QCOMPARE(slow, QStringLiteral("done"));
+        // Whether the worker still runs a queued request while stopping is up to Qt; it is answered either way.
+        QVERIFY2(queued == QLatin1String("done") || queued == QLatin1String("The database is closed."),
+                 qPrintable(queued));
+        QCOMPARE(background, QStringLiteral("The database is closed."));
+        QCOMPARE(future, QStringLiteral("The state was disposed"));
     }
 };
 

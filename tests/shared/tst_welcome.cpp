@@ -204,8 +204,12 @@ private Q_SLOTS:
         QTest::keyClicks(gate->answerField(), QString::number(rightAnswer ? product : product + 1));
         QTest::keyClick(gate->answerField(), Qt::Key_Return);
         QTRY_VERIFY(!openDialog(&run.window));
-        QTest::qWait(20);
-        QCOMPARE(_platform->urls.opened, rightAnswer ? QList<QUrl>{donationUrl()} : QList<QUrl>{});
+        if (rightAnswer) {
+            QTRY_COMPARE(_platform->urls.opened, QList<QUrl>{donationUrl()});
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(_platform->urls.opened, QList<QUrl>{});
+        }
     }
 
     void donationAddressHasItsPathAndButtonKey() {

@@ -1,8 +1,11 @@
 #include "data/db/app_database.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMetaObject>
 
 #include <algorithm>
+#include <utility>
 
 namespace kalvo {
 
@@ -16,31 +19,62 @@ AppDatabase::AppDatabase(const QString& filePath, const QString& temporaryDir, Q
 }
 
 AppDatabase::~AppDatabase() {
-    // After the thread has stopped no request runs and no result can be posted back; results already posted to
-    // this object are discarded with it.
-    _thread.quit();
-    _thread.wait();
-    delete _worker;
+    close();
     for (auto* w : _watches)
         w->_db.clear();
 }
 
-void AppDatabase::post(std::function<void(DbSession&)> work, DbRequestKind kind, std::function<void(DbOutcome)> done) {
+std::exception_ptr AppDatabase::closedError() {
+    return std::make_exception_ptr(DbError(QStringLiteral("The database is closed.")));
+}
+
+void AppDatabase::close() {
+    if (_closed)
+        return;
+    _closed = true;
+    // Requests still queued for the worker go with it; answers it already posted are delivered as they are.
+    _thread.quit();
+    _thread.wait();
+    delete _worker;
+    _worker = nullptr;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    const auto pending = std::exchange(_pending, {});
+    for (const auto& [id, p] : pending) {
+        if (p.onClose == OnClose::Fail)
+            p.done(DbOutcome{closedError(), 0, {}});
+    }
+}
+
+void AppDatabase::post(std::function<void(DbSession&)> work, DbRequestKind kind, std::function<void(DbOutcome)> done,
+                       OnClose onClose) {
+    if (_closed) {
+        if (onClose == OnClose::Fail)
+            done(DbOutcome{closedError(), 0, {}});
+        return;
+    }
+    const quint64 id = ++_lastRequest;
+    _pending.emplace(id, Pending{std::move(done), onClose});
     DbWorker* worker = _worker;
     QMetaObject::invokeMethod(
         worker,
-        [this, worker, work = std::move(work), kind, done = std::move(done)]() mutable {
+        [this, worker, id, work = std::move(work), kind]() mutable {
             DbOutcome outcome = worker->run(work, kind);
             QMetaObject::invokeMethod(
-                this,
-                [this, outcome = std::move(outcome), done = std::move(done)]() mutable {
-                    if (!outcome.written.empty())
-                        _notifyWatches(outcome);
-                    done(std::move(outcome));
-                },
+                this, [this, id, outcome = std::move(outcome)]() mutable { _answer(id, std::move(outcome)); },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+}
+
+void AppDatabase::_answer(quint64 id, DbOutcome outcome) {
+    auto it = _pending.find(id);
+    if (it == _pending.end())
+        return; // answered by close()
+    auto done = std::move(it->second.done);
+    _pending.erase(it);
+    if (!outcome.written.empty())
+        _notifyWatches(outcome);
+    done(std::move(outcome));
 }
 
 QCoro::Task<void> detail::awaitVoid(AppDatabase* db, std::function<void(DbSession&)> work, DbRequestKind kind) {

@@ -14,6 +14,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -122,12 +123,21 @@ public:
         RequestState* state;
 
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h) const {
+        // A closed store answers at once, without suspending.
+        bool await_suspend(std::coroutine_handle<> h) const {
             RequestState* s = state;
-            db->post(std::move(s->work), s->kind, [s, h](DbOutcome o) {
-                s->outcome = std::move(o);
-                h.resume();
-            });
+            if (db->isClosed()) {
+                s->outcome.error = closedError();
+                return false;
+            }
+            db->post(
+                std::move(s->work), s->kind,
+                [s, h](DbOutcome o) {
+                    s->outcome = std::move(o);
+                    h.resume();
+                },
+                OnClose::Fail);
+            return true;
         }
         void await_resume() const {
             std::unique_ptr<RequestState> owned(state);
@@ -141,17 +151,39 @@ public:
         return Request{this, new RequestState{std::move(work), kind, {}}};
     }
 
-    // Queues work; done runs on this object's thread unless the store is destroyed first.
-    void post(std::function<void(DbSession&)> work, DbRequestKind kind, std::function<void(DbOutcome)> done);
+    // What becomes of a queued request's done when the store closes before answering: dropped, or called with
+    // the error closedError() (so that an awaiting coroutine resumes and unwinds instead of staying suspended).
+    enum class OnClose { Drop, Fail };
+    // Queues work; done runs on this object's thread. After close() nothing is queued: done is dropped, or with
+    // OnClose::Fail called at once with closedError().
+    void post(std::function<void(DbSession&)> work, DbRequestKind kind, std::function<void(DbOutcome)> done,
+              OnClose onClose = OnClose::Drop);
+
+    // Stops the database thread once the statement it is running ends, then answers every request not yet
+    // answered as its OnClose says. Called when the application's state goes (and by the destructor): no
+    // coroutine stays suspended on the store, and no later request reaches the file.
+    void close();
+    bool isClosed() const { return _closed; }
+    static std::exception_ptr closedError();
 
 private:
     friend class QueryWatch;
     void _notifyWatches(const DbOutcome& outcome);
+    void _answer(quint64 id, DbOutcome outcome);
+
+    struct Pending {
+        std::function<void(DbOutcome)> done;
+        OnClose onClose;
+    };
 
     QString _filePath;
     QThread _thread;
     DbWorker* _worker;
     std::vector<QueryWatch*> _watches;
+    // Requests queued and not yet answered, by issue number (UI thread only).
+    std::map<quint64, Pending> _pending;
+    quint64 _lastRequest = 0;
+    bool _closed = false;
 };
 
 // Note: GCC 12 miscompiles lambdas that capture a coroutine's own parameters, so the requests below are built in
