@@ -1,5 +1,6 @@
 #include "core/languages.h"
 #include "data/db/app_database.h"
+#include "data/repositories/starter_format.h"
 #include "data/repositories/vocab_seeder.h"
 #include "support/fakes.h"
 #include "support/test_util.h"
@@ -42,6 +43,8 @@ QByteArray starterWith(const std::function<void(nlohmann::json&)>& change) {
     change(j);
     return QByteArray::fromStdString(j.dump());
 }
+
+using Labels = QMap<QString, QString>;
 
 // Far deeper than any real file: printing such a value recursed until the stack ran out.
 QByteArray nested(int levels) {
@@ -186,6 +189,31 @@ private Q_SLOTS:
         _assets.files[QStringLiteral("assets/vocab/labels_fr.json")] = labelFile;
         await(seeder().createSeededProfile(QStringLiteral("fr"), QStringLiteral("Kim")));
         QVERIFY(buttonsByLabel().count(QStringLiteral("want")) == 1);
+    }
+
+    void labelFileDecoding_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Labels>("expected");
+        QTest::newRow("texts") << QByteArray(R"({"i": "moi", "want": "veux"})")
+                               << Labels{{QStringLiteral("i"), QStringLiteral("moi")},
+                                         {QStringLiteral("want"), QStringLiteral("veux")}};
+        QTest::newRow("a repeated key: the last wins")
+            << QByteArray(R"({"i": "moi", "i": "je"})") << Labels{{QStringLiteral("i"), QStringLiteral("je")}};
+        QTest::newRow("other values turned into text, after texts")
+            << QByteArray(R"({"i": "moi", "n": 5, "b": true, "z": null, "o": {"a": 1}, "l": [1, "x"]})")
+            << Labels{{QStringLiteral("i"), QStringLiteral("moi")},         {QStringLiteral("n"), QStringLiteral("5")},
+                      {QStringLiteral("b"), QStringLiteral("true")},        {QStringLiteral("z"), QStringLiteral("null")},
+                      {QStringLiteral("o"), QStringLiteral(R"({"a":1})")}, {QStringLiteral("l"), QStringLiteral(R"([1,"x"])")}};
+        QTest::newRow("not an object") << QByteArray(R"(["moi"])") << Labels{};
+        QTest::newRow("a text alone") << QByteArray(R"("moi")") << Labels{};
+        QTest::newRow("cut off") << QByteArray(R"({"i": "moi")") << Labels{};
+        QTest::newRow("something after the object") << QByteArray(R"({"i": "moi"} x)") << Labels{};
+        QTest::newRow("nested too deep") << R"({"i": "moi", "want": )" + nested(40) + "}" << Labels{};
+    }
+    void labelFileDecoding() {
+        QFETCH(QByteArray, file);
+        QFETCH(Labels, expected);
+        QCOMPARE(decodeLabelFile(file), expected);
     }
 
     void labelLanguagesAlwaysHoldGermanAndEnglish() {

@@ -59,13 +59,16 @@ qint64 integer(const Json& object, const char* key) {
 // could be read; one that does not decode is dropped.
 RefreshTables buildTables(const QByteArray& starter, const QHash<QString, QByteArray>& labelFiles,
                           const QString& language) {
-    QHash<QString, QMap<QString, QString>> labels;
+    // Every label the files give a key, gathered file by file rather than looked up in each file per button.
+    QHash<QString, QSet<QString>> fileLabels;
+    QMap<QString, QString> ownFile;
     for (auto it = labelFiles.begin(); it != labelFiles.end(); ++it) {
-        auto decoded = decodeLabelFile(it.value());
-        if (!decoded.isEmpty())
-            labels.insert(it.key(), std::move(decoded));
+        QMap<QString, QString> decoded = decodeLabelFile(it.value());
+        for (auto label = decoded.cbegin(); label != decoded.cend(); ++label)
+            fileLabels[label.key()].insert(label.value());
+        if (it.key() == language)
+            ownFile = std::move(decoded);
     }
-    const QMap<QString, QString> ownFile = labels.value(language);
     const std::string lang = language.toStdString();
 
     const Json root = parseWithinLimits(starter);
@@ -85,13 +88,10 @@ RefreshTables buildTables(const QByteArray& starter, const QHash<QString, QByteA
             if (!starterLabels.is_object())
                 malformed("labels");
 
-            QSet<QString> known;
+            QSet<QString> known = fileLabels.value(key);
             for (const Json& value : starterLabels)
                 if (!value.is_null())
                     known.insert(starterLabelText(value));
-            for (const auto& file : labels)
-                if (const auto found = file.constFind(key); found != file.constEnd())
-                    known.insert(found.value());
             t.knownLabels.insert(key, std::move(known));
 
             if (const auto found = ownFile.constFind(key); found != ownFile.constEnd())

@@ -2,7 +2,9 @@
 
 #include "data/repositories/json_limits.h"
 
+#include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 namespace kalvo {
 
@@ -27,7 +29,51 @@ QString starterSymbolPath(const QString& sym) {
                                           : QStringLiteral("assets/symbols/mulberry/") + sym;
 }
 
+namespace {
+
+// The usual label file, one object of texts, read in one pass without building a tree (an ordered object looks
+// each new key up among all before it). Anything else stops the pass, and the general decoding takes over.
+class FlatLabels : public nlohmann::json_sax<nlohmann::ordered_json> {
+public:
+    QMap<QString, QString> labels;
+
+    bool start_object(std::size_t) override { return _depth++ == 0; }
+    bool end_object() override {
+        --_depth;
+        return true;
+    }
+    bool key(string_t& k) override {
+        _key = QString::fromStdString(k);
+        return true;
+    }
+    bool string(string_t& v) override {
+        if (_depth != 1 || ++_values >= JsonLimits{}.maxValues)
+            return false;
+        labels.insert(_key, QString::fromStdString(v)); // a repeated key: the last one wins
+        return true;
+    }
+    bool null() override { return false; }
+    bool boolean(bool) override { return false; }
+    bool number_integer(number_integer_t) override { return false; }
+    bool number_unsigned(number_unsigned_t) override { return false; }
+    bool number_float(number_float_t, const string_t&) override { return false; }
+    bool binary(binary_t&) override { return false; }
+    bool start_array(std::size_t) override { return false; }
+    bool end_array() override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    int _depth = 0;
+    std::size_t _values = 0;
+    QString _key;
+};
+
+} // namespace
+
 QMap<QString, QString> decodeLabelFile(const QByteArray& bytes) {
+    FlatLabels flat;
+    if (nlohmann::ordered_json::sax_parse(bytes.constBegin(), bytes.constEnd(), &flat))
+        return std::move(flat.labels);
     QMap<QString, QString> labels;
     if (jsonLimitViolation(bytes)) // values are printed as text, which must not recurse without end
         return labels;
