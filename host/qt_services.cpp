@@ -129,16 +129,14 @@ private:
 
 } // namespace
 
-// Shared by the answer from the speech thread and the timeout, both of which run on the UI thread; whichever comes
-// first resumes the caller, the last one frees it. An answer in time stops the timeout, so that the state does not
-// wait for it (nor leak with it when the engine goes first).
+// Shared by the answer from the speech thread and the timeout, both of which run on the UI thread. Whichever comes
+// first resumes the caller; the answer stops the timeout and frees the state. (When the engine goes while the speech
+// service hangs, the answer never comes and the state stays until the process ends.)
 struct QtSpeechEngine::CallState {
     std::function<void(QTextToSpeech&)> work;
     std::exception_ptr workError{}; // written on the speech thread before its answer is posted
     bool timedOut = false;
-    bool resumed = false;
-    int holders = 2;
-    QTimer* timeout = nullptr; // owned by the engine's UI side; null once fired or stopped
+    QTimer* timeout = nullptr; // owned by the engine's UI side; null once fired
 };
 
 QtSpeechEngine::QtSpeechEngine() : _thread(new QThread), _speechSide(new SpeechSide) {
@@ -179,23 +177,17 @@ QtSpeechEngine::Call QtSpeechEngine::run(std::function<void(QTextToSpeech&)>&& w
 void QtSpeechEngine::Call::await_suspend(std::coroutine_handle<> h) const {
     QtSpeechEngine* e = engine;
     CallState* s = state;
-    auto finish = [s, h] {
-        if (!std::exchange(s->resumed, true))
-            h.resume();
-        if (--s->holders == 0)
-            delete s;
-    };
     if (e->_stalled) {
         s->timedOut = true;
-        s->holders = 1;
-        finish();
+        h.resume();
+        delete s;
         return;
     }
     auto* side = static_cast<SpeechSide*>(e->_speechSide);
     QObject* ui = &e->_uiSide;
     QMetaObject::invokeMethod(
         side,
-        [side, ui, e, s, finish, life = e->_life] {
+        [side, ui, e, s, h, life = e->_life] {
             {
                 const Life::Busy busy(*life);
                 try {
@@ -209,26 +201,23 @@ void QtSpeechEngine::Call::await_suspend(std::coroutine_handle<> h) const {
                 return;
             QMetaObject::invokeMethod(
                 ui,
-                [e, s, finish] {
+                [e, s, h] {
                     e->_stalled = false;
-                    if (s->timeout) {
-                        delete std::exchange(s->timeout, nullptr);
-                        --s->holders;
-                    }
-                    finish();
+                    delete s->timeout;
+                    if (!s->timedOut)
+                        h.resume();
+                    delete s;
                 },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
     s->timeout = new QTimer(ui);
     s->timeout->setSingleShot(true);
-    QObject::connect(s->timeout, &QTimer::timeout, ui, [e, s, finish] {
+    QObject::connect(s->timeout, &QTimer::timeout, ui, [e, s, h] {
         std::exchange(s->timeout, nullptr)->deleteLater();
-        if (!s->resumed) {
-            s->timedOut = true;
-            e->_stalled = true;
-        }
-        finish();
+        s->timedOut = true;
+        e->_stalled = true;
+        h.resume();
     });
     s->timeout->start(kCallTimeoutMs);
 }

@@ -7,6 +7,10 @@
 
 namespace kalvo {
 
+namespace {
+constexpr const char* kDatabaseCell = "databaseProvider";
+} // namespace
+
 AppScope::AppScope(const Platform& platform, QObject* parent)
     : QObject(parent)
     , _platform(platform) {}
@@ -15,7 +19,7 @@ AppScope::~AppScope() {
     // Nothing may stay suspended on work that will never answer, and nothing may resume into a cell that is gone:
     // while every cell still exists the store answers its open requests with an error and background work hands
     // back its results. Cells then resume their own waiters as they go.
-    if (auto it = _cells.find("databaseProvider"); it != _cells.end())
+    if (auto it = _cells.find(kDatabaseCell); it != _cells.end())
         static_cast<AppDatabase*>(it->second)->close();
     finishBackgroundWork();
     while (!_owned.empty())
@@ -23,7 +27,7 @@ AppScope::~AppScope() {
 }
 
 AppDatabase& databaseProvider(AppScope& scope) {
-    return scope.cell<AppDatabase>("databaseProvider", [&] {
+    return scope.cell<AppDatabase>(kDatabaseCell, [&] {
         // Without the folders service the store has no file: every query then fails with a readable error, which
         // the screens show in place of their content.
         const auto* folders = scope.platform().folders;
