@@ -3,5 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${KALVO_BUILD_DIR:-build}
+# Paths below the checkout hash alike in every clone, so a second clone reuses ccache's objects.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=${KALVO_BUILD_TYPE:-RelWithDebInfo} "$@"
 cmake --build "$build_dir" -j"$(nproc)"

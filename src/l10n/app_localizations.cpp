@@ -50,6 +50,23 @@ QString AppLocalizations::syncSignedInAs(const QString& email) const {
     return text("syncSignedInAs").replace(QStringLiteral("{email}"), email);
 }
 
+QString AppLocalizations::deleteProfileConfirm(const QString& name) const {
+    return text("deleteProfileConfirm").replace(QStringLiteral("{name}"), name);
+}
+
+QString AppLocalizations::importExistingText(const QString& name) const {
+    return text("importExistingText").replace(QStringLiteral("{name}"), name);
+}
+
+QString AppLocalizations::restoreConfirm(const QString& name, const QString& time) const {
+    // {time} first: a name may itself contain "{time}".
+    return text("restoreConfirm").replace(QStringLiteral("{time}"), time).replace(QStringLiteral("{name}"), name);
+}
+
+QString AppLocalizations::snapshotButtons(qint64 count) const {
+    return text("snapshotButtons").replace(QStringLiteral("{count}"), QString::number(count));
+}
+
 // The key is the accessor's own name, so the two cannot drift apart.
 #define KALVO_MESSAGE(key)                                                                                             \
     QString AppLocalizations::key() const {                                                                            \
@@ -153,6 +170,18 @@ KALVO_MESSAGE(syncSignUp)
 KALVO_MESSAGE(syncTitle)
 KALVO_MESSAGE(whatToAdd)
 KALVO_MESSAGE(wrongPin)
+KALVO_MESSAGE(deleteProfile)
+KALVO_MESSAGE(importAsNew)
+KALVO_MESSAGE(importExistingTitle)
+KALVO_MESSAGE(importReplace)
+KALVO_MESSAGE(lastProfileKept)
+KALVO_MESSAGE(profileDeleted)
+KALVO_MESSAGE(renameProfile)
+KALVO_MESSAGE(restore)
+KALVO_MESSAGE(restoreDone)
+KALVO_MESSAGE(restoreFailed)
+KALVO_MESSAGE(snapshots)
+KALVO_MESSAGE(snapshotsEmpty)
 
 #undef KALVO_MESSAGE
 

@@ -120,11 +120,31 @@ public:
     QString syncTitle() const;
     QString whatToAdd() const;
     QString wrongPin() const;
+    QString deleteProfile() const;
+    QString importAsNew() const;
+    QString importExistingTitle() const;
+    QString importReplace() const;
+    QString lastProfileKept() const;
+    QString profileDeleted() const;
+    QString renameProfile() const;
+    QString restore() const;
+    QString restoreDone() const;
+    QString restoreFailed() const;
+    QString snapshots() const;
+    QString snapshotsEmpty() const;
 
     // "Please solve: {a} × {b} = ?" with both factors in plain decimal digits, whatever the locale.
     QString parentGateQuestion(int a, int b) const;
     // "Signed in as {email}"; `email` is inserted verbatim.
     QString syncSignedInAs(const QString& email) const;
+    // "Delete the profile “{name}” …"; `name` is inserted verbatim.
+    QString deleteProfileConfirm(const QString& name) const;
+    // "The file holds “{name}” …"; `name` is inserted verbatim.
+    QString importExistingText(const QString& name) const;
+    // "Replace “{name}” with the snapshot of {time}? …".
+    QString restoreConfirm(const QString& name, const QString& time) const;
+    // "Buttons: {count}" with the count in plain decimal digits.
+    QString snapshotButtons(qint64 count) const;
 
 private:
     AppLocalizations(QString localeCode, std::shared_ptr<const QTranslator> translator);

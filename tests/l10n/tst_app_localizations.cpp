@@ -117,7 +117,7 @@ private:
 
 void TestAppLocalizations::initTestCase() {
     _keys = readKeys();
-    QVERIFY2(_keys.size() == 100, qPrintable(QStringLiteral("%1 keys read from %2").arg(_keys.size()).arg(kEnglishTs)));
+    QVERIFY2(_keys.size() == 116, qPrintable(QStringLiteral("%1 keys read from %2").arg(_keys.size()).arg(kEnglishTs)));
     _defaultLocale = QLocale();
 }
 
@@ -158,6 +158,11 @@ void TestAppLocalizations::everyLocaleIsComplete() {
     QCOMPARE(question.count(u"{a}"), 1);
     QCOMPARE(question.count(u"{b}"), 1);
     QCOMPARE(texts.text("syncSignedInAs").count(u"{email}"), 1);
+    QCOMPARE(texts.text("deleteProfileConfirm").count(u"{name}"), 1);
+    QCOMPARE(texts.text("importExistingText").count(u"{name}"), 1);
+    QCOMPARE(texts.text("restoreConfirm").count(u"{name}"), 1);
+    QCOMPARE(texts.text("restoreConfirm").count(u"{time}"), 1);
+    QCOMPARE(texts.text("snapshotButtons").count(u"{count}"), 1);
     QVERIFY(!texts.parentGateQuestion(3, 7).contains(u'{'));
     QVERIFY(texts.syncSignedInAs(QStringLiteral("ann")).contains(u"ann"));
     QVERIFY(!texts.syncSignedInAs(QStringLiteral("ann")).contains(u'{'));

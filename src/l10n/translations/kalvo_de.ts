@@ -413,5 +413,69 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>Wrong PIN</source>
         <translation>Falsche PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Das Profil „{name}“ mit seiner Tafel und seinen Sätzen löschen? Eine Sicherung davon bleibt erhalten.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Als neues Profil</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Die Datei enthält „{name}“, das hier schon vorhanden ist. Als neues Profil importieren oder das vorhandene damit ersetzen? Das vorhandene wird vorher gesichert.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Dieses Profil gibt es hier schon</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Das letzte Profil kann nicht gelöscht werden.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil gelöscht</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Profil umbenennen</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>„{name}“ durch die Sicherung vom {time} ersetzen? Der jetzige Stand wird vorher gesichert, das lässt sich also rückgängig machen.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Sicherung wiederhergestellt</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Wiederherstellen fehlgeschlagen</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Tasten: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Noch keine Sicherungen. Kurz nach jeder Änderung wird eine angelegt.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC is free forever.</translation>
         <source>Wrong PIN</source>
         <translation>Wrong PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Delete profile</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>As a new profile</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>This profile is already here</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>The last profile cannot be deleted.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profile deleted</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Rename profile</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Snapshot restored</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Restore failed</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Buttons: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Snapshots</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>No snapshots yet. One is taken shortly after every change.</translation>
+    </message>
 </context>
 </TS>
