@@ -97,4 +97,6 @@ ValueCell<bool>& editModeProvider(AppScope& scope) {
     return scope.cell<ValueCell<bool>>("editModeProvider", [] { return std::make_unique<ValueCell<bool>>(false); });
 }
 
+QCoro::Task<void> ActiveProfileNotifier::reload() { co_return; }
+
 } // namespace kalvo

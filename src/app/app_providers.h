@@ -39,8 +39,9 @@ struct AccessibilityUpdate {
     std::optional<bool> scanningEnabled{};
 };
 
-// Owns the active profile: the oldest profile at start, or on a new installation a profile named "Kalvo" seeded in
-// the system's language. Which profile is active is kept in memory only.
+// Owns the active profile: at start the profile that was active last (the oldest when that one is gone), or on a
+// new installation a profile named "Kalvo" seeded in the system's language. Every switch is remembered in the
+// store.
 class ActiveProfileNotifier : public QObject {
     Q_OBJECT
 public:
@@ -58,6 +59,8 @@ public:
     // refresh into that language. Database and refresh errors fail the call; the value stays as it was.
     QCoro::Task<void> updateSettings(SettingsUpdate update);
     QCoro::Task<void> updateAccessibility(AccessibilityUpdate update);
+    // Publishes the active profile's row as stored now (after a rename or a restore). Fails when it is gone.
+    QCoro::Task<void> reload();
 
 private:
     QCoro::Task<void> _writeAndReload(Profile profile, ProfilesCompanion changes, std::optional<QString> refreshTo);

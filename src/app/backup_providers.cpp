@@ -7,6 +7,7 @@
 #include "data/repositories/auto_backup.h"
 #include "data/repositories/backup_service.h"
 #include "data/repositories/board_refresher.h"
+#include "data/repositories/profile_store.h"
 
 namespace kalvo {
 
@@ -49,6 +50,13 @@ BoardRefresher& boardRefresherProvider(AppScope& scope) {
                                                    databaseProvider(scope), *scope.platform().assets,
                                                    labelLanguagesProvider(scope));
                                            })
+        .service;
+}
+
+ProfileStore& profileStoreProvider(AppScope& scope) {
+    return scope
+        .cell<ServiceCell<ProfileStore>>(
+            "profileStore", [&] { return std::make_unique<ServiceCell<ProfileStore>>(databaseProvider(scope)); })
         .service;
 }
 

@@ -88,7 +88,7 @@ private:
 class AppDatabase : public QObject {
     Q_OBJECT
 public:
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 4;
 
     // The file is opened lazily, by the first request. An empty filePath is a store without a file: every request
     // fails with a readable error.
@@ -103,6 +103,7 @@ public:
     Table<BoardButton> boardButtons{this};
     Table<Phrase> phrases{this};
     Table<UsageLog> usageLogs{this};
+    Table<ProfileOption> profileOptions{this};
 
     // Runs body on the database thread as one transaction: all of its statements take effect or none does. The
     // body must only use the session and its own captured values.

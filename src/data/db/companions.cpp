@@ -69,12 +69,13 @@ ColumnValues BoardButtonsCompanion::columns() const {
     put(c, "target_page_id", targetPageId);
     put(c, "hidden", hidden);
     put(c, "min_level", minLevel);
+    put(c, "edited_fields", editedFields);
     return c;
 }
 
 BoardButtonsCompanion BoardButtonsCompanion::fromRecord(const BoardButton& r) {
     return {r.id,        r.pageId, r.row,  r.col,          r.label,  r.speakText,
-            r.symbolPath, r.colorKey, r.kind, r.targetPageId, r.hidden, r.minLevel};
+            r.symbolPath, r.colorKey, r.kind, r.targetPageId, r.hidden, r.minLevel, r.editedFields};
 }
 
 ColumnValues PhrasesCompanion::columns() const {
@@ -96,6 +97,14 @@ ColumnValues UsageLogsCompanion::columns() const {
     put(c, "profile_id", profileId);
     put(c, "word", word);
     put(c, "at", at);
+    return c;
+}
+
+ColumnValues ProfileOptionsCompanion::columns() const {
+    ColumnValues c;
+    put(c, "profile_id", profileId);
+    put(c, "key", key);
+    put(c, "value", value);
     return c;
 }
 

@@ -102,6 +102,7 @@ struct BoardButtonsCompanion {
     Value<std::optional<QString>> targetPageId{};
     Value<bool> hidden{};
     Value<qint64> minLevel{};
+    Value<qint64> editedFields{};
 
     using Record = BoardButton;
     bool operator==(const BoardButtonsCompanion&) const = default;
@@ -131,6 +132,16 @@ struct UsageLogsCompanion {
     bool operator==(const UsageLogsCompanion&) const = default;
     ColumnValues columns() const;
     static UsageLogsCompanion fromRecord(const UsageLog& r);
+};
+
+struct ProfileOptionsCompanion {
+    Value<QString> profileId{};
+    Value<QString> key{};
+    Value<QString> value{};
+
+    using Record = ProfileOption;
+    bool operator==(const ProfileOptionsCompanion&) const = default;
+    ColumnValues columns() const;
 };
 
 } // namespace kalvo

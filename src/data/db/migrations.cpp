@@ -25,6 +25,16 @@ void Migrations::onUpgrade(DbSession& s, int from) {
     }
     if (from < 3)
         addColumn(s, "voice_name");
+    if (from < 4) {
+        // What a person changed by hand on each button, and the per-profile options.
+        try {
+            s.execute(QStringLiteral("ALTER TABLE board_buttons ADD COLUMN %1;")
+                          .arg(schema::boardButtons().column(QStringLiteral("edited_fields")).definitionSql()));
+        } catch (const DbError&) {
+            // A file without the buttons table (or with the column) keeps what it has.
+        }
+        s.execute(schema::profileOptions().createSql());
+    }
 }
 
 void Migrations::beforeOpen(DbSession& s) {

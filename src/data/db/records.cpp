@@ -37,6 +37,14 @@ private:
 };
 
 std::string utf8(const QString& s) { return s.toStdString(); }
+
+nlohmann::ordered_json editedFieldNames(qint64 bits) {
+    auto names = nlohmann::ordered_json::array();
+    for (size_t i = 0; i < std::size(EditedField::names); ++i)
+        if (bits & (qint64(1) << i))
+            names.push_back(EditedField::names[i]);
+    return names;
+}
 qint64 millis(const QDateTime& d) { return d.toMSecsSinceEpoch(); }
 
 } // namespace
@@ -127,6 +135,7 @@ QString BoardButton::toString() const {
         .add("targetPageId", targetPageId)
         .add("hidden", hidden)
         .add("minLevel", minLevel)
+        .add("editedFields", editedFields)
         .str();
 }
 
@@ -144,6 +153,9 @@ nlohmann::ordered_json BoardButton::toJson() const {
     j["targetPageId"] = targetPageId ? nlohmann::ordered_json(utf8(*targetPageId)) : nlohmann::ordered_json(nullptr);
     j["hidden"] = hidden;
     j["minLevel"] = minLevel;
+    // Optional: files without it, and older readers, treat every field as untouched.
+    if (const auto edited = editedFieldNames(editedFields); !edited.empty())
+        j["edited"] = edited;
     return j;
 }
 
@@ -189,7 +201,8 @@ size_t qHash(const Board& r, size_t seed) noexcept {
 size_t qHash(const Page& r, size_t seed) noexcept { return qHashMulti(seed, r.id, r.boardId, r.name); }
 size_t qHash(const BoardButton& r, size_t seed) noexcept {
     return qHashMulti(seed, r.id, r.pageId, r.row, r.col, r.label, r.speakText, r.symbolPath, r.colorKey, r.kind,
-                      r.targetPageId.has_value(), r.targetPageId.value_or(QString()), r.hidden, r.minLevel);
+                      r.targetPageId.has_value(), r.targetPageId.value_or(QString()), r.hidden, r.minLevel,
+                      r.editedFields);
 }
 size_t qHash(const Phrase& r, size_t seed) noexcept {
     return qHashMulti(seed, r.id, r.profileId, r.textContent, r.sortOrder);
@@ -215,12 +228,18 @@ const TableDef& RecordTraits<BoardButton>::table() { return schema::boardButtons
 BoardButton RecordTraits<BoardButton>::fromRow(const SqlRow& r) {
     return BoardButton{sqlText(r[0]), sqlText(r[1]), sqlInt(r[2]),  sqlInt(r[3]),
                        sqlText(r[4]), sqlText(r[5]), sqlText(r[6]), sqlText(r[7]),
-                       sqlText(r[8]), sqlOptionalText(r[9]), sqlBool(r[10]), sqlInt(r[11])};
+                       sqlText(r[8]), sqlOptionalText(r[9]), sqlBool(r[10]), sqlInt(r[11]),
+                       sqlInt(r[12])};
 }
 
 const TableDef& RecordTraits<Phrase>::table() { return schema::phrases(); }
 Phrase RecordTraits<Phrase>::fromRow(const SqlRow& r) {
     return Phrase{sqlText(r[0]), sqlText(r[1]), sqlText(r[2]), sqlInt(r[3])};
+}
+
+const TableDef& RecordTraits<ProfileOption>::table() { return schema::profileOptions(); }
+ProfileOption RecordTraits<ProfileOption>::fromRow(const SqlRow& r) {
+    return ProfileOption{sqlText(r[0]), sqlText(r[1]), sqlText(r[2])};
 }
 
 const TableDef& RecordTraits<UsageLog>::table() { return schema::usageLogs(); }

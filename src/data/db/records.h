@@ -74,11 +74,24 @@ struct BoardButton {
     std::optional<QString> targetPageId;
     bool hidden = false;
     qint64 minLevel = 0;
+    // EditedField bits: what a person changed by hand, which no automatic process overwrites.
+    qint64 editedFields = 0;
 
     bool operator==(const BoardButton&) const = default;
     QString toString() const;
     nlohmann::ordered_json toJson() const;
 };
+
+// Bits of BoardButton::editedFields.
+namespace EditedField {
+inline constexpr qint64 label = 1;
+inline constexpr qint64 speakText = 2;
+inline constexpr qint64 symbol = 4;
+inline constexpr qint64 color = 8;
+inline constexpr qint64 added = 16; // made by a person in the editor, not by seeding or an import
+// The names used in profile files, in bit order.
+inline constexpr const char* names[] = {"label", "speakText", "symbol", "color", "added"};
+} // namespace EditedField
 
 // The largest row or column that imported and seeded buttons may have: far beyond any real board, and small enough
 // that the grid and the board exchange can lay out a page by its largest position.
@@ -106,6 +119,15 @@ struct UsageLog {
     nlohmann::ordered_json toJson() const;
 };
 
+// One option of a profile (or, under the empty profile id, of the application).
+struct ProfileOption {
+    QString profileId;
+    QString key;
+    QString value;
+
+    bool operator==(const ProfileOption&) const = default;
+};
+
 size_t qHash(const Profile& r, size_t seed = 0) noexcept;
 size_t qHash(const Board& r, size_t seed = 0) noexcept;
 size_t qHash(const Page& r, size_t seed = 0) noexcept;
@@ -128,6 +150,7 @@ KALVO_RECORD_TRAITS(Page)
 KALVO_RECORD_TRAITS(BoardButton)
 KALVO_RECORD_TRAITS(Phrase)
 KALVO_RECORD_TRAITS(UsageLog)
+KALVO_RECORD_TRAITS(ProfileOption)
 
 #undef KALVO_RECORD_TRAITS
 

@@ -68,8 +68,8 @@ QString TableDef::createSql() const {
     QStringList parts;
     for (const auto& c : columns)
         parts << c.definitionSql();
-    if (textPrimaryKey)
-        parts << QStringLiteral("PRIMARY KEY (\"id\")");
+    if (!primaryKeySql.isEmpty())
+        parts << QStringLiteral("PRIMARY KEY (%1)").arg(primaryKeySql);
     return QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (%2);").arg(name, parts.join(QStringLiteral(", ")));
 }
 
@@ -144,6 +144,7 @@ const TableDef& boardButtons() {
                                   ColumnDef{QStringLiteral("target_page_id"), T::Text, true, QStringLiteral("NULL")},
                                   withDefault("hidden", T::Boolean, QStringLiteral("0")),
                                   withDefault("min_level", T::Integer, QStringLiteral("0")),
+                                  withDefault("edited_fields", T::Integer, QStringLiteral("0")),
                               }};
     return def;
 }
@@ -170,15 +171,29 @@ const TableDef& usageLogs() {
                        required("word", T::Text),
                        createdAt("at"),
                    }};
-        t.textPrimaryKey = false;
+        t.primaryKeySql.clear();
+        return t;
+    }();
+    return def;
+}
+
+const TableDef& profileOptions() {
+    static const TableDef def = [] {
+        TableDef t{QStringLiteral("profile_options"),
+                   {
+                       required("profile_id", T::Text),
+                       required("key", T::Text),
+                       required("value", T::Text),
+                   }};
+        t.primaryKeySql = QStringLiteral("\"profile_id\", \"key\"");
         return t;
     }();
     return def;
 }
 
 const std::vector<const TableDef*>& allTables() {
-    static const std::vector<const TableDef*> all{&profiles(), &boards(),  &pages(),
-                                                  &boardButtons(), &phrases(), &usageLogs()};
+    static const std::vector<const TableDef*> all{&profiles(), &boards(),    &pages(),         &boardButtons(),
+                                                  &phrases(),  &usageLogs(), &profileOptions()};
     return all;
 }
 

@@ -25,7 +25,7 @@ struct ColumnDef {
 struct TableDef {
     QString name;
     std::vector<ColumnDef> columns;
-    bool textPrimaryKey = true; // PRIMARY KEY ("id") after the columns
+    QString primaryKeySql = QStringLiteral("\"id\""); // PRIMARY KEY (...) after the columns; empty: none
 
     int indexOf(const QString& column) const; // -1 when unknown
     const ColumnDef& column(const QString& name) const;
@@ -35,7 +35,7 @@ struct TableDef {
 
 namespace schema {
 
-inline constexpr int version = 3;
+inline constexpr int version = 4;
 
 const TableDef& profiles();
 const TableDef& boards();
@@ -43,6 +43,9 @@ const TableDef& pages();
 const TableDef& boardButtons();
 const TableDef& phrases();
 const TableDef& usageLogs();
+// Options of a profile beyond its columns, one row per (profile, key); the empty profile id holds the
+// application's own.
+const TableDef& profileOptions();
 // In creation order.
 const std::vector<const TableDef*>& allTables();
 

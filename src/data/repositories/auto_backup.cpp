@@ -79,4 +79,7 @@ QCoro::Task<void> AutoBackup::snapshot(QString profileId) {
     }
 }
 
+QCoro::Task<std::vector<SnapshotEntry>> AutoBackup::list(QString) { co_return {}; }
+QString AutoBackup::folderOf(const QString&) const { return {}; }
+
 } // namespace kalvo

@@ -359,4 +359,8 @@ QCoro::Task<QString> BackupService::importFromMap(Json document) {
     co_return id;
 }
 
+QCoro::Task<Json> BackupService::readProfileFile(QString) { throw std::logic_error("not yet"); co_return Json(); }
+QCoro::Task<std::optional<QString>> BackupService::existingProfileOf(const Json&) { co_return std::nullopt; }
+QCoro::Task<void> BackupService::restoreInto(QString, Json) { throw std::logic_error("not yet"); co_return; }
+
 } // namespace kalvo

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <stdexcept>
 
 namespace kalvo {
@@ -50,6 +51,16 @@ public:
     // "Not a Kalvo profile file" when "format" is not "kalvo-profile", and with a ProfileFormatError for any
     // missing, mistyped or out-of-range member. Returns the new profile's id.
     QCoro::Task<QString> importFromMap(nlohmann::ordered_json document);
+
+    // Reads and decodes a profile file off the UI thread and checks that it is a profile document; writes nothing.
+    QCoro::Task<nlohmann::ordered_json> readProfileFile(QString path);
+    // The id of the profile the document was exported from, when that profile is in this store.
+    QCoro::Task<std::optional<QString>> existingProfileOf(const nlohmann::ordered_json& document);
+
+    // Replaces the profile's boards, pages, buttons, phrases, settings and options with the document's, in one
+    // transaction: the id, name, creation time and spoken-word log stay. Nothing changes when it fails (the same
+    // errors as importFromMap, or the store's when there is no such profile).
+    QCoro::Task<void> restoreInto(QString profileId, nlohmann::ordered_json document);
 
 private:
     AppDatabase& _db;

@@ -1,0 +1,3 @@
+target_sources(kalvo_app PRIVATE
+    ${dir}/profile_actions.cpp ${dir}/profile_actions.h
+)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+namespace kalvo {
+
+class AppDatabase;
+
+// A profile operation that is refused (for example deleting the last profile). The message is for logs and tests.
+class ProfileRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Profile-level writes beyond the settings, and the per-profile options (one key-value table shared by every
+// feature; the empty profile id holds the application's own options). Holds only the store.
+class ProfileStore {
+public:
+    explicit ProfileStore(AppDatabase& db)
+        : _db(db) {}
+
+    // Trims the name; a blank one changes nothing.
+    QCoro::Task<void> rename(QString profileId, QString name);
+    // Deletes the profile with its boards, pages, buttons, phrases, options and spoken-word log in one transaction.
+    // Fails with ProfileRefused when it is the only profile, and with the store's error when there is none.
+    QCoro::Task<void> deleteProfile(QString profileId);
+
+    // The profile that was active last, if it was remembered and still exists.
+    QCoro::Task<std::optional<QString>> rememberedActive();
+    QCoro::Task<void> rememberActive(QString profileId);
+
+    QCoro::Task<std::map<QString, QString>> options(QString profileId);
+    QCoro::Task<void> setOption(QString profileId, QString key, QString value);
+
+private:
+    AppDatabase& _db;
+};
+
+} // namespace kalvo
