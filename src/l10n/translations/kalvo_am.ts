@@ -413,5 +413,69 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>Wrong PIN</source>
         <translation>የተሳሳተ PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>መገለጫ ሰርዝ</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>«{name}» የተባለው መገለጫ ከሰሌዳውና ከሐረጎቹ ጋር ይሰረዝ? የእሱ ቅጂ ይቀመጣል።</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>እንደ አዲስ መገለጫ</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ፋይሉ «{name}» ይዟል፤ ይህ መገለጫ እዚህ አስቀድሞ አለ። እንደ አዲስ መገለጫ ማስመጣት ይፈልጋሉ ወይስ ያለውን በእሱ መተካት? ያለው መገለጫ በመጀመሪያ እንደ ቅጂ ይቀመጣል።</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>ይህ መገለጫ እዚህ አስቀድሞ አለ</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>ተካ</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>የመጨረሻውን መገለጫ መሰረዝ አይቻልም።</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>መገለጫው ተሰርዟል</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>መገለጫውን እንደገና ሰይም</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>ወደነበረበት መልስ</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>«{name}» በ{time} በተቀመጠው ቅጂ ይተካ? የአሁኑ ሁኔታ በመጀመሪያ እንደ ቅጂ ስለሚቀመጥ ይህን መቀልበስ ይቻላል።</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>ቅጂው ወደነበረበት ተመልሷል</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>ወደነበረበት መመለስ አልተሳካም</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>አዝራሮች፦ {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>ቅጂዎች</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>እስካሁን ምንም ቅጂ የለም። ከእያንዳንዱ ለውጥ ጥቂት ቆይቶ አንድ ቅጂ ይቀመጣል።</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>Wrong PIN</source>
         <translation>رمز PIN غير صحيح</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>حذف الملف الشخصي</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>حذف الملف الشخصي «{name}» مع لوحته وعباراته؟ ستُحفظ نسخة منه.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>كملف شخصي جديد</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>يحتوي الملف على «{name}»، وهو موجود هنا بالفعل. هل تريد استيراده كملف شخصي جديد، أم استبدال الموجود به؟ تُحفظ نسخة من الموجود أولًا.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>هذا الملف الشخصي موجود هنا بالفعل</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>لا يمكن حذف آخر ملف شخصي.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>تم حذف الملف الشخصي</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>إعادة تسمية الملف الشخصي</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>استبدال «{name}» بالنسخة المحفوظة من {time}؟ تُحفظ الحالة الحالية كنسخة أولًا، لذا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>تمت استعادة النسخة المحفوظة</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>تعذّرت الاستعادة</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>الأزرار: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>النسخ المحفوظة</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>لا توجد نسخ محفوظة بعد. تُحفظ نسخة بعد كل تغيير بوقت قصير.</translation>
+    </message>
 </context>
 </TS>

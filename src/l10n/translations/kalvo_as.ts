@@ -413,5 +413,69 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Wrong PIN</source>
         <translation>ভুল PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>প্ৰফাইল মচক</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” প্ৰফাইলটো ইয়াৰ ব'ৰ্ড আৰু বাক্যাংশসহ মচিব নেকি? ইয়াৰ এটা সংৰক্ষিত কপি ৰখা হ'ব।</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>নতুন প্ৰফাইল হিচাপে</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ফাইলটোত “{name}” আছে, যিটো ইতিমধ্যে ইয়াত আছে। ইয়াক নতুন প্ৰফাইল হিচাপে আমদানি কৰিব নে বৰ্তমানৰটো ইয়াৰে সলনি কৰিব? বৰ্তমানৰটোৰ প্ৰথমে এটা সংৰক্ষিত কপি ৰখা হ'ব।</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>এই প্ৰফাইলটো ইতিমধ্যে ইয়াত আছে</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>সলনি কৰক</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>শেষৰ প্ৰফাইলটো মচিব নোৱাৰি।</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>প্ৰফাইল মচা হ'ল</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>প্ৰফাইলৰ নাম সলনি কৰক</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>পুনৰুদ্ধাৰ কৰক</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” {time}ত লোৱা সংৰক্ষিত কপিৰে সলনি কৰিব নেকি? বৰ্তমানৰ অৱস্থাটোৰ প্ৰথমে এটা সংৰক্ষিত কপি ৰখা হ'ব, সেয়ে ইয়াক আগৰ অৱস্থালৈ ঘূৰাই আনিব পৰা যাব।</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>সংৰক্ষিত কপি পুনৰুদ্ধাৰ কৰা হ'ল</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>পুনৰুদ্ধাৰ বিফল হ'ল</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>বুটাম: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>সংৰক্ষিত কপিসমূহ</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>এতিয়ালৈকে কোনো সংৰক্ষিত কপি নাই। প্ৰতিটো সলনিৰ অলপ পিছতে এটা কপি ৰখা হয়।</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC həmişə pulsuzdur.</translation>
         <source>Wrong PIN</source>
         <translation>Yanlış PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Profili sil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>«{name}» profili lövhəsi və ifadələri ilə birlikdə silinsin? Onun nüsxəsi saxlanılır.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Yeni profil kimi</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Faylda «{name}» var və o artıq buradadır. Onu yeni profil kimi idxal etmək, yoxsa mövcud profili onunla əvəz etmək istəyirsiniz? Mövcud profil əvvəlcə nüsxə kimi saxlanılır.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Bu profil artıq buradadır</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Əvəz et</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Sonuncu profili silmək olmaz.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil silindi</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Profilin adını dəyiş</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Bərpa et</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>«{name}» {time} tarixli nüsxə ilə əvəz edilsin? Cari vəziyyət əvvəlcə nüsxə kimi saxlanılır, buna görə də bunu geri qaytarmaq olar.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Nüsxə bərpa edildi</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Bərpa alınmadı</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Düymələr: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Nüsxələr</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Hələ nüsxə yoxdur. Hər dəyişiklikdən qısa müddət sonra bir nüsxə yaradılır.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC заўсёды будзе бясплатным.</translation>
         <source>Wrong PIN</source>
         <translation>Няправільны PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Выдаліць профіль</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Выдаліць профіль «{name}» разам з дошкай і фразамі? Яго захаваная копія застанецца.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Як новы профіль</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Файл змяшчае «{name}», а такі профіль тут ужо ёсць. Імпартаваць яго як новы профіль ці замяніць ім існы? Існы профіль спачатку захоўваецца як копія.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Гэты профіль тут ужо ёсць</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Замяніць</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Апошні профіль нельга выдаліць.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Профіль выдалены</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Перайменаваць профіль</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Аднавіць</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Замяніць «{name}» захаванай копіяй ад {time}? Цяперашні стан спачатку захоўваецца як копія, таму гэта можна адмяніць.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Копія адноўлена</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Не ўдалося аднавіць</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Кнопкі: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Захаваныя копіі</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Захаваных копій пакуль няма. Копія ствараецца неўзабаве пасля кожнай змены.</translation>
+    </message>
 </context>
 </TS>

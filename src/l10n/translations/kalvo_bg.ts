@@ -413,5 +413,69 @@ Kalvo AAC е безплатен завинаги.</translation>
         <source>Wrong PIN</source>
         <translation>Грешен PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Изтрий профила</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Да се изтрие ли профилът „{name}“ заедно с таблото и фразите му? Запазва се копие от него.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Като нов профил</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Файлът съдържа „{name}“, който вече е тук. Искаш ли да го импортираш като нов профил, или да замениш съществуващия с него? Съществуващият първо се запазва като копие.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Този профил вече е тук</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Замени</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Последният профил не може да бъде изтрит.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Профилът е изтрит</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Преименувай профила</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Възстанови</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Да се замени ли „{name}“ със запазеното копие от {time}? Текущото състояние първо се запазва като копие, така че това може да бъде отменено.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Копието е възстановено</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Възстановяването не успя</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Бутони: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Запазени копия</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Още няма запазени копия. Копие се създава малко след всяка промяна.</translation>
+    </message>
 </context>
 </TS>

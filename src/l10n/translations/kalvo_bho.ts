@@ -413,5 +413,69 @@ Kalvo AAC हमेशा मुफत बा।</translation>
         <source>Wrong PIN</source>
         <translation>गलत पिन</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>प्रोफाइल हटाईं</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” प्रोफाइल के ओकर बोर्ड आ वाक्य समेत हटावल जाव? एकर एगो बैकअप रखल जाई।</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>नया प्रोफाइल के रूप में</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>फाइल में “{name}” बा, जवन इहाँ पहिले से बा। एकरा के नया प्रोफाइल के रूप में आयात कइल जाव, कि मौजूदा प्रोफाइल के एकरा से बदलल जाव? मौजूदा प्रोफाइल के पहिले बैकअप बना लिहल जाई।</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>ई प्रोफाइल इहाँ पहिले से बा</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>बदलीं</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>आखिरी प्रोफाइल हटावल ना जा सकेला।</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>प्रोफाइल हटा दिहल गइल</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>प्रोफाइल के नाम बदलीं</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>वापस लाईं</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” के {time} वाला बैकअप से बदलल जाव? अभी के हालत के पहिले बैकअप बना लिहल जाई, एह से एकरा के फेर से पलटल जा सकेला।</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>बैकअप वापस आ गइल</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>वापस ना ले आवल जा सकल</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>बटन: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>बैकअप</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>अबहीं कवनो बैकअप नइखे। हर बदलाव के थोड़िके देर बाद एगो बैकअप बन जाला।</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC চিরকাল বিনামূল্যে।</translation>
         <source>Wrong PIN</source>
         <translation>ভুল পিন</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>প্রোফাইল মুছুন</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” প্রোফাইলটি এর বোর্ড ও বাক্যসহ মুছবেন? এর একটি ব্যাকআপ রাখা থাকবে।</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>নতুন প্রোফাইল হিসেবে</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ফাইলে “{name}” আছে, যা এখানে আগে থেকেই আছে। এটিকে নতুন প্রোফাইল হিসেবে ইমপোর্ট করবেন, নাকি বর্তমানটির জায়গায় এটি বসাবেন? বর্তমানটির আগে একটি ব্যাকআপ রাখা হবে।</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>এই প্রোফাইলটি এখানে আগে থেকেই আছে</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>প্রতিস্থাপন করুন</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>শেষ প্রোফাইলটি মোছা যায় না।</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>প্রোফাইল মুছে ফেলা হয়েছে</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>প্রোফাইলের নাম বদলান</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>ফিরিয়ে আনুন</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}”-কে {time}-এর ব্যাকআপ দিয়ে প্রতিস্থাপন করবেন? বর্তমান অবস্থার আগে একটি ব্যাকআপ রাখা হবে, তাই এটি পরে ফিরিয়ে নেওয়া যাবে।</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>ব্যাকআপ ফিরিয়ে আনা হয়েছে</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>ফিরিয়ে আনা যায়নি</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>বোতাম: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>ব্যাকআপ</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>এখনও কোনো ব্যাকআপ নেই। প্রতিটি পরিবর্তনের কিছুক্ষণ পরেই একটি ব্যাকআপ নেওয়া হয়।</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC és gratuït per sempre.</translation>
         <source>Wrong PIN</source>
         <translation>PIN incorrecte</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Suprimeix el perfil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Vols suprimir el perfil «{name}» amb el seu tauler i les seves frases? Se’n conserva una còpia.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Com a perfil nou</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>El fitxer conté «{name}», que ja és aquí. Vols importar-lo com a perfil nou o substituir l’existent per aquest? Abans es desa una còpia de l’existent.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Aquest perfil ja és aquí</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Substitueix</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>No es pot suprimir l’últim perfil.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Perfil suprimit</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Canvia el nom del perfil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaura</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Vols substituir «{name}» per la còpia de {time}? Abans es desa una còpia de l’estat actual, així que es pot desfer.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Còpia restaurada</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>La restauració ha fallat</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Botons: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Còpies</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Encara no hi ha còpies. Se’n fa una poc després de cada canvi.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Libre ang Kalvo AAC sa kanunay.</translation>
         <source>Wrong PIN</source>
         <translation>Sayop nga PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Papasa ang profile</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Papasahon ang profile nga “{name}” uban ang board ug mga tudling-pulong niini? Magpabilin ang usa ka backup niini.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Isip bag-ong profile</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Ang file adunay “{name}”, nga ania na dinhi. I-import ba kini isip bag-ong profile, o ilisan niini ang naa na? Ang naa na i-save una isip backup.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Ania na dinhi kini nga profile</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Ilisan</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Dili mapapas ang ulahing profile.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Napapas ang profile</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Usba ang ngalan sa profile</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Ibalik</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Ilisan ang “{name}” sa backup gikan sa {time}? Ang kasamtangang kahimtang i-save una isip backup, busa mahimo pa kining bawion.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Naibalik ang backup</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Napakyas ang pagbalik</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Mga button: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Mga backup</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Wala pay backup. Usa ang himoon dili madugay human sa matag kausaban.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC je navždy zdarma.</translation>
         <source>Wrong PIN</source>
         <translation>Nesprávný PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Smazat profil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Smazat profil „{name}“ i s jeho tabulkou a frázemi? Jeho záloha zůstane zachována.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Jako nový profil</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Soubor obsahuje „{name}“, který už tu je. Chceš ho importovat jako nový profil, nebo jím nahradit ten stávající? Stávající se nejdřív uloží jako záloha.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Tento profil už tu je</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Nahradit</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Poslední profil nelze smazat.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil smazán</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Přejmenovat profil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Nahradit „{name}“ zálohou z {time}? Současný stav se nejdřív uloží jako záloha, takže to půjde vrátit zpět.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Záloha obnovena</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Obnovení se nezdařilo</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Tlačítka: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Zálohy</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Zatím žádné zálohy. Záloha se vytvoří krátce po každé změně.</translation>
+    </message>
 </context>
 </TS>

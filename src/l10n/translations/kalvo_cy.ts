@@ -413,5 +413,69 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>Wrong PIN</source>
         <translation>PIN anghywir</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Dileu proffil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Dileu’r proffil ‘{name}’ gyda’i fwrdd a’i ymadroddion? Bydd copi ohono’n cael ei gadw.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Fel proffil newydd</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Mae’r ffeil yn cynnwys ‘{name}’, sydd yma’n barod. Wyt ti eisiau ei fewnforio fel proffil newydd, neu ei roi yn lle’r un sydd yma? Bydd copi o’r un sydd yma’n cael ei gadw yn gyntaf.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Mae’r proffil hwn yma’n barod</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Disodli</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Does dim modd dileu’r proffil olaf.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Proffil wedi’i ddileu</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Ailenwi proffil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Adfer</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Rhoi’r copi o {time} yn lle ‘{name}’? Bydd y cyflwr presennol yn cael ei gadw fel copi yn gyntaf, felly mae modd dadwneud hyn.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Copi wedi’i adfer</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Methodd yr adfer</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Botymau: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Copïau</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Dim copïau eto. Mae un yn cael ei gadw yn fuan ar ôl pob newid.</translation>
+    </message>
 </context>
 </TS>

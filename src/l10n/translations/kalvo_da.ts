@@ -413,5 +413,69 @@ Kalvo AAC er gratis for altid.</translation>
         <source>Wrong PIN</source>
         <translation>Forkert pinkode</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Slet profil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Vil du slette profilen »{name}« med dens tavle og sætninger? Der gemmes en sikkerhedskopi af den.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Som ny profil</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Filen indeholder »{name}«, som allerede findes her. Vil du importere den som en ny profil eller erstatte den eksisterende med den? Den eksisterende gemmes først som sikkerhedskopi.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Denne profil findes allerede her</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Erstat</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Den sidste profil kan ikke slettes.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profilen er slettet</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Omdøb profil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Gendan</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Vil du erstatte »{name}« med sikkerhedskopien fra {time}? Den nuværende tilstand gemmes først som sikkerhedskopi, så det kan fortrydes.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Sikkerhedskopien er gendannet</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Gendannelsen mislykkedes</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Knapper: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Sikkerhedskopier</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Ingen sikkerhedskopier endnu. Der laves en ny kort efter hver ændring.</translation>
+    </message>
 </context>
 </TS>

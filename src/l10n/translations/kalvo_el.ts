@@ -413,5 +413,69 @@ Kalvo AAC is free forever.</source>
         <source>Wrong PIN</source>
         <translation>Λάθος PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Διαγραφή προφίλ</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Διαγραφή του προφίλ «{name}» μαζί με τον πίνακα και τις φράσεις του; Ένα αντίγραφό του διατηρείται.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Ως νέο προφίλ</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Το αρχείο περιέχει το «{name}», που υπάρχει ήδη εδώ. Θέλεις να το εισαγάγεις ως νέο προφίλ ή να αντικαταστήσεις με αυτό το υπάρχον; Το υπάρχον αποθηκεύεται πρώτα ως αντίγραφο.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Αυτό το προφίλ υπάρχει ήδη εδώ</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Αντικατάσταση</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Το τελευταίο προφίλ δεν μπορεί να διαγραφεί.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Το προφίλ διαγράφηκε</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Μετονομασία προφίλ</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Αντικατάσταση του «{name}» με το αντίγραφο από {time}; Η τρέχουσα κατάσταση αποθηκεύεται πρώτα ως αντίγραφο, οπότε αυτό μπορεί να αναιρεθεί.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Το αντίγραφο επαναφέρθηκε</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Η επαναφορά απέτυχε</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Κουμπιά: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Αντίγραφα</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Δεν υπάρχουν ακόμα αντίγραφα. Δημιουργείται ένα λίγο μετά από κάθε αλλαγή.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC es gratis para siempre.</translation>
         <source>Wrong PIN</source>
         <translation>PIN incorrecto</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Eliminar perfil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>¿Eliminar el perfil «{name}» con su tablero y sus frases? Se guarda una copia.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Como perfil nuevo</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>El archivo contiene «{name}», que ya está aquí. ¿Quieres importarlo como perfil nuevo o reemplazar el existente por este? Antes se guarda una copia del existente.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Este perfil ya está aquí</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>No se puede eliminar el último perfil.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Perfil eliminado</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Cambiar nombre del perfil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>¿Reemplazar «{name}» por la copia del {time}? Antes se guarda una copia del estado actual, así que se puede deshacer.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Copia restaurada</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Error al restaurar</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Botones: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Copias</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Aún no hay copias. Se crea una poco después de cada cambio.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>Wrong PIN</source>
         <translation>Vale PIN-kood</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Kustuta profiil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Kas kustutada profiil „{name}“ koos tahvli ja lausetega? Sellest jääb alles koopia.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Uue profiilina</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Failis on „{name}“, mis on siin juba olemas. Kas soovid selle importida uue profiilina või asendada sellega olemasoleva? Olemasolevast tehakse enne koopia.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>See profiil on siin juba olemas</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Asenda</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Viimast profiili ei saa kustutada.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profiil kustutatud</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Nimeta profiil ümber</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Taasta</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Kas asendada „{name}“ koopiaga ajast {time}? Praegusest olekust tehakse enne koopia, nii et selle saab tagasi võtta.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Koopia taastatud</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Taastamine ebaõnnestus</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Nupud: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Koopiad</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Koopiaid veel pole. Koopia tehakse veidi pärast iga muudatust.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>Wrong PIN</source>
         <translation>PIN okerra</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Ezabatu profila</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>«{name}» profila ezabatu nahi duzu, bere taula eta esaldiekin? Haren kopia bat gordeko da.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Profil berri gisa</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Fitxategiak «{name}» dauka, eta hemen dago jada. Profil berri gisa inportatu nahi duzu, edo lehendik dagoena harekin ordeztu? Lehendik dagoena kopia gisa gordetzen da lehenik.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Profil hau hemen dago jada</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Ordeztu</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Azken profila ezin da ezabatu.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profila ezabatu da</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Aldatu profilaren izena</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Leheneratu</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>«{name}» ordeztu nahi duzu {time} datan egindako kopiarekin? Uneko egoera kopia gisa gordetzen da lehenik; beraz, desegin egin daiteke.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Kopia leheneratu da</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Ezin izan da leheneratu</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Botoiak: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Kopiak</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Oraindik ez dago kopiarik. Aldaketa bakoitzaren ondoren laster egiten da bat.</translation>
+    </message>
 </context>
 </TS>

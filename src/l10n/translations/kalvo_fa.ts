@@ -413,5 +413,69 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>Wrong PIN</source>
         <translation>PIN اشتباه است</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>حذف نمایه</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>نمایه «{name}» همراه با تخته و عبارت‌هایش حذف شود؟ یک نسخه از آن نگه داشته می‌شود.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>به‌عنوان نمایه جدید</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>این فایل «{name}» را دارد که از قبل اینجا هست. آن را به‌عنوان نمایه جدید وارد می‌کنید یا نمایه موجود را با آن جایگزین می‌کنید؟ ابتدا یک نسخه از نمایه موجود ذخیره می‌شود.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>این نمایه از قبل اینجا هست</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>جایگزین کردن</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>آخرین نمایه را نمی‌توان حذف کرد.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>نمایه حذف شد</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>تغییر نام نمایه</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>بازگردانی</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>«{name}» با نسخه ذخیره‌شده از {time} جایگزین شود؟ ابتدا وضعیت فعلی به‌صورت نسخه ذخیره می‌شود، پس می‌توان این کار را برگرداند.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>نسخه ذخیره‌شده بازگردانی شد</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>بازگردانی ناموفق بود</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>دکمه‌ها: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>نسخه‌های ذخیره‌شده</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>هنوز نسخه ذخیره‌شده‌ای نیست. کمی پس از هر تغییر یک نسخه ذخیره می‌شود.</translation>
+    </message>
 </context>
 </TS>

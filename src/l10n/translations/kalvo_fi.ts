@@ -413,5 +413,69 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>Wrong PIN</source>
         <translation>Väärä PIN-koodi</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Poista profiili</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Poistetaanko profiili ”{name}” tauluineen ja lauseineen? Siitä säilytetään varmuuskopio.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Uutena profiilina</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Tiedostossa on ”{name}”, joka on jo täällä. Haluatko tuoda sen uutena profiilina vai korvata sillä nykyisen? Nykyisestä tehdään ensin varmuuskopio.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Tämä profiili on jo täällä</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Korvaa</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Viimeistä profiilia ei voi poistaa.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profiili poistettu</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Nimeä profiili uudelleen</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Palauta</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Korvataanko ”{name}” varmuuskopiolla ajalta {time}? Nykyisestä tilasta tehdään ensin varmuuskopio, joten tämän voi perua.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Varmuuskopio palautettu</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Palautus epäonnistui</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Painikkeet: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Varmuuskopiot</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Varmuuskopioita ei vielä ole. Sellainen tehdään pian jokaisen muutoksen jälkeen.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Libre ang Kalvo AAC habambuhay.</translation>
         <source>Wrong PIN</source>
         <translation>Maling PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Burahin ang profile</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Burahin ang profile na “{name}” kasama ang board at mga parirala nito? May itatabing backup nito.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Bilang bagong profile</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Nasa file ang “{name}”, na narito na. I-import ba ito bilang bagong profile, o ipalit ito sa kasalukuyan? Ise-save muna bilang backup ang kasalukuyan.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Narito na ang profile na ito</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Palitan</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Hindi puwedeng burahin ang huling profile.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Nabura ang profile</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Palitan ang pangalan ng profile</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Ibalik</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Palitan ang “{name}” ng backup mula {time}? Ise-save muna bilang backup ang kasalukuyang estado, kaya puwede itong bawiin.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Naibalik ang backup</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Hindi naibalik</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Mga button: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Mga backup</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Wala pang backup. May ginagawang isa ilang sandali pagkatapos ng bawat pagbabago.</translation>
+    </message>
 </context>
 </TS>

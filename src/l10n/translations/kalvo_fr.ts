@@ -413,5 +413,69 @@ Kalvo AAC est gratuit pour toujours.</translation>
         <source>Wrong PIN</source>
         <translation>Code PIN incorrect</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Supprimer le profil « {name} » avec son tableau et ses phrases ? Une sauvegarde en est conservée.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Comme nouveau profil</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Le fichier contient « {name} », qui est déjà présent. Voulez-vous l’importer comme nouveau profil ou remplacer le profil existant par celui-ci ? Le profil existant est d’abord sauvegardé.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Ce profil est déjà présent</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Le dernier profil ne peut pas être supprimé.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil supprimé</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Renommer le profil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Remplacer « {name} » par la sauvegarde du {time} ? L’état actuel est d’abord sauvegardé, cette opération peut donc être annulée.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Sauvegarde restaurée</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Échec de la restauration</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Boutons : {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Pas encore de sauvegardes. Une sauvegarde est créée peu après chaque modification.</translation>
+    </message>
 </context>
 </TS>

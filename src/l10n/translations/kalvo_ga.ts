@@ -413,5 +413,69 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>Wrong PIN</source>
         <translation>PIN mícheart</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Scrios an phróifíl</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>An bhfuil tú ag iarraidh an phróifíl “{name}” a scriosadh mar aon lena clár agus a frásaí? Coinneofar cóip di.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Mar phróifíl nua</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Tá “{name}” sa chomhad, próifíl atá anseo cheana féin. Ar mhaith leat í a iompórtáil mar phróifíl nua, nó í a chur in ionad na próifíle atá ann? Sábhálfar cóip den phróifíl atá ann ar dtús.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Tá an phróifíl seo anseo cheana féin</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Ionadaigh</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Ní féidir an phróifíl dheireanach a scriosadh.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Scriosadh an phróifíl</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Athainmnigh an phróifíl</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Athchóirigh</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>An bhfuil tú ag iarraidh an chóip ó {time} a chur in ionad “{name}”? Sábhálfar an staid reatha mar chóip ar dtús, mar sin is féidir é seo a chealú.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Athchóiríodh an chóip</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Theip ar an athchóiriú</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Cnaipí: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Cóipeanna</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Níl aon chóipeanna fós. Déantar ceann go gairid tar éis gach athraithe.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC હંમેશાં મફત છે.</translation>
         <source>Wrong PIN</source>
         <translation>ખોટો પિન</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>પ્રોફાઇલ ડિલીટ કરો</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” પ્રોફાઇલ તેના બોર્ડ અને વાક્યો સાથે ડિલીટ કરવી છે? તેનો એક બૅકઅપ રાખવામાં આવશે.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>નવી પ્રોફાઇલ તરીકે</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ફાઇલમાં “{name}” છે, જે અહીં પહેલેથી જ છે. તેને નવી પ્રોફાઇલ તરીકે આયાત કરવી છે કે હાલની પ્રોફાઇલને તેનાથી બદલવી છે? હાલની પ્રોફાઇલનો પહેલાં બૅકઅપ લેવામાં આવશે.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>આ પ્રોફાઇલ અહીં પહેલેથી જ છે</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>બદલો</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>છેલ્લી પ્રોફાઇલ ડિલીટ કરી શકાતી નથી.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>પ્રોફાઇલ ડિલીટ થઈ</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>પ્રોફાઇલનું નામ બદલો</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>પાછું લાવો</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}”ને {time}ના બૅકઅપથી બદલવી છે? હાલની સ્થિતિનો પહેલાં બૅકઅપ લેવામાં આવશે, તેથી આ પાછું ફેરવી શકાશે.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>બૅકઅપ પાછો લવાયો</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>પાછું લાવી શકાયું નહીં</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>બટન: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>બૅકઅપ</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>હજી કોઈ બૅકઅપ નથી. દરેક ફેરફાર પછી થોડી વારમાં એક બૅકઅપ લેવાય છે.</translation>
+    </message>
 </context>
 </TS>

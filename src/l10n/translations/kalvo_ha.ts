@@ -413,5 +413,69 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>Wrong PIN</source>
         <translation>PIN ba daidai ba ne</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Share bayanin martaba</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>A share bayanin martaba “{name}” tare da allonsa da jumlolinsa? Za a ajiye kwafinsa.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>A matsayin sabon bayanin martaba</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Fayil ɗin yana ɗauke da “{name}”, wanda dama yana nan. Kuna son shigo da shi a matsayin sabon bayanin martaba, ko ku maye gurbin wanda yake nan da shi? Za a fara ajiye kwafin wanda yake nan.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Wannan bayanin martaba dama yana nan</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Maye gurbi</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Ba za a iya share bayanin martaba na ƙarshe ba.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>An share bayanin martaba</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Sake sunan bayanin martaba</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Maido</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>A maye gurbin “{name}” da kwafin da aka ɗauka a {time}? Za a fara ajiye yanayin yanzu a matsayin kwafi, don haka za a iya soke wannan.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>An maido da kwafi</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Maidowa bai yi nasara ba</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Maɓallai: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Kwafe-kwafe</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Babu kwafi tukuna. Ana ɗaukar ɗaya jim kaɗan bayan kowane canji.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>Wrong PIN</source>
         <translation>PIN שגוי</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>מחיקת פרופיל</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>למחוק את הפרופיל ”{name}” עם הלוח והביטויים שלו? עותק שמור שלו יישאר.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>כפרופיל חדש</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>הקובץ מכיל את ”{name}”, שכבר נמצא כאן. לייבא אותו כפרופיל חדש, או להחליף בו את הקיים? הקיים נשמר קודם כעותק.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>הפרופיל הזה כבר נמצא כאן</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>החלפה</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>אי אפשר למחוק את הפרופיל האחרון.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>הפרופיל נמחק</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>שינוי שם הפרופיל</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>שחזור</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>להחליף את ”{name}” בעותק השמור מ־{time}? המצב הנוכחי נשמר קודם כעותק, כך שאפשר לבטל את הפעולה.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>העותק השמור שוחזר</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>השחזור נכשל</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>כפתורים: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>עותקים שמורים</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>עדיין אין עותקים שמורים. עותק נשמר זמן קצר אחרי כל שינוי.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>Wrong PIN</source>
         <translation>ग़लत पिन</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>प्रोफ़ाइल हटाएँ</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” प्रोफ़ाइल को उसके बोर्ड और वाक्यों समेत हटाएँ? उसका एक बैकअप रखा जाएगा।</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>नई प्रोफ़ाइल के रूप में</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>फ़ाइल में “{name}” है, जो यहाँ पहले से मौजूद है। इसे नई प्रोफ़ाइल के रूप में आयात करें, या मौजूदा प्रोफ़ाइल को इससे बदल दें? मौजूदा प्रोफ़ाइल का पहले बैकअप ले लिया जाता है।</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>यह प्रोफ़ाइल यहाँ पहले से मौजूद है</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>बदलें</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>आख़िरी प्रोफ़ाइल हटाई नहीं जा सकती।</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>प्रोफ़ाइल हटा दी गई</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>प्रोफ़ाइल का नाम बदलें</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>वापस लाएँ</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” को {time} के बैकअप से बदलें? मौजूदा स्थिति का पहले बैकअप ले लिया जाता है, इसलिए इसे पलटा जा सकता है।</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>बैकअप वापस लाया गया</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>वापस नहीं लाया जा सका</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>बटन: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>बैकअप</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>अभी कोई बैकअप नहीं है। हर बदलाव के थोड़ी देर बाद एक बैकअप लिया जाता है।</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC pub dawb mus ib txhis.</translation>
         <source>Wrong PIN</source>
         <translation>PIN tsis raug</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Rho profile tawm</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Rho profile “{name}” nrog rau nws lub board thiab cov kab lus tawm puas? Yuav khaws ib daim ntawv theej ntawm nws cia.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Ua ib lub profile tshiab</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Daim file no muaj “{name}”, uas twb muaj nyob ntawm no lawm. Koj xav coj nws los ua profile tshiab, los sis muab nws hloov qhov uas twb muaj lawm? Yuav khaws qhov uas twb muaj ua ntawv theej ua ntej.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Profile no twb muaj nyob ntawm no lawm</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Hloov</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Rho tsis tau lub profile kawg.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Rho profile tawm lawm</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Hloov npe profile</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Muab rov qab</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Muab daim ntawv theej ntawm {time} los hloov “{name}” puas? Yuav khaws qhov tam sim no ua ntawv theej ua ntej, yog li koj thim rov qab tau.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Muab ntawv theej rov qab lawm</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Muab rov qab tsis tau</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Cov khawm: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Cov ntawv theej</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Tseem tsis tau muaj ntawv theej. Tom qab txhua zaus hloov me ntsis yuav muaj ib daim.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC zauvijek je besplatan.</translation>
         <source>Wrong PIN</source>
         <translation>Pogrešan PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Izbriši profil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Izbrisati profil „{name}” zajedno s njegovom pločom i frazama? Njegova kopija ostaje spremljena.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Kao novi profil</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Datoteka sadrži „{name}”, koji je već ovdje. Želiš li ga uvesti kao novi profil ili njime zamijeniti postojeći? Postojeći se najprije spremi kao kopija.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Ovaj profil je već ovdje</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Zamijeni</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Zadnji profil ne može se izbrisati.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil je izbrisan</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Preimenuj profil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Vrati</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Zamijeniti „{name}” spremljenom kopijom od {time}? Trenutačno stanje najprije se spremi kao kopija, pa se ovo može poništiti.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Kopija je vraćena</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Vraćanje nije uspjelo</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Gumbi: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Spremljene kopije</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Još nema spremljenih kopija. Kopija se izradi ubrzo nakon svake promjene.</translation>
+    </message>
 </context>
 </TS>

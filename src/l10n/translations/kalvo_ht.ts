@@ -413,5 +413,69 @@ Kalvo AAC gratis pou tout tan.</translation>
         <source>Wrong PIN</source>
         <translation>PIN pa bon</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Efase pwofil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Efase pwofil “{name}” la ansanm ak tablo li ak fraz li yo? Y ap kenbe yon kopi li.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Kòm nouvo pwofil</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Fichye a gen “{name}”, ki deja la a. Èske ou vle enpòte l kòm nouvo pwofil, oswa ranplase sa ki la a avè l? Y ap sove yon kopi sa ki la a anvan.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Pwofil sa a deja la</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Ranplase</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Ou pa ka efase dènye pwofil la.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Pwofil la efase</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Chanje non pwofil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Retabli</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Ranplase “{name}” ak kopi ki te fèt {time}? Y ap sove eta kounye a kòm kopi anvan, konsa ou ka anile sa.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Kopi a retabli</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Retablisman an echwe</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Bouton: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Kopi</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Poko gen kopi. Yon kopi fèt yon ti tan apre chak chanjman.</translation>
+    </message>
 </context>
 </TS>

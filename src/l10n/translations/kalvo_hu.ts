@@ -413,5 +413,69 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>Wrong PIN</source>
         <translation>Hibás PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Profil törlése</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Törlöd ezt a profilt: „{name}”? A táblája és a mondatai is törlődnek, de egy mentés megmarad róla.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Új profilként</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>A fájlban lévő profil („{name}”) már megvan itt. Új profilként importálod, vagy lecseréled vele a meglévőt? A meglévőről előbb mentés készül.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Ez a profil már megvan itt</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Csere</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Az utolsó profil nem törölhető.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil törölve</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Profil átnevezése</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Lecseréled a profilt („{name}”) erre a mentésre: {time}? A jelenlegi állapotról előbb mentés készül, így ez visszavonható.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Mentés visszaállítva</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>A visszaállítás nem sikerült</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Gombok: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Mentések</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Még nincsenek mentések. Minden módosítás után nem sokkal készül egy.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>Wrong PIN</source>
         <translation>Սխալ PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Ջնջել պրոֆիլը</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Ջնջե՞լ «{name}» պրոֆիլը՝ իր տախտակով և արտահայտություններով։ Դրա պատճենը կպահպանվի։</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Որպես նոր պրոֆիլ</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Ֆայլում «{name}» պրոֆիլն է, որն արդեն կա այստեղ։ Ներմուծե՞լ այն որպես նոր պրոֆիլ, թե՞ դրանով փոխարինել առկա պրոֆիլը։ Առկա պրոֆիլը նախ կպահպանվի որպես պատճեն։</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Այս պրոֆիլն արդեն կա այստեղ</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Փոխարինել</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Վերջին պրոֆիլը հնարավոր չէ ջնջել։</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Պրոֆիլը ջնջվեց</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Վերանվանել պրոֆիլը</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Վերականգնել</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Փոխարինե՞լ «{name}» պրոֆիլը {time} պահին արված պատճենով։ Ընթացիկ վիճակը նախ կպահպանվի որպես պատճեն, այնպես որ սա հնարավոր կլինի հետարկել։</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Պատճենը վերականգնվեց</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Վերականգնումը ձախողվեց</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Կոճակներ՝ {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Պատճեններ</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Պատճեններ դեռ չկան։ Յուրաքանչյուր փոփոխությունից կարճ ժամանակ անց մեկը ստեղծվում է։</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC gratis selamanya.</translation>
         <source>Wrong PIN</source>
         <translation>PIN salah</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Hapus profil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Hapus profil “{name}” beserta papan dan frasanya? Cadangannya tetap disimpan.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Sebagai profil baru</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>File ini berisi “{name}”, yang sudah ada di sini. Impor sebagai profil baru, atau ganti profil yang ada dengan ini? Profil yang ada dicadangkan dulu.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Profil ini sudah ada di sini</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Ganti</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Profil terakhir tidak bisa dihapus.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil dihapus</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Ganti nama profil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Pulihkan</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Ganti “{name}” dengan cadangan dari {time}? Kondisi saat ini dicadangkan dulu, jadi ini bisa dibatalkan.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Cadangan dipulihkan</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Pemulihan gagal</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Tombol: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Cadangan</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Belum ada cadangan. Cadangan dibuat sebentar setelah setiap perubahan.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>Wrong PIN</source>
         <translation>PIN ezighị ezi</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Hichapụ profaịlụ</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Ị chọrọ ihichapụ profaịlụ “{name}” ya na bọọdụ ya na ahịrịokwu ya? A ga-edebe otu nnomi ya.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Dị ka profaịlụ ọhụrụ</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Faịlụ a nwere “{name}”, nke dịlarị ebe a. Ị chọrọ ibubata ya dị ka profaịlụ ọhụrụ, ka iji ya dochie nke dị ugbu a? A ga-ebu ụzọ debe nnomi nke dị ugbu a.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Profaịlụ a dịlarị ebe a</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Dochie</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Enweghị ike ihichapụ profaịlụ ikpeazụ.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Ehichapụla profaịlụ</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Gbanwee aha profaịlụ</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Weghachi</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Ị chọrọ iji nnomi nke {time} dochie “{name}”? A ga-ebu ụzọ debe ọnọdụ ugbu a dị ka nnomi, ya mere ị nwere ike ịlaghachi azụ.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Eweghachila nnomi</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Mweghachi agaghị nke ọma</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Bọtịnụ: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Nnomi</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Enweghị nnomi ọ bụla ugbu a. A na-eme otu obere oge mgbe mgbanwe ọ bụla gasịrị.</translation>
+    </message>
 </context>
 </TS>

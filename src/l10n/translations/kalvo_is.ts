@@ -413,5 +413,69 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>Wrong PIN</source>
         <translation>Rangt PIN-númer</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Eyða prófíl</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Eyða prófílnum „{name}“ ásamt töflu hans og setningum? Afrit af honum er geymt.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Sem nýjan prófíl</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Skráin inniheldur „{name}“, sem er þegar hér. Viltu flytja hann inn sem nýjan prófíl eða láta hann koma í stað prófílsins sem fyrir er? Fyrst er tekið afrit af þeim sem fyrir er.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Þessi prófíll er þegar hér</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Skipta út</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Ekki er hægt að eyða síðasta prófílnum.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Prófíl eytt</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Endurnefna prófíl</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Endurheimta</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Skipta „{name}“ út fyrir afritið frá {time}? Fyrst er tekið afrit af núverandi stöðu svo hægt er að afturkalla þetta.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Afrit endurheimt</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Endurheimt mistókst</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Hnappar: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Afrit</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Engin afrit enn. Afrit er tekið skömmu eftir hverja breytingu.</translation>
+    </message>
 </context>
 </TS>

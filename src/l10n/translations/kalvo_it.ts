@@ -413,5 +413,69 @@ Kalvo AAC è gratis per sempre.</translation>
         <source>Wrong PIN</source>
         <translation>PIN errato</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Elimina profilo</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Eliminare il profilo «{name}» con la sua tabella e le sue frasi? Ne viene conservata una copia.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Come nuovo profilo</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Il file contiene «{name}», che è già presente. Vuoi importarlo come nuovo profilo o sostituire con questo quello esistente? Prima viene salvata una copia di quello esistente.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Questo profilo è già presente</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>L’ultimo profilo non può essere eliminato.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profilo eliminato</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Rinomina profilo</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Sostituire «{name}» con la copia del {time}? Prima viene salvata una copia dello stato attuale, quindi l’operazione si può annullare.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Copia ripristinata</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Ripristino non riuscito</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Pulsanti: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Copie</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Ancora nessuna copia. Se ne crea una poco dopo ogni modifica.</translation>
+    </message>
 </context>
 </TS>

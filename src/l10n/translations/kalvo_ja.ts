@@ -413,5 +413,69 @@ Kalvo AAC はずっと無料です。</translation>
         <source>Wrong PIN</source>
         <translation>PIN が違います</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>プロフィールを削除</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>プロフィール「{name}」をボードとフレーズごと削除しますか？バックアップは残ります。</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>新しいプロフィールとして</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>このファイルの「{name}」は、すでにここにあります。新しいプロフィールとしてインポートしますか？それとも、今あるプロフィールをこれで置き換えますか？今あるプロフィールは先にバックアップされます。</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>このプロフィールはすでにあります</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>最後のプロフィールは削除できません。</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>プロフィールを削除しました</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>プロフィール名を変更</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>「{name}」を{time}のバックアップで置き換えますか？現在の状態が先にバックアップされるので、元に戻せます。</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>バックアップを復元しました</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>復元できませんでした</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>ボタン：{count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>バックアップはまだありません。変更のたびに、少したってから自動で作成されます。</translation>
+    </message>
 </context>
 </TS>

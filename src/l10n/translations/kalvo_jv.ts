@@ -413,5 +413,69 @@ Kalvo AAC gratis salawase.</translation>
         <source>Wrong PIN</source>
         <translation>PIN salah</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Busak profil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Busak profil “{name}” sak papan lan ukarane? Serepane tetep disimpen.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Dadi profil anyar</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Berkas iki isine “{name}”, sing wis ana ing kene. Diimpor dadi profil anyar, utawa kanggo ngganti profil sing wis ana? Profil sing wis ana disimpen dhisik dadi serepan.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Profil iki wis ana ing kene</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Ganti</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Profil pungkasan ora bisa dibusak.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil wis dibusak</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Ganti jeneng profil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Balekake</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Ganti “{name}” nganggo serepan saka {time}? Kahanan saiki disimpen dhisik dadi serepan, dadi iki bisa dibatalake.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Serepan wis dibalekake</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Gagal mbalekake</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Tombol: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Serepan</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Durung ana serepan. Serepan digawe sedhela sawise saben owah-owahan.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>Wrong PIN</source>
         <translation>არასწორი PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>პროფილის წაშლა</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>წაიშალოს პროფილი „{name}“ მისი დაფითა და ფრაზებით? მისი ასლი შენახული დარჩება.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>როგორც ახალი პროფილი</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ფაილში არის „{name}“, რომელიც აქ უკვე არსებობს. გსურთ მისი იმპორტი ახალ პროფილად თუ არსებულის ჩანაცვლება მისით? არსებულის ასლი ჯერ შეინახება.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>ეს პროფილი აქ უკვე არსებობს</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>ჩანაცვლება</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>ბოლო პროფილის წაშლა შეუძლებელია.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>პროფილი წაიშალა</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>პროფილის გადარქმევა</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>აღდგენა</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>ჩანაცვლდეს „{name}“ ასლით, რომელიც შეიქმნა {time}? მიმდინარე მდგომარეობა ჯერ ასლად შეინახება, ამიტომ ამის გაუქმება შესაძლებელი იქნება.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>ასლი აღდგენილია</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>აღდგენა ვერ მოხერხდა</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>ღილაკები: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>ასლები</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>ასლები ჯერ არ არის. ასლი იქმნება ყოველი ცვლილებიდან მალევე.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC әрқашан тегін.</translation>
         <source>Wrong PIN</source>
         <translation>PIN код қате</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Профильді жою</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>«{name}» профилін тақтасы және сөйлемдерімен бірге жою керек пе? Оның көшірмесі сақталады.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Жаңа профиль ретінде</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Файлдағы «{name}» профилі мұнда бұрыннан бар. Оны жаңа профиль ретінде импорттайсыз ба, әлде бар профильді онымен ауыстырасыз ба? Алдымен бар профильдің көшірмесі сақталады.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Бұл профиль мұнда бұрыннан бар</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Ауыстыру</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Соңғы профильді жоюға болмайды.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Профиль жойылды</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Профиль атауын өзгерту</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Қалпына келтіру</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>«{name}» профилін {time} кезіндегі көшірмемен ауыстыру керек пе? Алдымен қазіргі күйдің көшірмесі сақталады, сондықтан мұны кері қайтаруға болады.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Көшірме қалпына келтірілді</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Қалпына келтіру сәтсіз аяқталды</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Түймелер: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Көшірмелер</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Әзірге көшірме жоқ. Әр өзгерістен кейін көп ұзамай көшірме жасалады.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>Wrong PIN</source>
         <translation>ತಪ್ಪು ಪಿನ್</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>ಪ್ರೊಫೈಲ್ ಅಳಿಸಿ</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” ಪ್ರೊಫೈಲ್ ಅನ್ನು ಅದರ ಬೋರ್ಡ್ ಮತ್ತು ವಾಕ್ಯಗಳ ಸಹಿತ ಅಳಿಸಬೇಕೆ? ಅದರ ಒಂದು ಬ್ಯಾಕಪ್ ಉಳಿಸಿಡಲಾಗುತ್ತದೆ.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>ಹೊಸ ಪ್ರೊಫೈಲ್ ಆಗಿ</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ಫೈಲ್‌ನಲ್ಲಿ “{name}” ಇದೆ, ಅದು ಈಗಾಗಲೇ ಇಲ್ಲಿದೆ. ಅದನ್ನು ಹೊಸ ಪ್ರೊಫೈಲ್ ಆಗಿ ಆಮದು ಮಾಡಬೇಕೆ, ಅಥವಾ ಈಗಿರುವುದನ್ನು ಇದರಿಂದ ಬದಲಿಸಬೇಕೆ? ಈಗಿರುವ ಪ್ರೊಫೈಲ್‌ನ ಬ್ಯಾಕಪ್ ಅನ್ನು ಮೊದಲು ಉಳಿಸಲಾಗುತ್ತದೆ.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>ಈ ಪ್ರೊಫೈಲ್ ಈಗಾಗಲೇ ಇಲ್ಲಿದೆ</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>ಬದಲಿಸಿ</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>ಕೊನೆಯ ಪ್ರೊಫೈಲ್ ಅನ್ನು ಅಳಿಸಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>ಪ್ರೊಫೈಲ್ ಅಳಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>ಪ್ರೊಫೈಲ್ ಮರುಹೆಸರಿಸಿ</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>ಮರುಸ್ಥಾಪಿಸಿ</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” ಅನ್ನು {time} ರಲ್ಲಿ ತೆಗೆದ ಬ್ಯಾಕಪ್‌ನಿಂದ ಬದಲಿಸಬೇಕೆ? ಈಗಿನ ಸ್ಥಿತಿಯ ಬ್ಯಾಕಪ್ ಅನ್ನು ಮೊದಲು ಉಳಿಸಲಾಗುತ್ತದೆ, ಹಾಗಾಗಿ ಇದನ್ನು ರದ್ದುಗೊಳಿಸಬಹುದು.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>ಬ್ಯಾಕಪ್ ಮರುಸ್ಥಾಪಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>ಮರುಸ್ಥಾಪನೆ ವಿಫಲವಾಗಿದೆ</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>ಬಟನ್‌ಗಳು: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>ಬ್ಯಾಕಪ್‌ಗಳು</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>ಇನ್ನೂ ಯಾವುದೇ ಬ್ಯಾಕಪ್‌ಗಳಿಲ್ಲ. ಪ್ರತಿ ಬದಲಾವಣೆಯ ಸ್ವಲ್ಪ ಹೊತ್ತಿನ ನಂತರ ಒಂದು ಬ್ಯಾಕಪ್ ತೆಗೆದುಕೊಳ್ಳಲಾಗುತ್ತದೆ.</translation>
+    </message>
 </context>
 </TS>

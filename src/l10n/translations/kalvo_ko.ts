@@ -413,5 +413,69 @@ Kalvo AAC는 영원히 무료예요.</translation>
         <source>Wrong PIN</source>
         <translation>PIN이 틀렸어요</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>프로필 삭제</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>‘{name}’ 프로필을 보드와 문구까지 모두 삭제할까요? 백업은 남아 있어요.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>새 프로필로</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>파일에 든 ‘{name}’ 프로필이 이미 여기에 있어요. 새 프로필로 가져올까요, 아니면 기존 프로필을 이것으로 바꿀까요? 기존 프로필은 먼저 백업돼요.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>이 프로필은 이미 있어요</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>마지막 프로필은 삭제할 수 없어요.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>프로필을 삭제했어요</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>프로필 이름 바꾸기</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>‘{name}’ 프로필을 {time} 백업으로 바꿀까요? 현재 상태를 먼저 백업하니까 되돌릴 수 있어요.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>백업을 복원했어요</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>복원하지 못했어요</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>버튼: {count}개</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>백업</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>아직 백업이 없어요. 변경할 때마다 잠시 후에 백업이 만들어져요.</translation>
+    </message>
 </context>
 </TS>

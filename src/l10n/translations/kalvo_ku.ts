@@ -413,5 +413,69 @@ Kalvo AAC her û her belaş e.</translation>
         <source>Wrong PIN</source>
         <translation>PIN şaş e</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Profîlê jê bibe</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Profîlê “{name}” tevî pano û hevokan jê bibî? Kopiyek jê tê hilanîn.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Wek profîlê nû</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Pel “{name}” dihewîne, ku jixwe li vir heye. Tu dixwazî wê wek profîlê nû bînî, an profîlê heyî pê biguherînî? Berê kopiyek ji profîlê heyî tê hilanîn.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Ev profîl jixwe li vir heye</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Biguherîne</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Profîlê dawî nayê jêbirin.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profîl hate jêbirin</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Navê profîlê biguherîne</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Vegerîne</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” bi kopiya {time} biguherînî? Berê rewşa niha wek kopî tê hilanîn, lewma ev dikare were betalkirin.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Kopî hate vegerandin</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Vegerandin bi ser neket</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Bişkok: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Kopî</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Hîn kopî tune ne. Piştî her guherînê di demeke kurt de yek tê çêkirin.</translation>
+    </message>
 </context>
 </TS>

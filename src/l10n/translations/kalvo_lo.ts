@@ -413,5 +413,69 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>Wrong PIN</source>
         <translation>PIN ບໍ່ຖືກຕ້ອງ</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>ລຶບໂປຣໄຟລ໌</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>ລຶບໂປຣໄຟລ໌ “{name}” ພ້ອມກະດານ ແລະ ວະລີຂອງມັນບໍ? ຈະເກັບຂໍ້ມູນສຳຮອງຂອງມັນໄວ້</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>ເປັນໂປຣໄຟລ໌ໃໝ່</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ໄຟລ໌ນີ້ມີ “{name}” ເຊິ່ງມີຢູ່ນີ້ແລ້ວ ຈະນຳເຂົ້າເປັນໂປຣໄຟລ໌ໃໝ່ ຫຼື ແທນທີ່ອັນເກົ່າດ້ວຍອັນນີ້? ອັນເກົ່າຈະຖືກສຳຮອງໄວ້ກ່ອນ</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>ໂປຣໄຟລ໌ນີ້ມີຢູ່ແລ້ວ</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>ແທນທີ່</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>ບໍ່ສາມາດລຶບໂປຣໄຟລ໌ສຸດທ້າຍໄດ້</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>ລຶບໂປຣໄຟລ໌ແລ້ວ</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>ປ່ຽນຊື່ໂປຣໄຟລ໌</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>ກູ້ຄືນ</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>ແທນທີ່ “{name}” ດ້ວຍຂໍ້ມູນສຳຮອງຈາກ {time} ບໍ? ສະຖານະປັດຈຸບັນຈະຖືກສຳຮອງໄວ້ກ່ອນ ຈຶ່ງສາມາດຍົກເລີກໄດ້</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>ກູ້ຄືນຂໍ້ມູນສຳຮອງແລ້ວ</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>ກູ້ຄືນບໍ່ສຳເລັດ</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>ປຸ່ມ: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>ຂໍ້ມູນສຳຮອງ</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>ຍັງບໍ່ມີຂໍ້ມູນສຳຮອງ ຈະມີການສຳຮອງໃຫ້ບໍ່ດົນຫຼັງຈາກການປ່ຽນແປງແຕ່ລະເທື່ອ</translation>
+    </message>
 </context>
 </TS>

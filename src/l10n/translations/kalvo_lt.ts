@@ -413,5 +413,69 @@ Kalvo AAC visada bus nemokama.</translation>
         <source>Wrong PIN</source>
         <translation>Neteisingas PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Ištrinti profilį</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Ištrinti profilį „{name}“ kartu su jo lenta ir frazėmis? Jo kopija išsaugoma.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Kaip naują profilį</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Faile esantis profilis „{name}“ čia jau yra. Nori jį importuoti kaip naują profilį ar juo pakeisti esamą? Pirmiausia išsaugoma esamo profilio kopija.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Šis profilis čia jau yra</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Pakeisti</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Paskutinio profilio ištrinti negalima.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profilis ištrintas</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Pervadinti profilį</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Atkurti</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Pakeisti „{name}“ kopija, padaryta {time}? Pirmiausia išsaugoma dabartinės būsenos kopija, todėl tai galima atšaukti.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Kopija atkurta</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Atkurti nepavyko</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Mygtukai: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Kopijos</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Kopijų dar nėra. Kopija padaroma netrukus po kiekvieno pakeitimo.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>Wrong PIN</source>
         <translation>Nepareizs PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Dzēst profilu</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Dzēst profilu „{name}” kopā ar tā tāfeli un frāzēm? Tā kopija tiek saglabāta.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Kā jaunu profilu</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Failā esošais profils „{name}” šeit jau ir. Vai vēlies to importēt kā jaunu profilu vai aizstāt ar to esošo? Esošajam profilam vispirms tiek saglabāta kopija.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Šis profils šeit jau ir</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Aizstāt</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Pēdējo profilu nevar izdzēst.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profils izdzēsts</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Pārdēvēt profilu</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Atjaunot</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Aizstāt „{name}” ar kopiju no {time}? Pašreizējam stāvoklim vispirms tiek saglabāta kopija, tāpēc to var atsaukt.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Kopija atjaunota</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Atjaunošana neizdevās</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Pogas: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Kopijas</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Vēl nav kopiju. Kopija tiek izveidota neilgi pēc katras izmaiņas.</translation>
+    </message>
 </context>
 </TS>

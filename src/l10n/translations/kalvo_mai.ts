@@ -413,5 +413,69 @@ Kalvo AAC सदिखन निःशुल्क अछि।</translation>
         <source>Wrong PIN</source>
         <translation>गलत पिन</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>प्रोफाइल हटाउ</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” प्रोफाइलकेँ ओकर बोर्ड आ वाक्य सहित हटाबी? ओकर एकटा बैकअप राखल जाएत।</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>नव प्रोफाइलक रूपमे</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>फाइलमे “{name}” अछि, जे एतय पहिनहि सँ अछि। एकरा नव प्रोफाइलक रूपमे आयात करी, वा वर्तमान प्रोफाइलकेँ एहि सँ बदली? वर्तमान प्रोफाइलक पहिने बैकअप लेल जाएत।</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>ई प्रोफाइल एतय पहिनहि सँ अछि</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>बदलू</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>अंतिम प्रोफाइल नहि हटाओल जा सकैत अछि।</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>प्रोफाइल हटा देल गेल</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>प्रोफाइलक नाम बदलू</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>वापस आनू</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” केँ {time} बला बैकअप सँ बदली? वर्तमान स्थितिक पहिने बैकअप लेल जाएत, तेँ एकरा पलटल जा सकैत अछि।</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>बैकअप वापस आनल गेल</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>वापस नहि आनल जा सकल</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>बटन: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>बैकअप</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>एखन धरि कोनो बैकअप नहि। प्रत्येक बदलावक किछु काल बाद एकटा बैकअप लेल जाइत अछि।</translation>
+    </message>
 </context>
 </TS>

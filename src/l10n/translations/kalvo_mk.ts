@@ -413,5 +413,69 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>Wrong PIN</source>
         <translation>Погрешен PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Избриши го профилот</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Да се избрише профилот „{name}“ заедно со неговата табла и фрази? Се чува негова копија.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Како нов профил</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Датотеката го содржи „{name}“, кој веќе е тука. Дали сакаш да го увезеш како нов профил или со него да го замениш постојниот? Постојниот прво се зачувува како копија.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Овој профил веќе е тука</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Замени</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Последниот профил не може да се избрише.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Профилот е избришан</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Преименувај го профилот</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Врати</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Да се замени „{name}“ со зачуваната копија од {time}? Моменталната состојба прво се зачувува како копија, па ова може да се поништи.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Копијата е вратена</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Враќањето не успеа</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Копчиња: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Зачувани копии</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Сѐ уште нема зачувани копии. Копија се прави набргу по секоја промена.</translation>
+    </message>
 </context>
 </TS>

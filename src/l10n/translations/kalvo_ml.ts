@@ -413,5 +413,69 @@ Kalvo AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>Wrong PIN</source>
         <translation>തെറ്റായ പിൻ</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>പ്രൊഫൈൽ ഇല്ലാതാക്കുക</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” എന്ന പ്രൊഫൈൽ അതിന്റെ ബോർഡും വാക്യങ്ങളും സഹിതം ഇല്ലാതാക്കണോ? അതിന്റെ ഒരു ബാക്കപ്പ് സൂക്ഷിക്കും.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>പുതിയ പ്രൊഫൈലായി</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ഫയലിലുള്ള “{name}” ഇതിനകം ഇവിടെയുണ്ട്. ഇത് പുതിയ പ്രൊഫൈലായി ഇമ്പോർട്ട് ചെയ്യണോ, അതോ നിലവിലുള്ളതിന് പകരം ഇത് വെക്കണോ? നിലവിലുള്ളതിന്റെ ബാക്കപ്പ് ആദ്യം സൂക്ഷിക്കും.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>ഈ പ്രൊഫൈൽ ഇതിനകം ഇവിടെയുണ്ട്</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>മാറ്റിസ്ഥാപിക്കുക</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>അവസാനത്തെ പ്രൊഫൈൽ ഇല്ലാതാക്കാനാവില്ല.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>പ്രൊഫൈൽ ഇല്ലാതാക്കി</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>പ്രൊഫൈലിന്റെ പേര് മാറ്റുക</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>പുനഃസ്ഥാപിക്കുക</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” എന്നതിന് പകരം {time}-ലെ ബാക്കപ്പ് വെക്കണോ? നിലവിലെ അവസ്ഥയുടെ ബാക്കപ്പ് ആദ്യം സൂക്ഷിക്കും, അതിനാൽ ഇത് പിന്നീട് പഴയപടിയാക്കാം.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>ബാക്കപ്പ് പുനഃസ്ഥാപിച്ചു</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>പുനഃസ്ഥാപിക്കൽ പരാജയപ്പെട്ടു</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>ബട്ടണുകൾ: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>ബാക്കപ്പുകൾ</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>ഇതുവരെ ബാക്കപ്പുകളൊന്നുമില്ല. ഓരോ മാറ്റത്തിനും അല്പസമയത്തിനുശേഷം ഒരു ബാക്കപ്പ് എടുക്കും.</translation>
+    </message>
 </context>
 </TS>

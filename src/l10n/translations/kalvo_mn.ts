@@ -413,5 +413,69 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>Wrong PIN</source>
         <translation>PIN буруу байна</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Профайл устгах</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>«{name}» профайлыг самбар, хэллэгүүдтэй нь хамт устгах уу? Түүний хуулбар хадгалагдана.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Шинэ профайл болгож</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Файлд «{name}» байгаа бөгөөд энэ нь энд аль хэдийн байна. Үүнийг шинэ профайл болгож импортлох уу, эсвэл одоогийнхыг үүгээр солих уу? Одоогийнх эхлээд хуулбар болж хадгалагдана.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Энэ профайл энд аль хэдийн байна</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Солих</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Сүүлийн профайлыг устгах боломжгүй.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Профайл устгагдлаа</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Профайлын нэрийг өөрчлөх</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Сэргээх</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>«{name}» профайлыг {time} үеийн хуулбараар солих уу? Одоогийн төлөв эхлээд хуулбар болж хадгалагдах тул үүнийг буцаах боломжтой.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Хуулбар сэргээгдлээ</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Сэргээж чадсангүй</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Товчнууд: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Хуулбарууд</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Хуулбар алга байна. Өөрчлөлт бүрийн дараа удалгүй нэг хуулбар хийгдэнэ.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>Wrong PIN</source>
         <translation>चुकीचा पिन</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>प्रोफाइल हटवा</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” प्रोफाइल त्याच्या बोर्ड आणि वाक्यांसह हटवायचे? त्याचा एक बॅकअप ठेवला जाईल.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>नवीन प्रोफाइल म्हणून</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>फाइलमध्ये “{name}” आहे, जे इथे आधीपासूनच आहे. ते नवीन प्रोफाइल म्हणून आयात करायचे, की सध्याचे प्रोफाइल त्याने बदलायचे? सध्याच्या प्रोफाइलचा आधी बॅकअप घेतला जाईल.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>हे प्रोफाइल इथे आधीपासूनच आहे</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>बदला</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>शेवटचे प्रोफाइल हटवता येत नाही.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>प्रोफाइल हटवले</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>प्रोफाइलचे नाव बदला</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>पुनर्संचयित करा</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” ला {time} च्या बॅकअपने बदलायचे? सध्याच्या स्थितीचा आधी बॅकअप घेतला जाईल, त्यामुळे हे पूर्ववत करता येईल.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>बॅकअप पुनर्संचयित केला</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>पुनर्संचयित करता आले नाही</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>बटणे: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>बॅकअप</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>अजून एकही बॅकअप नाही. प्रत्येक बदलानंतर थोड्याच वेळात एक बॅकअप घेतला जातो.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC percuma selamanya.</translation>
         <source>Wrong PIN</source>
         <translation>PIN salah</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Padam profil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Padam profil “{name}” berserta papan dan frasanya? Sandarannya tetap disimpan.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Sebagai profil baharu</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Fail ini mengandungi “{name}”, yang sudah ada di sini. Import sebagai profil baharu, atau gantikan profil sedia ada dengannya? Profil sedia ada akan disandarkan dahulu.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Profil ini sudah ada di sini</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Gantikan</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Profil terakhir tidak boleh dipadam.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil dipadam</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Namakan semula profil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Pulihkan</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Gantikan “{name}” dengan sandaran dari {time}? Keadaan semasa akan disandarkan dahulu, jadi ini boleh dibuat asal.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Sandaran dipulihkan</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Pemulihan gagal</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Butang: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Sandaran</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Belum ada sandaran. Sandaran dibuat sejurus selepas setiap perubahan.</translation>
+    </message>
 </context>
 </TS>

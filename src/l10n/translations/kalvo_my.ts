@@ -413,5 +413,69 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Wrong PIN</source>
         <translation>PIN မှားနေသည်</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>ပရိုဖိုင် ဖျက်ရန်</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” ပရိုဖိုင်ကို ၎င်း၏ ဘုတ်နှင့် စကားစုများနှင့်အတူ ဖျက်မလား။ ၎င်း၏ အရန်ကူးထားမှု တစ်ခုကို သိမ်းထားပါမည်။</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>ပရိုဖိုင်အသစ်အဖြစ်</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ဖိုင်ထဲတွင် “{name}” ပါပြီး ၎င်းသည် ဤနေရာတွင် ရှိပြီးသား ဖြစ်သည်။ ပရိုဖိုင်အသစ်အဖြစ် ထည့်သွင်းမလား၊ သို့မဟုတ် ရှိပြီးသားကို ၎င်းဖြင့် အစားထိုးမလား။ ရှိပြီးသားကို အရင်ဆုံး အရန်ကူးထားပါမည်။</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>ဤပရိုဖိုင် ရှိပြီးသားပါ</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>အစားထိုးရန်</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>နောက်ဆုံးပရိုဖိုင်ကို ဖျက်၍ မရပါ။</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>ပရိုဖိုင် ဖျက်ပြီးပါပြီ</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>ပရိုဖိုင်အမည် ပြောင်းရန်</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>ပြန်ယူရန်</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” ကို {time} က အရန်ကူးထားမှုဖြင့် အစားထိုးမလား။ လက်ရှိအခြေအနေကို အရင်ဆုံး အရန်ကူးထားမည်ဖြစ်၍ မူလအတိုင်း ပြန်ထားနိုင်ပါသည်။</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>အရန်ကူးထားမှု ပြန်ယူပြီးပါပြီ</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>ပြန်ယူ၍ မရပါ</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>ခလုတ်များ: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>အရန်ကူးထားမှုများ</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>အရန်ကူးထားမှု မရှိသေးပါ။ ပြောင်းလဲမှုတိုင်းပြီးနောက် မကြာမီ တစ်ခု ပြုလုပ်ပါသည်။</translation>
+    </message>
 </context>
 </TS>

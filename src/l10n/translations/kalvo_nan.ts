@@ -413,5 +413,69 @@ Kalvo AAC 永遠免費。</translation>
         <source>Wrong PIN</source>
         <translation>PIN 毋著</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>刪除個人檔案</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>欲共個人檔案「{name}」連伊的溝通板佮常用句做伙刪除無？會留一份備份。</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>做新的個人檔案</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>檔案內底是「{name}」，這个個人檔案遮已經有矣。欲匯入做新的個人檔案，抑是用伊取代原本彼份？原本彼份會先存一份備份。</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>這个個人檔案遮已經有矣</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>取代</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>上尾一份個人檔案袂當刪除。</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>個人檔案已經刪除</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>改個人檔案名稱</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>欲用{time}的備份取代「{name}」無？這馬的狀態會先存一份備份，所以會當閣改轉來。</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>備份已經還原</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>還原失敗</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>按鈕：{count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>備份</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>猶無備份。逐擺改了後無偌久就會存一份。</translation>
+    </message>
 </context>
 </TS>

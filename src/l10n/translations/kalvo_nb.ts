@@ -413,5 +413,69 @@ Kalvo AAC er gratis for alltid.</translation>
         <source>Wrong PIN</source>
         <translation>Feil PIN-kode</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Slett profil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Vil du slette profilen «{name}» med tavlen og setningene? En sikkerhetskopi av den blir tatt vare på.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Som ny profil</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Filen inneholder «{name}», som allerede finnes her. Vil du importere den som en ny profil eller erstatte den eksisterende med den? Det tas først en sikkerhetskopi av den eksisterende.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Denne profilen finnes allerede her</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Erstatt</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Den siste profilen kan ikke slettes.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profilen er slettet</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Gi profilen nytt navn</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Gjenopprett</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Vil du erstatte «{name}» med sikkerhetskopien fra {time}? Det tas først en sikkerhetskopi av nåværende tilstand, så dette kan angres.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Sikkerhetskopien er gjenopprettet</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Gjenopprettingen mislyktes</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Knapper: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Sikkerhetskopier</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Ingen sikkerhetskopier ennå. Det lages en ny kort etter hver endring.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC सधैँका लागि निःशुल्क छ।</trans
         <source>Wrong PIN</source>
         <translation>PIN गलत छ</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>प्रोफाइल मेटाउनुहोस्</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” प्रोफाइललाई यसको बोर्ड र वाक्यांशहरूसहित मेटाउने हो? यसको एउटा सुरक्षित प्रति राखिन्छ।</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>नयाँ प्रोफाइलका रूपमा</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>फाइलमा “{name}” छ, जुन यहाँ पहिल्यै छ। यसलाई नयाँ प्रोफाइलका रूपमा आयात गर्ने हो, कि हालको प्रोफाइललाई यसैले बदल्ने हो? हालको प्रोफाइलको पहिले सुरक्षित प्रति राखिन्छ।</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>यो प्रोफाइल यहाँ पहिल्यै छ</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>बदल्नुहोस्</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>अन्तिम प्रोफाइल मेटाउन सकिँदैन।</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>प्रोफाइल मेटाइयो</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>प्रोफाइलको नाम बदल्नुहोस्</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>पुनर्स्थापना गर्नुहोस्</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” लाई {time} को सुरक्षित प्रतिले बदल्ने हो? हालको अवस्थाको पहिले सुरक्षित प्रति राखिन्छ, त्यसैले यसलाई फेरि पहिलेजस्तै बनाउन सकिन्छ।</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>सुरक्षित प्रति पुनर्स्थापना भयो</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>पुनर्स्थापना असफल भयो</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>बटनहरू: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>सुरक्षित प्रतिहरू</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>अहिलेसम्म कुनै सुरक्षित प्रति छैन। हरेक परिवर्तनको केही बेरपछि एउटा प्रति राखिन्छ।</translation>
+    </message>
 </context>
 </TS>

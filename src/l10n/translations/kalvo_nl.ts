@@ -413,5 +413,69 @@ Kalvo AAC is altijd gratis.</translation>
         <source>Wrong PIN</source>
         <translation>Onjuiste pincode</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Profiel verwijderen</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Profiel ‘{name}’ met het bord en de zinnen verwijderen? Er blijft een back-up van bewaard.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Als nieuw profiel</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Het bestand bevat ‘{name}’, dat hier al staat. Wil je het importeren als nieuw profiel, of het bestaande profiel ermee vervangen? Van het bestaande profiel wordt eerst een back-up gemaakt.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Dit profiel staat hier al</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Het laatste profiel kan niet worden verwijderd.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profiel verwijderd</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Profiel hernoemen</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>‘{name}’ vervangen door de back-up van {time}? Van de huidige toestand wordt eerst een back-up gemaakt, dus dit kan ongedaan worden gemaakt.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Back-up hersteld</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Herstellen mislukt</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Knoppen: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Back-ups</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Nog geen back-ups. Kort na elke wijziging wordt er een gemaakt.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>Wrong PIN</source>
         <translation>PIN dogoggora</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Profaayilii haqi</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Profaayilii “{name}” gabatee fi himoota isaa waliin haquu barbaaddaa? Garagalchi isaa ni kuufama.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Akka profaayilii haaraatti</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Faayiliin kun “{name}” qaba, innis duraanuu asitti argama. Akka profaayilii haaraatti galchuu barbaaddaa, moo isa jiru ittiin bakka buusuu? Dura garagalchi isa jiruu ni kuufama.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Profaayiliin kun duraanuu asitti argama</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Bakka buusi</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Profaayilii dhumaa haquun hin danda'amu.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profaayiliin haqameera</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Maqaa profaayilii jijjiiri</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Deebisi</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” garagalcha {time} kuufameen bakka buusuu barbaaddaa? Haalli ammaa dura akka garagalchaatti ni kuufama, kanaaf kana deebisuun ni danda'ama.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Garagalchi deebi'eera</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Deebisuun hin milkoofne</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Qabduuwwan: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Garagalchaalee</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Ammaaf garagalchi hin jiru. Jijjiirama hunda booda yeroo gabaabaa keessatti tokko ni kuufama.</translation>
+    </message>
 </context>
 </TS>

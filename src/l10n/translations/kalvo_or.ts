@@ -413,5 +413,69 @@ Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>Wrong PIN</source>
         <translation>ଭୁଲ ପିନ</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>ପ୍ରୋଫାଇଲ ଡିଲିଟ କରନ୍ତୁ</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” ପ୍ରୋଫାଇଲକୁ ଏହାର ବୋର୍ଡ ଓ ବାକ୍ୟ ସହିତ ଡିଲିଟ କରିବେ କି? ଏହାର ଗୋଟିଏ ବ୍ୟାକଅପ ରଖାଯିବ।</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>ନୂଆ ପ୍ରୋଫାଇଲ ଭାବେ</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ଫାଇଲରେ “{name}” ଅଛି, ଯାହା ଏଠାରେ ଆଗରୁ ଅଛି। ଏହାକୁ ନୂଆ ପ୍ରୋଫାଇଲ ଭାବେ ଇମ୍ପୋର୍ଟ କରିବେ, ନା ବର୍ତ୍ତମାନର ପ୍ରୋଫାଇଲକୁ ଏହା ସହିତ ବଦଳାଇବେ? ବର୍ତ୍ତମାନର ପ୍ରୋଫାଇଲର ପ୍ରଥମେ ବ୍ୟାକଅପ ନିଆଯିବ।</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>ଏହି ପ୍ରୋଫାଇଲ ଏଠାରେ ଆଗରୁ ଅଛି</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>ଶେଷ ପ୍ରୋଫାଇଲକୁ ଡିଲିଟ କରାଯାଇପାରିବ ନାହିଁ।</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>ପ୍ରୋଫାଇଲ ଡିଲିଟ ହେଲା</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>ପ୍ରୋଫାଇଲର ନାମ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>ପୁନରୁଦ୍ଧାର କରନ୍ତୁ</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” କୁ {time} ସମୟର ବ୍ୟାକଅପ ସହିତ ବଦଳାଇବେ କି? ବର୍ତ୍ତମାନର ଅବସ୍ଥାର ପ୍ରଥମେ ବ୍ୟାକଅପ ନିଆଯିବ, ତେଣୁ ଏହାକୁ ପୂର୍ବାବସ୍ଥାକୁ ଫେରାଇହେବ।</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>ବ୍ୟାକଅପ ପୁନରୁଦ୍ଧାର ହେଲା</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>ପୁନରୁଦ୍ଧାର ହୋଇପାରିଲା ନାହିଁ</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>ବଟନ: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>ବ୍ୟାକଅପ</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ବ୍ୟାକଅପ ନାହିଁ। ପ୍ରତ୍ୟେକ ପରିବର୍ତ୍ତନର କିଛି ସମୟ ପରେ ଗୋଟିଏ ବ୍ୟାକଅପ ନିଆଯାଏ।</translation>
+    </message>
 </context>
 </TS>

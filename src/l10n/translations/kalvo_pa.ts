@@ -413,5 +413,69 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Wrong PIN</source>
         <translation>ਗਲਤ ਪਿੰਨ</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>ਪ੍ਰੋਫਾਈਲ ਮਿਟਾਓ</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>ਕੀ “{name}” ਪ੍ਰੋਫਾਈਲ ਨੂੰ ਉਸ ਦੇ ਬੋਰਡ ਅਤੇ ਵਾਕਾਂ ਸਮੇਤ ਮਿਟਾਉਣਾ ਹੈ? ਇਸ ਦਾ ਇੱਕ ਬੈਕਅੱਪ ਰੱਖਿਆ ਜਾਵੇਗਾ।</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>ਨਵੀਂ ਪ੍ਰੋਫਾਈਲ ਵਜੋਂ</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ਫਾਈਲ ਵਿੱਚ “{name}” ਹੈ, ਜੋ ਇੱਥੇ ਪਹਿਲਾਂ ਹੀ ਮੌਜੂਦ ਹੈ। ਕੀ ਇਸ ਨੂੰ ਨਵੀਂ ਪ੍ਰੋਫਾਈਲ ਵਜੋਂ ਆਯਾਤ ਕਰਨਾ ਹੈ, ਜਾਂ ਮੌਜੂਦਾ ਪ੍ਰੋਫਾਈਲ ਨੂੰ ਇਸ ਨਾਲ ਬਦਲਣਾ ਹੈ? ਮੌਜੂਦਾ ਪ੍ਰੋਫਾਈਲ ਦਾ ਪਹਿਲਾਂ ਬੈਕਅੱਪ ਲਿਆ ਜਾਵੇਗਾ।</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>ਇਹ ਪ੍ਰੋਫਾਈਲ ਇੱਥੇ ਪਹਿਲਾਂ ਹੀ ਮੌਜੂਦ ਹੈ</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>ਬਦਲੋ</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>ਆਖਰੀ ਪ੍ਰੋਫਾਈਲ ਮਿਟਾਈ ਨਹੀਂ ਜਾ ਸਕਦੀ।</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>ਪ੍ਰੋਫਾਈਲ ਮਿਟਾ ਦਿੱਤੀ ਗਈ</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>ਪ੍ਰੋਫਾਈਲ ਦਾ ਨਾਮ ਬਦਲੋ</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>ਮੁੜ ਬਹਾਲ ਕਰੋ</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>ਕੀ “{name}” ਨੂੰ {time} ਦੇ ਬੈਕਅੱਪ ਨਾਲ ਬਦਲਣਾ ਹੈ? ਮੌਜੂਦਾ ਹਾਲਤ ਦਾ ਪਹਿਲਾਂ ਬੈਕਅੱਪ ਲਿਆ ਜਾਵੇਗਾ, ਇਸ ਲਈ ਇਸ ਨੂੰ ਵਾਪਸ ਪਲਟਿਆ ਜਾ ਸਕਦਾ ਹੈ।</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>ਬੈਕਅੱਪ ਮੁੜ ਬਹਾਲ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>ਮੁੜ ਬਹਾਲ ਨਹੀਂ ਹੋ ਸਕਿਆ</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>ਬਟਨ: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>ਬੈਕਅੱਪ</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>ਹਾਲੇ ਕੋਈ ਬੈਕਅੱਪ ਨਹੀਂ। ਹਰ ਬਦਲਾਅ ਤੋਂ ਥੋੜ੍ਹੀ ਦੇਰ ਬਾਅਦ ਇੱਕ ਬੈਕਅੱਪ ਲਿਆ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC zawsze będzie bezpłatny.</translation>
         <source>Wrong PIN</source>
         <translation>Nieprawidłowy PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Usuń profil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Usunąć profil „{name}” razem z jego tablicą i zwrotami? Jego kopia zostanie zachowana.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Jako nowy profil</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Plik zawiera „{name}”, który już tu jest. Chcesz zaimportować go jako nowy profil czy zastąpić nim istniejący? Najpierw zostanie zapisana kopia istniejącego.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Ten profil już tu jest</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Nie można usunąć ostatniego profilu.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil usunięty</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Zmień nazwę profilu</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Zastąpić „{name}” kopią z {time}? Najpierw zostanie zapisana kopia obecnego stanu, więc można to cofnąć.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Kopia przywrócona</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Przywracanie nie powiodło się</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Przyciski: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Zapisane kopie</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Nie ma jeszcze zapisanych kopii. Kopia powstaje krótko po każdej zmianie.</translation>
+    </message>
 </context>
 </TS>

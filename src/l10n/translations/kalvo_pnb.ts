@@ -413,5 +413,69 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Wrong PIN</source>
         <translation>غلط PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>پروفائل مٹاؤ</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>کیہ “{name}” پروفائل نوں اوہدے بورڈ تے فقریاں سمیت مٹانا اے؟ ایہدی اک سانبھی کاپی رکھی جاوے گی۔</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>نویں پروفائل وجوں</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>فائل وچ “{name}” اے، جیہڑا ایتھے پہلاں ای موجود اے۔ کیہ ایہنوں نویں پروفائل وجوں امپورٹ کرنا اے، یا موجودہ پروفائل نوں ایہدے نال بدلنا اے؟ موجودہ پروفائل دی پہلاں سانبھی کاپی بنائی جاوے گی۔</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>ایہ پروفائل ایتھے پہلاں ای موجود اے</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>بدلو</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>آخری پروفائل نئیں مٹایا جا سکدا۔</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>پروفائل مٹا دتا گیا</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>پروفائل دا ناں بدلو</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>واپس لیاؤ</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>کیہ “{name}” نوں {time} والی سانبھی کاپی نال بدلنا اے؟ ہن والی حالت دی پہلاں سانبھی کاپی بنائی جاوے گی، ایس لئی ایہنوں واپس پلٹیا جا سکدا اے۔</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>سانبھی کاپی واپس آ گئی</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>واپس نئیں لیایا جا سکیا</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>بٹن: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>سانبھیاں کاپیاں</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>حالے کوئی سانبھی کاپی نئیں۔ ہر تبدیلی توں تھوڑی دیر بعد اک کاپی بن جاندی اے۔</translation>
+    </message>
 </context>
 </TS>

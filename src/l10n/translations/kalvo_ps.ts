@@ -413,5 +413,69 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>Wrong PIN</source>
         <translation>PIN غلط دی</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>پروفایل ړنګول</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>«{name}» پروفایل د خپلې تختې او عبارتونو سره ړنګ شي؟ یوه خوندي کاپي یې ساتل کېږي.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>د نوي پروفایل په توګه</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>په فایل کې «{name}» دی، چې دلته دمخه شته. غواړئ چې د نوي پروفایل په توګه یې وارد کړئ، که موجود پروفایل پرې بدل کړئ؟ له موجود پروفایل څخه لومړی خوندي کاپي جوړېږي.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>دا پروفایل دلته دمخه شته</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>بدلول</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>وروستی پروفایل نه شي ړنګېدای.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>پروفایل ړنګ شو</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>د پروفایل نوم بدلول</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>بېرته راګرځول</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>«{name}» د {time} له خوندي کاپي سره بدل شي؟ اوسنی حالت لومړی د کاپي په توګه ساتل کېږي، نو دا بېرته ګرځول کېدای شي.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>خوندي کاپي بېرته راوګرځول شوه</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>بېرته راګرځول ناکام شول</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>تڼۍ: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>خوندي کاپي</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>تر اوسه هېڅ خوندي کاپي نشته. د هر بدلون څخه لږ وروسته یوه جوړېږي.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ O Kalvo AAC é gratuito para sempre.</translation>
         <source>Wrong PIN</source>
         <translation>PIN incorreto</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Eliminar perfil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Eliminar o perfil «{name}» com o seu quadro e as suas frases? É guardada uma cópia dele.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Como novo perfil</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>O ficheiro contém «{name}», que já está aqui. Quer importá-lo como novo perfil ou substituir o existente por este? Antes é guardada uma cópia do existente.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Este perfil já está aqui</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Não é possível eliminar o último perfil.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Perfil eliminado</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Mudar o nome do perfil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Substituir «{name}» pela cópia de {time}? Antes é guardada uma cópia do estado atual, por isso é possível anular.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Cópia restaurada</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Falha no restauro</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Botões: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Cópias</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Ainda não há cópias. É criada uma pouco depois de cada alteração.</translation>
+    </message>
 </context>
 </TS>

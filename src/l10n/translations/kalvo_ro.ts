@@ -413,5 +413,69 @@ Kalvo AAC este gratuit pentru totdeauna.</translation>
         <source>Wrong PIN</source>
         <translation>PIN greșit</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Șterge profilul</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Ștergi profilul „{name}” împreună cu planșa și frazele lui? Se păstrează o copie a lui.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Ca profil nou</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Fișierul conține „{name}”, care există deja aici. Vrei să-l imporți ca profil nou sau să înlocuiești cu el profilul existent? Mai întâi se salvează o copie a celui existent.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Acest profil există deja aici</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Înlocuiește</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Ultimul profil nu poate fi șters.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil șters</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Redenumește profilul</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaurează</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Înlocuiești „{name}” cu copia din {time}? Starea actuală se salvează mai întâi ca o copie, așa că poți anula.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Copie restaurată</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Restaurarea a eșuat</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Butoane: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Copii</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Încă nu există copii. Se face una la scurt timp după fiecare modificare.</translation>
+    </message>
 </context>
 </TS>

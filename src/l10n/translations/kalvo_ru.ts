@@ -413,5 +413,69 @@ Kalvo AAC всегда будет бесплатным.</translation>
         <source>Wrong PIN</source>
         <translation>Неверный PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Удалить профиль</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Удалить профиль «{name}» вместе с доской и фразами? Его сохранённая копия останется.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Как новый профиль</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Файл содержит «{name}», а такой профиль здесь уже есть. Импортировать его как новый профиль или заменить им существующий? Существующий сначала сохраняется как копия.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Этот профиль здесь уже есть</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Последний профиль нельзя удалить.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Профиль удалён</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Переименовать профиль</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Заменить «{name}» сохранённой копией от {time}? Текущее состояние сначала сохраняется как копия, так что это можно отменить.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Копия восстановлена</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Не удалось восстановить</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Кнопки: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Сохранённые копии</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Сохранённых копий пока нет. Копия создаётся вскоре после каждого изменения.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC ni ubuntu iteka.</translation>
         <source>Wrong PIN</source>
         <translation>PIN si yo</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Siba umwirondoro</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Urashaka gusiba umwirondoro “{name}” hamwe n'ikibaho cyawo n'interuro zawo? Kopi yawo izabikwa.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Nk'umwirondoro mushya</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Iyi dosiye irimo “{name}”, usanzwe uri hano. Urashaka kuwinjiza nk'umwirondoro mushya, cyangwa kuwushyira mu mwanya w'uwari usanzwe uhari? Uwari usanzwe uhari uzabanza ubikwe nka kopi.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Uyu mwirondoro usanzwe uri hano</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Simbuza</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Umwirondoro wa nyuma ntushobora gusibwa.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Umwirondoro wasibwe</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Hindura izina ry'umwirondoro</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Garura</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Urashaka gushyira kopi yo ku wa {time} mu mwanya wa “{name}”? Uko bimeze ubu bizabanza kubikwa nka kopi, bityo ushobora kubisubiza inyuma.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Kopi yagaruwe</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Kugarura byanze</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Buto: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Kopi</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Nta kopi irahari. Kopi ikorwa nyuma gato ya buri mpinduka.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>Wrong PIN</source>
         <translation>غلط PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>پروفائل ميٽيو</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>ڇا “{name}” پروفائل کي ان جي بورڊ ۽ فقرن سميت ميٽيو؟ ان جي هڪ محفوظ ڪاپي رکي ويندي.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>نئين پروفائل طور</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>فائل ۾ “{name}” آهي، جيڪو اڳ ۾ ئي هتي موجود آهي. ڇا توهان ان کي نئين پروفائل طور امپورٽ ڪرڻ چاهيو ٿا، يا موجوده پروفائل کي ان سان مٽائڻ؟ موجوده پروفائل جي پهرين محفوظ ڪاپي ٺاهي ويندي.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>هي پروفائل اڳ ۾ ئي هتي موجود آهي</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>مٽايو</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>آخري پروفائل ميٽي نٿو سگهجي.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>پروفائل ميٽيو ويو</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>پروفائل جو نالو بدلايو</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>بحال ڪريو</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>ڇا “{name}” کي {time} واري محفوظ ڪاپي سان مٽايو؟ هاڻوڪي حالت جي پهرين محفوظ ڪاپي ٺاهي ويندي، تنهنڪري ان کي واپس ڪري سگهجي ٿو.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>محفوظ ڪاپي بحال ٿي وئي</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>بحالي ناڪام ٿي</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>بٽڻ: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>محفوظ ڪاپيون</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>اڃا ڪا محفوظ ڪاپي ناهي. هر تبديلي کان ٿوري دير پوءِ هڪ ڪاپي ٺهي ٿي.</translation>
+    </message>
 </context>
 </TS>

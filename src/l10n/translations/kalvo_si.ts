@@ -413,5 +413,69 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>Wrong PIN</source>
         <translation>වැරදි PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>පැතිකඩ මකන්න</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” පැතිකඩ එහි පුවරුව සහ වාක්‍ය සමඟ මකන්නද? එහි සුරැකි පිටපතක් තබා ගනු ලැබේ.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>නව පැතිකඩක් ලෙස</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ගොනුවේ “{name}” ඇත, එය දැනටමත් මෙහි ඇත. එය නව පැතිකඩක් ලෙස ආයාත කරන්නද, නැතහොත් පවතින පැතිකඩ එයින් ප්‍රතිස්ථාපනය කරන්නද? පවතින පැතිකඩෙහි සුරැකි පිටපතක් පළමුව සාදනු ලැබේ.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>මෙම පැතිකඩ දැනටමත් මෙහි ඇත</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>ප්‍රතිස්ථාපනය කරන්න</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>අවසාන පැතිකඩ මැකිය නොහැක.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>පැතිකඩ මකන ලදී</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>පැතිකඩ නැවත නම් කරන්න</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>ප්‍රතිසාධනය කරන්න</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” පැතිකඩ {time} දී සාදන ලද සුරැකි පිටපතින් ප්‍රතිස්ථාපනය කරන්නද? වත්මන් තත්ත්වයේ සුරැකි පිටපතක් පළමුව සාදනු ලබන බැවින් මෙය අහෝසි කළ හැක.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>සුරැකි පිටපත ප්‍රතිසාධනය කරන ලදී</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>ප්‍රතිසාධනය අසමත් විය</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>බොත්තම්: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>සුරැකි පිටපත්</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>තවම සුරැකි පිටපත් නැත. සෑම වෙනස් කිරීමකටම ටික වේලාවකට පසු එකක් සාදනු ලැබේ.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>Wrong PIN</source>
         <translation>Nesprávny PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Odstrániť profil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Odstrániť profil „{name}“ aj s jeho tabuľkou a frázami? Jeho záloha zostane zachovaná.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Ako nový profil</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Súbor obsahuje „{name}“, ktorý tu už je. Chceš ho importovať ako nový profil, alebo ním nahradiť ten existujúci? Existujúci sa najprv uloží ako záloha.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Tento profil tu už je</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Nahradiť</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Posledný profil sa nedá odstrániť.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil bol odstránený</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Premenovať profil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Nahradiť „{name}“ zálohou z {time}? Aktuálny stav sa najprv uloží ako záloha, takže sa to dá vrátiť späť.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Záloha bola obnovená</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Obnovenie zlyhalo</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Tlačidlá: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Zálohy</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Zatiaľ žiadne zálohy. Záloha sa vytvorí krátko po každej zmene.</translation>
+    </message>
 </context>
 </TS>

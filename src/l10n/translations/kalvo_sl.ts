@@ -413,5 +413,69 @@ Kalvo AAC bo vedno brezplačen.</translation>
         <source>Wrong PIN</source>
         <translation>Napačna koda PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Izbriši profil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Želiš izbrisati profil „{name}“ skupaj z njegovo tablo in frazami? Njegova kopija ostane shranjena.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Kot nov profil</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Datoteka vsebuje „{name}“, ki je že tukaj. Ga želiš uvoziti kot nov profil ali z njim zamenjati obstoječega? Obstoječi se najprej shrani kot kopija.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Ta profil je že tukaj</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Zamenjaj</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Zadnjega profila ni mogoče izbrisati.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil je izbrisan</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Preimenuj profil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Obnovi</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Želiš „{name}“ zamenjati s kopijo, narejeno {time}? Trenutno stanje se najprej shrani kot kopija, zato lahko to razveljaviš.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Kopija je obnovljena</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Obnovitev ni uspela</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Gumbi: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Shranjene kopije</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Shranjenih kopij še ni. Kopija se naredi kmalu po vsaki spremembi.</translation>
+    </message>
 </context>
 </TS>

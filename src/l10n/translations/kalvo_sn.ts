@@ -413,5 +413,69 @@ Kalvo AAC ndeyemahara nekusingaperi.</translation>
         <source>Wrong PIN</source>
         <translation>PIN isiriyo</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Dzima purofaira</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Dzima purofaira “{name}” pamwe nebhodhi rayo nemitsara yayo here? Kopi yayo ichachengetwa.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Sepurofaira itsva</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Faira iri rine “{name}”, iyo yatovepo pano. Unoda kuiunza sepurofaira itsva, kana kuti kuiisa panzvimbo yeiripo? Iyo iripo ichatanga kuchengetwa sekopi.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Purofaira iyi yatovepo pano</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Tsiva</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Purofaira yekupedzisira haigoni kudzimwa.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Purofaira yadzimwa</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Shandura zita repurofaira</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Dzorera</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Unoda kutsiva “{name}” nekopi yakaitwa musi wa {time} here? Mamiriro azvino achatanga kuchengetwa sekopi, saka unogona kuzvidzosa.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Kopi yadzorerwa</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Kudzorera hakuna kubudirira</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Mabhatani: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Makopi</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Hapasati pava nemakopi. Kopi inoitwa nguva pfupi mushure mekuchinja kwese.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>Wrong PIN</source>
         <translation>PIN-ku waa khalad</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Tirtir borofaylka</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Ma tirtiraysaa borofaylka “{name}” iyo looxiisa iyo weedhihiisa? Nuqul isaga ah ayaa la hayn doonaa.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Borofayl cusub ahaan</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Faylku wuxuu ka kooban yahay “{name}”, oo horeba halkan u jooga. Ma waxaad rabtaa inaad u soo geliso borofayl cusub, mise inaad ku beddesho midka jira? Midka jira marka hore nuqul ahaan ayaa loo kaydinayaa.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Borofaylkan horeba halkan ayuu yaallaa</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Beddel</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Borofaylka ugu dambeeya lama tirtiri karo.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Borofaylka waa la tirtiray</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Magaca borofaylka beddel</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Soo celi</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Ma rabtaa inaad “{name}” ku beddesho nuqulka la sameeyey {time}? Xaaladda hadda marka hore nuqul ahaan ayaa loo kaydinayaa, sidaa darteed tan waa la celin karaa.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Nuqulka waa la soo celiyey</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Soo celintu way fashilantay</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Badhamada: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Nuqullada</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Weli nuqullo ma jiraan. Mid ayaa la sameeyaa wax yar kadib isbeddel kasta.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC është falas përgjithmonë.</translation>
         <source>Wrong PIN</source>
         <translation>PIN i gabuar</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Fshi profilin</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Të fshihet profili «{name}» bashkë me tabelën dhe frazat e tij? Një kopje e tij ruhet.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Si profil i ri</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Skedari përmban «{name}», që është tashmë këtu. Do ta importosh si profil të ri apo të zëvendësosh me të profilin ekzistues? Profili ekzistues ruhet së pari si kopje.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Ky profil është tashmë këtu</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Zëvendëso</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Profili i fundit nuk mund të fshihet.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profili u fshi</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Riemërto profilin</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Rikthe</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Të zëvendësohet «{name}» me kopjen nga {time}? Gjendja aktuale ruhet së pari si kopje, ndaj kjo mund të zhbëhet.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Kopja u rikthye</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Rikthimi dështoi</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Butonat: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Kopjet</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Ende s’ka kopje. Një kopje krijohet pak pas çdo ndryshimi.</translation>
+    </message>
 </context>
 </TS>

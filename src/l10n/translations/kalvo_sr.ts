@@ -413,5 +413,69 @@ Kalvo AAC је заувек бесплатан.</translation>
         <source>Wrong PIN</source>
         <translation>Погрешан PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Избриши профил</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Избрисати профил „{name}“ заједно са његовом таблом и фразама? Његова копија се чува.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Као нови профил</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Датотека садржи „{name}“, који је већ овде. Желиш ли да га увезеш као нови профил или да њиме замениш постојећи? Постојећи се прво сачува као копија.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Овај профил је већ овде</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Замени</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Последњи профил не може да се избрише.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Профил је избрисан</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Преименуј профил</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Врати</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Заменити „{name}“ сачуваном копијом од {time}? Тренутно стање се прво сачува као копија, па ово може да се поништи.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Копија је враћена</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Враћање није успело</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Дугмад: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Сачуване копије</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Још нема сачуваних копија. Копија се прави убрзо после сваке промене.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC gratis salamina.</translation>
         <source>Wrong PIN</source>
         <translation>PIN lepat</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Hapus profil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Hapus profil “{name}” kalebet papan sareng kalimahna? Cadanganana tetep disimpen.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Janten profil énggal</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Berkas ieu ngandung “{name}”, anu parantos aya di dieu. Badé diimpor janten profil énggal, atanapi ngagentos profil anu tos aya? Profil anu tos aya badé dicadangkeun heula.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Profil ieu parantos aya di dieu</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Gentos</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Profil pamungkas teu tiasa dihapus.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil parantos dihapus</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Gentos nami profil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Pulihkeun</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Gentos “{name}” ku cadangan ti {time}? Kaayaan ayeuna badé dicadangkeun heula, janten ieu tiasa dibolaykeun.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Cadangan parantos dipulihkeun</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Mulihkeun gagal</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Tombol: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Cadangan</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Teu acan aya cadangan. Cadangan didamel teu lami saatos unggal parobihan.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC är gratis för alltid.</translation>
         <source>Wrong PIN</source>
         <translation>Fel PIN-kod</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Ta bort profil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Vill du ta bort profilen ”{name}” med dess tavla och fraser? En säkerhetskopia av den sparas.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Som ny profil</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Filen innehåller ”{name}”, som redan finns här. Vill du importera den som en ny profil eller ersätta den befintliga med den? Den befintliga sparas först som säkerhetskopia.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Den här profilen finns redan här</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Ersätt</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Den sista profilen kan inte tas bort.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profilen har tagits bort</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Byt namn på profil</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Återställ</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Vill du ersätta ”{name}” med säkerhetskopian från {time}? Det nuvarande läget sparas först som säkerhetskopia, så det går att ångra.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Säkerhetskopian har återställts</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Återställningen misslyckades</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Knappar: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Säkerhetskopior</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Inga säkerhetskopior än. En skapas strax efter varje ändring.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC ni bure milele.</translation>
         <source>Wrong PIN</source>
         <translation>PIN si sahihi</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Futa wasifu</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Ungependa kufuta wasifu “{name}” pamoja na ubao na sentensi zake? Nakala yake itahifadhiwa.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Kama wasifu mpya</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Faili lina “{name}”, ambao tayari upo hapa. Ungependa kuuleta kama wasifu mpya, au kuutumia kubadilisha uliopo? Nakala ya uliopo itahifadhiwa kwanza.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Wasifu huu tayari upo hapa</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Badilisha</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Wasifu wa mwisho hauwezi kufutwa.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Wasifu umefutwa</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Badilisha jina la wasifu</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Rejesha</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Ungependa kubadilisha “{name}” kwa nakala ya {time}? Hali ya sasa itahifadhiwa kwanza kama nakala, kwa hivyo unaweza kutendua hili.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Nakala imerejeshwa</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Imeshindwa kurejesha</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Vitufe: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Nakala</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Bado hakuna nakala. Nakala huundwa muda mfupi baada ya kila badiliko.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>Wrong PIN</source>
         <translation>தவறான PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>சுயவிவரத்தை நீக்கு</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” சுயவிவரத்தை அதன் பலகை, வாக்கியங்களுடன் சேர்த்து நீக்கவா? அதன் காப்புப் பிரதி ஒன்று வைக்கப்படும்.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>புதிய சுயவிவரமாக</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>கோப்பில் உள்ள “{name}” ஏற்கெனவே இங்கே உள்ளது. அதைப் புதிய சுயவிவரமாக இறக்குமதி செய்யவா, அல்லது தற்போதுள்ளதை அதைக் கொண்டு மாற்றவா? தற்போதுள்ளதன் காப்புப் பிரதி முதலில் எடுக்கப்படும்.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>இந்தச் சுயவிவரம் ஏற்கெனவே இங்கே உள்ளது</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>மாற்று</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>கடைசிச் சுயவிவரத்தை நீக்க முடியாது.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>சுயவிவரம் நீக்கப்பட்டது</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>சுயவிவரத்தின் பெயரை மாற்று</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>மீட்டமை</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” சுயவிவரத்தை {time} அன்று எடுத்த காப்புப் பிரதியைக் கொண்டு மாற்றவா? தற்போதைய நிலையின் காப்புப் பிரதி முதலில் எடுக்கப்படும், எனவே இதைச் செயல்தவிர்க்கலாம்.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>காப்புப் பிரதி மீட்டமைக்கப்பட்டது</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>மீட்டமைத்தல் தோல்வியடைந்தது</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>பொத்தான்கள்: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>காப்புப் பிரதிகள்</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>இன்னும் காப்புப் பிரதிகள் இல்லை. ஒவ்வொரு மாற்றத்துக்கும் சிறிது நேரம் கழித்து ஒன்று எடுக்கப்படும்.</translation>
+    </message>
 </context>
 </TS>

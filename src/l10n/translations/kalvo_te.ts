@@ -413,5 +413,69 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Wrong PIN</source>
         <translation>తప్పు పిన్</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>ప్రొఫైల్‌ను తొలగించు</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” ప్రొఫైల్‌ను దాని బోర్డ్, వాక్యాలతో సహా తొలగించాలా? దాని బ్యాకప్ ఒకటి ఉంచబడుతుంది.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>కొత్త ప్రొఫైల్‌గా</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ఫైల్‌లో ఉన్న “{name}” ఇప్పటికే ఇక్కడ ఉంది. దీన్ని కొత్త ప్రొఫైల్‌గా దిగుమతి చేయాలా, లేదా ఇప్పటికే ఉన్నదాన్ని దీనితో భర్తీ చేయాలా? ఇప్పటికే ఉన్నదాని బ్యాకప్ ముందుగా తీసుకోబడుతుంది.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>ఈ ప్రొఫైల్ ఇప్పటికే ఇక్కడ ఉంది</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>భర్తీ చేయి</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>చివరి ప్రొఫైల్‌ను తొలగించడం సాధ్యం కాదు.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>ప్రొఫైల్ తొలగించబడింది</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>ప్రొఫైల్ పేరు మార్చు</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>పునరుద్ధరించు</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” ను {time} నాటి బ్యాకప్‌తో భర్తీ చేయాలా? ప్రస్తుత స్థితి బ్యాకప్ ముందుగా తీసుకోబడుతుంది, కాబట్టి దీన్ని రద్దు చేయవచ్చు.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>బ్యాకప్ పునరుద్ధరించబడింది</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>పునరుద్ధరణ విఫలమైంది</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>బటన్‌లు: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>బ్యాకప్‌లు</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>ఇంకా బ్యాకప్‌లు లేవు. ప్రతి మార్పు తర్వాత కొద్దిసేపటికే ఒక బ్యాకప్ తీసుకోబడుతుంది.</translation>
+    </message>
 </context>
 </TS>

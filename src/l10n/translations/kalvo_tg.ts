@@ -413,5 +413,69 @@ Kalvo AAC ҳамеша ройгон аст.</translation>
         <source>Wrong PIN</source>
         <translation>PIN нодуруст</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Нест кардани профил</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Профили «{name}» бо тахта ва ибораҳояш нест карда шавад? Нусхаи он нигоҳ дошта мешавад.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Ҳамчун профили нав</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Дар файл «{name}» ҳаст, ки аллакай дар ин ҷо мавҷуд аст. Онро ҳамчун профили нав ворид мекунед ё профили мавҷударо бо он иваз мекунед? Аввал нусхаи профили мавҷуда нигоҳ дошта мешавад.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Ин профил аллакай дар ин ҷо мавҷуд аст</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Иваз кардан</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Профили охиринро нест кардан мумкин нест.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Профил нест карда шуд</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Иваз кардани номи профил</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Барқарор кардан</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>«{name}» бо нусхаи {time} иваз карда шавад? Аввал ҳолати ҳозира ҳамчун нусха нигоҳ дошта мешавад, бинобар ин инро бекор кардан мумкин аст.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Нусха барқарор карда шуд</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Барқарорсозӣ иҷро нашуд</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Тугмаҳо: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Нусхаҳо</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Ҳоло нусха нест. Пас аз ҳар тағйирот дере нагузашта нусха сохта мешавад.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>Wrong PIN</source>
         <translation>PIN ไม่ถูกต้อง</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>ลบโปรไฟล์</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>ลบโปรไฟล์ “{name}” พร้อมบอร์ดและวลีของโปรไฟล์นี้ใช่ไหม? จะเก็บข้อมูลสำรองไว้หนึ่งชุด</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>เป็นโปรไฟล์ใหม่</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ไฟล์นี้มี “{name}” ซึ่งมีอยู่ที่นี่แล้ว จะนำเข้าเป็นโปรไฟล์ใหม่ หรือแทนที่โปรไฟล์เดิมด้วยไฟล์นี้? ระบบจะสำรองโปรไฟล์เดิมไว้ก่อน</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>โปรไฟล์นี้มีอยู่แล้ว</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>แทนที่</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>ลบโปรไฟล์สุดท้ายไม่ได้</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>ลบโปรไฟล์แล้ว</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>เปลี่ยนชื่อโปรไฟล์</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>กู้คืน</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>แทนที่ “{name}” ด้วยข้อมูลสำรองจาก {time} ใช่ไหม? ระบบจะสำรองสถานะปัจจุบันไว้ก่อน จึงย้อนกลับได้</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>กู้คืนข้อมูลสำรองแล้ว</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>กู้คืนไม่สำเร็จ</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>ปุ่ม: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>ข้อมูลสำรอง</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>ยังไม่มีข้อมูลสำรอง ระบบจะสำรองให้ไม่นานหลังการเปลี่ยนแปลงแต่ละครั้ง</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>Wrong PIN</source>
         <translation>ጌጋ PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>ፕሮፋይል ደምስስ</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>«{name}» ዝብል ፕሮፋይል ምስ ሰሌዳኡን ሓረጋቱን ይደምሰስ ድዩ? ቅዳሑ ይዕቀብ እዩ።</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>ከም ሓድሽ ፕሮፋይል</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>እቲ ፋይል «{name}» ሒዙ ኣሎ፣ እዚ ድማ ኣብዚ ድሮ ኣሎ። ከም ሓድሽ ፕሮፋይል ከተእትውዎ ትደልዩ ዶ፣ ወይስ ነቲ ዘሎ ብእኡ ክትትክእዎ? እቲ ዘሎ ቅድም ከም ቅዳሕ ይዕቀብ።</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>እዚ ፕሮፋይል ኣብዚ ድሮ ኣሎ</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>ተክእ</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>እቲ ናይ መወዳእታ ፕሮፋይል ክድምሰስ ኣይክእልን።</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>ፕሮፋይል ተደምሲሱ</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>ስም ፕሮፋይል ቀይር</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>ምለስ</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>«{name}» ብናይ {time} ቅዳሕ ይተካእ ድዩ? እቲ ህሉው ኩነታት ቅድም ከም ቅዳሕ ስለ ዝዕቀብ፣ እዚ ክምለስ ይኽእል።</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>ቅዳሕ ተመሊሱ</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>ምምላስ ኣይሰለጠን</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>መጠወቕታት፦ {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>ቅዳሓት</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>ገና ቅዳሕ የለን። ድሕሪ ነፍሲ ወከፍ ለውጢ ቀልጢፉ ሓደ ቅዳሕ ይውሰድ።</translation>
+    </message>
 </context>
 </TS>

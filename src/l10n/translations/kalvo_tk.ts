@@ -413,5 +413,69 @@ Kalvo AAC hemişe mugt.</translation>
         <source>Wrong PIN</source>
         <translation>PIN nädogry</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Profili poz</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” profili tagtasy we jümleleri bilen bilelikde pozulsynmy? Onuň nusgasy saklanýar.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Täze profil hökmünde</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Faýldaky “{name}” profili eýýäm şu ýerde bar. Ony täze profil hökmünde import edersiňizmi ýa-da bar bolan profili onuň bilen çalşarsyňyzmy? Ilki bar bolan profiliň nusgasy saklanýar.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Bu profil eýýäm şu ýerde bar</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Çalyş</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Iň soňky profili pozup bolmaýar.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil pozuldy</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Profiliň adyny üýtget</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Dikelt</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” {time} wagtyndaky nusga bilen çalşylsynmy? Ilki häzirki ýagdaýyň nusgasy saklanýar, şonuň üçin muny yzyna gaýtaryp bolýar.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Nusga dikeldildi</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Dikeltmek şowsuz boldy</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Düwmeler: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Nusgalar</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Entek nusga ýok. Her üýtgeşmeden biraz soň bir nusga döredilýär.</translation>
+    </message>
 </context>
 </TS>

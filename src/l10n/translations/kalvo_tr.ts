@@ -413,5 +413,69 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>Wrong PIN</source>
         <translation>Yanlış PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Profili sil</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” profili panosu ve ifadeleriyle birlikte silinsin mi? Profilin bir yedeği saklanır.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Yeni profil olarak</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Dosyada “{name}” var ve bu profil zaten burada. Yeni profil olarak içe aktarmak mı, yoksa mevcut profili bununla değiştirmek mi istiyorsun? Mevcut profilin önce yedeği alınır.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Bu profil zaten burada</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Son profil silinemez.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil silindi</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Profili yeniden adlandır</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}”, {time} tarihli yedekle değiştirilsin mi? Mevcut durumun önce yedeği alınır, bu yüzden bu işlem geri alınabilir.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Yedek geri yüklendi</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Geri yükleme başarısız</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Düğmeler: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Yedekler</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Henüz yedek yok. Her değişiklikten kısa süre sonra bir yedek alınır.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>Wrong PIN</source>
         <translation>PIN خاتا</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>ئارخىپنى ئۆچۈرۈش</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>«{name}» ئارخىپىنى تاختىسى ۋە ئىبارىلىرى بىلەن بىللە ئۆچۈرەمسىز؟ ئۇنىڭ بىر نۇسخىسى ساقلىنىدۇ.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>يېڭى ئارخىپ سۈپىتىدە</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>ھۆججەتتىكى «{name}» بۇ يەردە ئاللىقاچان بار. ئۇنى يېڭى ئارخىپ سۈپىتىدە ئەكىرەمسىز ياكى بار ئارخىپنى ئۇنىڭ بىلەن ئالماشتۇرامسىز؟ بار ئارخىپنىڭ ئالدى بىلەن بىر نۇسخىسى ساقلىنىدۇ.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>بۇ ئارخىپ بۇ يەردە ئاللىقاچان بار</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>ئالماشتۇرۇش</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>ئاخىرقى ئارخىپنى ئۆچۈرگىلى بولمايدۇ.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>ئارخىپ ئۆچۈرۈلدى</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>ئارخىپ نامىنى ئۆزگەرتىش</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>ئەسلىگە كەلتۈرۈش</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>«{name}» نى {time} دىكى نۇسخا بىلەن ئالماشتۇرامسىز؟ ھازىرقى ھالەتنىڭ ئالدى بىلەن بىر نۇسخىسى ساقلىنىدۇ، شۇڭا بۇنى ئەسلىگە قايتۇرغىلى بولىدۇ.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>نۇسخا ئەسلىگە كەلتۈرۈلدى</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>ئەسلىگە كەلتۈرۈش مەغلۇپ بولدى</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>كۇنۇپكىلار: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>ساقلانغان نۇسخىلار</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>تېخى نۇسخا يوق. ھەر قېتىملىق ئۆزگەرتىشتىن كېيىن ئۇزاق ئۆتمەي بىر نۇسخا ساقلىنىدۇ.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC завжди буде безкоштовним.</translation>
         <source>Wrong PIN</source>
         <translation>Неправильний PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Видалити профіль</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Видалити профіль «{name}» разом із дошкою та фразами? Його збережена копія залишиться.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Як новий профіль</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Файл містить «{name}», а такий профіль тут уже є. Імпортувати його як новий профіль чи замінити ним наявний? Наявний спочатку зберігається як копія.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Цей профіль тут уже є</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Замінити</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Останній профіль не можна видалити.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Профіль видалено</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Перейменувати профіль</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Відновити</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Замінити «{name}» збереженою копією від {time}? Поточний стан спочатку зберігається як копія, тож це можна скасувати.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Копію відновлено</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Не вдалося відновити</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Кнопки: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Збережені копії</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Збережених копій поки немає. Копія створюється невдовзі після кожної зміни.</translation>
+    </message>
 </context>
 </TS>

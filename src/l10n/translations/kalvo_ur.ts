@@ -413,5 +413,69 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Wrong PIN</source>
         <translation>غلط PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>پروفائل حذف کریں</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>کیا “{name}” پروفائل کو اس کے بورڈ اور فقروں سمیت حذف کرنا ہے؟ اس کی ایک محفوظ کاپی رکھی جائے گی۔</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>نئے پروفائل کے طور پر</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>فائل میں “{name}” ہے، جو یہاں پہلے سے موجود ہے۔ کیا اسے نئے پروفائل کے طور پر امپورٹ کرنا ہے، یا موجودہ پروفائل کو اس سے بدلنا ہے؟ موجودہ پروفائل کی پہلے محفوظ کاپی بنائی جائے گی۔</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>یہ پروفائل یہاں پہلے سے موجود ہے</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>بدلیں</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>آخری پروفائل حذف نہیں کیا جا سکتا۔</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>پروفائل حذف ہو گیا</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>پروفائل کا نام بدلیں</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>بحال کریں</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>کیا “{name}” کو {time} کی محفوظ کاپی سے بدلنا ہے؟ موجودہ حالت کی پہلے محفوظ کاپی بنائی جائے گی، اس لیے اسے واپس پلٹا جا سکتا ہے۔</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>محفوظ کاپی بحال ہو گئی</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>بحالی ناکام رہی</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>بٹن: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>محفوظ کاپیاں</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>ابھی کوئی محفوظ کاپی نہیں۔ ہر تبدیلی کے تھوڑی دیر بعد ایک کاپی بن جاتی ہے۔</translation>
+    </message>
 </context>
 </TS>

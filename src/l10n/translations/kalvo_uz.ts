@@ -413,5 +413,69 @@ Kalvo AAC doim bepul.</translation>
         <source>Wrong PIN</source>
         <translation>PIN kod notoʻgʻri</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Profilni oʻchirish</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>“{name}” profili doskasi va iboralari bilan birga oʻchirilsinmi? Uning nusxasi saqlab qolinadi.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Yangi profil sifatida</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Fayldagi “{name}” profili bu yerda allaqachon bor. Uni yangi profil sifatida import qilasizmi yoki mavjud profilni u bilan almashtirasizmi? Avval mavjud profilning nusxasi saqlanadi.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Bu profil bu yerda allaqachon bor</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Almashtirish</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Oxirgi profilni oʻchirib boʻlmaydi.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Profil oʻchirildi</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Profil nomini oʻzgartirish</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Tiklash</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>“{name}” profili {time} holatidagi nusxa bilan almashtirilsinmi? Avval joriy holat nusxa sifatida saqlanadi, shuning uchun buni bekor qilish mumkin.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Nusxa tiklandi</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Tiklash amalga oshmadi</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Tugmalar: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Nusxalar</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Hali nusxalar yoʻq. Har bir oʻzgarishdan keyin koʻp oʻtmay nusxa olinadi.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC miễn phí mãi mãi.</translation>
         <source>Wrong PIN</source>
         <translation>Sai mã PIN</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Xóa hồ sơ</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Xóa hồ sơ “{name}” cùng bảng và các câu của hồ sơ này? Một bản sao lưu của hồ sơ vẫn được giữ lại.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Thành hồ sơ mới</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Tệp này chứa “{name}”, hồ sơ đã có ở đây. Bạn muốn nhập thành hồ sơ mới hay dùng nó thay thế hồ sơ hiện có? Hồ sơ hiện có sẽ được sao lưu trước.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Hồ sơ này đã có ở đây</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Thay thế</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Không thể xóa hồ sơ cuối cùng.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Đã xóa hồ sơ</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Đổi tên hồ sơ</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Khôi phục</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Thay “{name}” bằng bản sao lưu lúc {time}? Trạng thái hiện tại sẽ được sao lưu trước, nên bạn có thể hoàn tác.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Đã khôi phục bản sao lưu</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Khôi phục không thành công</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Nút: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Bản sao lưu</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Chưa có bản sao lưu nào. Một bản sẽ được tạo ít lâu sau mỗi lần thay đổi.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC amul pay ba fàww.</translation>
         <source>Wrong PIN</source>
         <translation>PIN bi baaxul</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Far profil bi</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Ndax nga bëgg far profil “{name}”, ak tablo bi ak kàddu yi mu am? Dinañu denc ab koppi bu ko.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Niki profil bu bees</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Fichier bi dafa am “{name}”, te am na fi ba noppi. Ndax nga bëgg ko dugal niki profil bu bees, walla mu wuutu bi fi nekk? Dinañu jëkk a denc koppi bu bi fi nekk.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Profil bii am na fi ba noppi</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Wuutal</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Manuñu far profil bu mujj bi.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Far nañu profil bi</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Soppi turu profil bi</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Delloo</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Ndax nga bëgg wuutal “{name}” ak koppi bi ñu def {time}? Dinañu jëkk a denc fi mu tollu léegi niki koppi, kon man nga ko neenal.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Delloo nañu koppi bi</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Delloo gi antuwul</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Butoŋ yi: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Koppi yi</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Amagul benn koppi. Dinañu def benn koppi ci lu yàggul ginnaaw bépp soppi.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC 永远免费。</translation>
         <source>Wrong PIN</source>
         <translation>PIN 码勿对</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>删除档案</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>要拿档案“{name}”连伊个沟通板搭常用语一道删脱？会留一份备份。</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>做新档案</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>文件里个“{name}”，搿搭已经有了。导入成新档案，还是用伊替换原来个档案？原来个档案会先备份一份。</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>搿个档案搿搭已经有了</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>最后一个档案勿好删。</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>档案删脱了</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>改档案名称</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>要用{time}个备份替换“{name}”？现在个状态会先备份一份，所以还好退回来。</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>备份还原好了</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>还原失败</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>按钮：{count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>备份</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>还呒没备份。每趟改过以后，一歇歇就会备份一份。</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC isimahla ngonaphakade.</translation>
         <source>Wrong PIN</source>
         <translation>I-PIN engachanekanga</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Cima iprofayile</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Ufuna ukucima iprofayile ethi “{name}” kunye nebhodi yayo nezivakalisi zayo? Ikopi yayo iyagcinwa.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Njengeprofayile entsha</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Ifayile iqulethe “{name}”, esele ikhona apha. Ufuna ukuyingenisa njengeprofayile entsha, okanye ukuyisebenzisa endaweni yekhoyo? Ekhoyo iqala igcinwe njengekopi.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Le profayile sele ikhona apha</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Faka endaweni</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Iprofayile yokugqibela ayinakucinywa.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Iprofayile icinyiwe</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Tshintsha igama leprofayile</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Buyisela</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Ufuna ukutshintsha “{name}” ngekopi eyenziwe ngo-{time}? Imeko yangoku iqala igcinwe njengekopi, ngoko oku kunokurhoxiswa.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Ikopi ibuyiselwe</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Ukubuyisela akuphumelelanga</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Amaqhosha: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Iikopi</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Akukabikho kopi. Ikopi yenziwa kungekudala emva kotshintsho ngalunye.</translation>
+    </message>
 </context>
 </TS>

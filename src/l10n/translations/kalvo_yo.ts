@@ -413,5 +413,69 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Wrong PIN</source>
         <translation>PIN kò tọ́</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Pa profaili rẹ́</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Ṣé kí a pa profaili “{name}” rẹ́ pẹ̀lú pátákó àti àwọn gbólóhùn rẹ̀? A ó tọ́jú ẹ̀dà rẹ̀ kan.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Gẹ́gẹ́ bí profaili tuntun</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Fáìlì náà ní “{name}” nínú, èyí tí ó ti wà níbí tẹ́lẹ̀. Ṣé o fẹ́ gbé e wọlé gẹ́gẹ́ bí profaili tuntun, tàbí kí o fi rọ́pò èyí tí ó wà? A ó kọ́kọ́ tọ́jú ẹ̀dà èyí tí ó wà.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Profaili yìí ti wà níbí tẹ́lẹ̀</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Rọ́pò</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>A kò lè pa profaili tó kẹ́yìn rẹ́.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>A ti pa profaili rẹ́</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Yí orúkọ profaili padà</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Dá padà</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Ṣé kí a fi ẹ̀dà ti {time} rọ́pò “{name}”? A ó kọ́kọ́ tọ́jú ipò ìsinsìnyí gẹ́gẹ́ bí ẹ̀dà, nítorí náà o lè yí i padà.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>A ti dá ẹ̀dà padà</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Dídá padà kùnà</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Àwọn bọ́tìnnì: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Àwọn ẹ̀dà</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Kò sí ẹ̀dà kankan síbẹ̀. A máa ń ṣe ọ̀kan láìpẹ́ lẹ́yìn ìyípadà kọ̀ọ̀kan.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC 永久免費。</translation>
         <source>Wrong PIN</source>
         <translation>PIN 唔啱</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>刪除個人檔案</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>要刪除個人檔案「{name}」，連埋佢嘅溝通板同常用語？會保留一份備份。</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>做新個人檔案</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>檔案入面嘅「{name}」呢度已經有。要匯入做新個人檔案，定係用佢取代現有嗰個？現有嗰個會先備份一份。</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>呢個個人檔案已經喺度</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>取代</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>最後一個個人檔案唔可以刪除。</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>個人檔案已刪除</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>重新命名個人檔案</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>要用{time}嘅備份取代「{name}」？而家嘅狀態會先備份一份，所以可以撤銷。</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>備份已還原</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>還原失敗</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>按鈕：{count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>備份</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>仲未有備份。每次改完之後唔耐就會自動備份一次。</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,69 @@ Kalvo AAC 永久免费。</translation>
         <source>Wrong PIN</source>
         <translation>PIN 码错误</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>删除档案</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>要删除档案“{name}”及其沟通板和常用语吗？会保留一份备份。</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>作为新档案</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>文件中的“{name}”在这里已经存在。要将其导入为新档案，还是用它替换现有档案？现有档案会先备份。</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>此档案已存在</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>无法删除最后一个档案。</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>档案已删除</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>重命名档案</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>要用{time}的备份替换“{name}”吗？当前状态会先备份，因此可以撤销。</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>备份已还原</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>还原失败</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>按钮：{count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>备份</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>还没有备份。每次更改后不久会自动创建一份。</translation>
+    </message>
 </context>
 </TS>

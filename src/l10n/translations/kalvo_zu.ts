@@ -413,5 +413,69 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>Wrong PIN</source>
         <translation>I-PIN engalungile</translation>
     </message>
+    <message id="deleteProfile">
+        <source>Delete profile</source>
+        <translation>Susa iphrofayela</translation>
+    </message>
+    <message id="deleteProfileConfirm">
+        <source>Delete the profile “{name}” with its board and phrases? A snapshot of it is kept.</source>
+        <translation>Ufuna ukususa iphrofayela ethi “{name}” kanye nebhodi yayo nemisho yayo? Ikhophi yayo iyagcinwa.</translation>
+    </message>
+    <message id="importAsNew">
+        <source>As a new profile</source>
+        <translation>Njengephrofayela entsha</translation>
+    </message>
+    <message id="importExistingText">
+        <source>The file holds “{name}”, which is already here. Import it as a new profile, or replace the existing one with it? The existing one is saved as a snapshot first.</source>
+        <translation>Ifayela liqukethe “{name}”, esekhona kakade lapha. Ufuna ukuyingenisa njengephrofayela entsha, noma uyisebenzise esikhundleni sekhona? Ekhona izoqala igcinwe njengekhophi.</translation>
+    </message>
+    <message id="importExistingTitle">
+        <source>This profile is already here</source>
+        <translation>Le phrofayela isivele ikhona lapha</translation>
+    </message>
+    <message id="importReplace">
+        <source>Replace</source>
+        <translation>Faka esikhundleni</translation>
+    </message>
+    <message id="lastProfileKept">
+        <source>The last profile cannot be deleted.</source>
+        <translation>Iphrofayela yokugcina ayikwazi ukususwa.</translation>
+    </message>
+    <message id="profileDeleted">
+        <source>Profile deleted</source>
+        <translation>Iphrofayela isusiwe</translation>
+    </message>
+    <message id="renameProfile">
+        <source>Rename profile</source>
+        <translation>Qamba kabusha iphrofayela</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Buyisela</translation>
+    </message>
+    <message id="restoreConfirm">
+        <source>Replace “{name}” with the snapshot of {time}? The current state is saved as a snapshot first, so this can be undone.</source>
+        <translation>Ufuna ukushintsha “{name}” ngekhophi eyenziwe ngo-{time}? Isimo samanje sizoqala sigcinwe njengekhophi, ngakho lokhu kungahlehliswa.</translation>
+    </message>
+    <message id="restoreDone">
+        <source>Snapshot restored</source>
+        <translation>Ikhophi ibuyiselwe</translation>
+    </message>
+    <message id="restoreFailed">
+        <source>Restore failed</source>
+        <translation>Ukubuyisela kwehlulekile</translation>
+    </message>
+    <message id="snapshotButtons">
+        <source>Buttons: {count}</source>
+        <translation>Izinkinobho: {count}</translation>
+    </message>
+    <message id="snapshots">
+        <source>Snapshots</source>
+        <translation>Amakhophi</translation>
+    </message>
+    <message id="snapshotsEmpty">
+        <source>No snapshots yet. One is taken shortly after every change.</source>
+        <translation>Awekho amakhophi okwamanje. Ikhophi yenziwa kungekudala ngemva koshintsho ngalunye.</translation>
+    </message>
 </context>
 </TS>
