@@ -105,8 +105,23 @@ void importTenThousandButtonsFromFile(benchmark::State& state) {
 }
 BENCHMARK(importTenThousandButtonsFromFile)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// restoreInto of a 10,000-button snapshot over the same profile: checks, the old content deleted, the new inserted,
+// in one transaction.
+void restoreTenThousandButtons(benchmark::State& state) {
+    LargeProfile large;
+    BackupService backup(large.db);
+    const Json doc = bench::run(backup.exportProfileData(large.id));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Json copy = doc;
+        state.ResumeTiming();
+        bench::run(backup.restoreInto(large.id, std::move(copy)));
+    }
+}
+BENCHMARK(restoreTenThousandButtons)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
 // BoardRefresher.sync of the shipped starter board, alternating between German and French so that every run
-// rewrites the labels.
+// rewrites the labels; with the argument's number of buttons edited by hand (spoken text, symbol or label).
 void refreshStarterBoard(benchmark::State& state) {
     QTemporaryDir dir;
     AppDatabase db(dir.filePath(QStringLiteral("db.sqlite")), dir.path());
@@ -114,6 +129,11 @@ void refreshStarterBoard(benchmark::State& state) {
     auto languages = std::make_shared<LabelLanguages>(assets);
     const QString profile =
         bench::run(VocabSeeder(db, assets, languages).createSeededProfile(QStringLiteral("de"), QStringLiteral("K")));
+    const auto buttons = bench::run(db.boardButtons.get(Query().limit(int(state.range(0)))));
+    const qint64 kinds[] = {EditedField::speakText, EditedField::symbol, EditedField::label};
+    for (size_t i = 0; i < buttons.size(); ++i)
+        bench::run(db.boardButtons.update(Query().where(QStringLiteral("id"), buttons[i].id),
+                                          BoardButtonsCompanion{.editedFields = kinds[i % 3]}));
     BoardRefresher refresher(db, assets, languages);
     bool french = false;
     for (auto _ : state) {
@@ -121,7 +141,13 @@ void refreshStarterBoard(benchmark::State& state) {
         bench::run(refresher.sync(profile, french ? QStringLiteral("fr") : QStringLiteral("de")));
     }
 }
-BENCHMARK(refreshStarterBoard)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(refreshStarterBoard)
+    ->ArgName("edited")
+    ->Arg(0)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 

@@ -46,7 +46,10 @@ const Figure kFigures[] = {
     {"Prediction: suggestions for one keystroke", "bench_prediction", "suggestPerKeystroke", 1},
     {"Export a profile of 10,000 buttons", "bench_backup", "exportTenThousandButtons", 100},
     {"Import a profile of 10,000 buttons", "bench_backup", "importTenThousandButtons", 100},
-    {"Refresh the starter board", "bench_backup", "refreshStarterBoard", 100},
+    {"Refresh the starter board", "bench_backup", "refreshStarterBoard/edited:0", 100},
+    {"Refresh the starter board with 100 buttons edited by hand", "bench_backup", "refreshStarterBoard/edited:100",
+     100},
+    {"Restore a snapshot of 10,000 buttons in place", "bench_backup", "restoreTenThousandButtons", 200},
     {"Import deep_simple.zip (98 boards, 1,405 buttons)", "bench_obf", "importDeepPackage", 20},
     {"Export the starter board as .obz", "bench_obf", "exportStarterBoard", 50},
 };

@@ -1,6 +1,7 @@
 #include "app/app_main.h"
 
 #include "app/app_scope.h"
+#include "app/backup_providers.h"
 #include "app/kalvo_app.h"
 #include "core/state_cell.h"
 #include "features/edit/edit_actions.h"
@@ -31,6 +32,7 @@ RunningApp::RunningApp(const Platform& platform, WatchBridge* watchBridge)
     installSettingsAction(*talker, *_scope);
     installEditingActions(*talker, *_scope);
     installSyncSection(*_scope);
+    startSnapshotScheduler(*_scope);
     _root->setHome(new OnboardingGate(*_scope, talker));
 }
 

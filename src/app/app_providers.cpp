@@ -4,9 +4,12 @@
 #include "app/backup_providers.h"
 #include "core/languages.h"
 #include "data/db/app_database.h"
+#include "data/repositories/profile_store.h"
 #include "data/repositories/vocab_seeder.h"
 #include "features/talker/board_state.h"
 #include "l10n/ui_language.h"
+
+#include <QPointer>
 
 namespace kalvo {
 
@@ -16,11 +19,20 @@ ActiveProfileNotifier::ActiveProfileNotifier(AppScope& scope) : _scope(scope) {
 
 QCoro::Task<Profile> ActiveProfileNotifier::build() {
     AppDatabase& db = databaseProvider(_scope);
-    const std::optional<Profile> oldest =
-        co_await db.profiles.getSingleOrNull(Query().orderBy(QStringLiteral("created_at")).limit(1));
-    if (oldest) {
-        startSnapshotAndRefresh(_scope, *oldest);
-        co_return *oldest;
+    std::optional<QString> remembered;
+    try {
+        remembered = co_await profileStoreProvider(_scope).rememberedActive();
+    } catch (...) {
+        // A store without the options table (a file from an older or odd build) starts with the oldest.
+    }
+    std::optional<Profile> start;
+    if (remembered)
+        start = co_await db.profiles.getSingleOrNull(Query().where(QStringLiteral("id"), *remembered));
+    if (!start)
+        start = co_await db.profiles.getSingleOrNull(Query().orderBy(QStringLiteral("created_at")).limit(1));
+    if (start) {
+        startSnapshotAndRefresh(_scope, *start);
+        co_return *start;
     }
     const QString id = co_await vocabSeederProvider(_scope).createSeededProfile(detectSystemLanguage(),
                                                                                  QStringLiteral("Kalvo"));
@@ -28,11 +40,20 @@ QCoro::Task<Profile> ActiveProfileNotifier::build() {
 }
 
 QCoro::Task<void> ActiveProfileNotifier::switchTo(QString profileId) {
+    QPointer<ActiveProfileNotifier> self(this);
+    AppScope* scope = &_scope;
     const Profile profile =
-        co_await databaseProvider(_scope).profiles.getSingle(Query().where(QStringLiteral("id"), profileId));
+        co_await databaseProvider(*scope).profiles.getSingle(Query().where(QStringLiteral("id"), profileId));
+    if (!self)
+        co_return;
     _cell.overrideValue(profile);
     // The shown page belongs to the previous profile's board.
-    currentPageIdProvider(_scope).set(std::nullopt);
+    currentPageIdProvider(*scope).set(std::nullopt);
+    // The next start opens this profile again; failing to remember it costs only that.
+    try {
+        co_await profileStoreProvider(*scope).rememberActive(profileId);
+    } catch (...) {
+    }
 }
 
 ActiveProfileNotifier& activeProfileNotifier(AppScope& scope) {
@@ -97,6 +118,19 @@ ValueCell<bool>& editModeProvider(AppScope& scope) {
     return scope.cell<ValueCell<bool>>("editModeProvider", [] { return std::make_unique<ValueCell<bool>>(false); });
 }
 
-QCoro::Task<void> ActiveProfileNotifier::reload() { co_return; }
+QCoro::Task<void> ActiveProfileNotifier::reload() {
+    QPointer<ActiveProfileNotifier> self(this);
+    const Profile* active = _cell.valueOrNull();
+    if (!active)
+        co_return;
+    const QString id = active->id;
+    const Profile reread =
+        co_await databaseProvider(_scope).profiles.getSingle(Query().where(QStringLiteral("id"), id));
+    if (!self)
+        co_return;
+    const Profile* now = _cell.valueOrNull();
+    if (now && now->id == id)
+        _cell.overrideValue(reread);
+}
 
 } // namespace kalvo

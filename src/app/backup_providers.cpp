@@ -3,6 +3,9 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "core/state_cell.h"
+#include "data/repositories/profile_store.h"
+
+#include <QPointer>
 #include "data/db/app_database.h"
 #include "data/repositories/auto_backup.h"
 #include "data/repositories/backup_service.h"
@@ -60,12 +63,25 @@ ProfileStore& profileStoreProvider(AppScope& scope) {
         .service;
 }
 
-void startSnapshotAndRefresh(AppScope& scope, const Profile& profile) {
+QCoro::Task<void> snapshotNow(AppScope& scope, QString profileId) {
     const Platform& p = scope.platform();
     if (p.folders && p.clock)
-        ignoreFailure(autoBackupProvider(scope).snapshot(profile.id));
-    if (p.assets)
-        ignoreFailure(boardRefresherProvider(scope).sync(profile.id, profile.languageCode));
+        co_await autoBackupProvider(scope).snapshot(profileId);
+}
+
+namespace {
+
+// The refresh writes the board, so the state before it is kept first.
+QCoro::Task<void> snapshotThenRefresh(QPointer<AppScope> scope, QString profileId, QString languageCode) {
+    co_await snapshotNow(*scope, profileId);
+    if (scope && scope->platform().assets)
+        co_await boardRefresherProvider(*scope).sync(profileId, languageCode);
+}
+
+} // namespace
+
+void startSnapshotAndRefresh(AppScope& scope, const Profile& profile) {
+    ignoreFailure(snapshotThenRefresh(QPointer<AppScope>(&scope), profile.id, profile.languageCode));
 }
 
 } // namespace kalvo

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QCoroTask>
+#include <QString>
+
+#include <chrono>
+
 namespace kalvo {
 
 class AppScope;
@@ -16,8 +21,13 @@ AutoBackup& autoBackupProvider(AppScope& scope);
 BoardRefresher& boardRefresherProvider(AppScope& scope);
 ProfileStore& profileStoreProvider(AppScope& scope);
 
-// Upkeep of an existing profile loaded at start-up: starts its snapshot, then the refresh of its board in its
-// language, and waits for neither. Neither can fail the caller.
+// Upkeep of an existing profile loaded at start-up: starts its snapshot and, once that is written, the refresh of
+// its board in its language, and waits for neither. Neither can fail the caller.
 void startSnapshotAndRefresh(AppScope& scope, const Profile& profile);
+// Snapshots the profile now (where the platform has folders and a clock); never fails.
+QCoro::Task<void> snapshotNow(AppScope& scope, QString profileId);
+// Snapshots the profiles written to, a short while after the last write to their boards, phrases or settings.
+// Made on first use; lives as long as the scope.
+void startSnapshotScheduler(AppScope& scope, std::chrono::milliseconds quiet = std::chrono::seconds(15));
 
 } // namespace kalvo

@@ -69,6 +69,12 @@ QCoro::Task<void> ActiveProfileNotifier::_writeAndReload(Profile profile, Profil
     QPointer<ActiveProfileNotifier> self(this);
     AppDatabase* db = &databaseProvider(_scope);
     const Query row = Query().where(QStringLiteral("id"), profile.id);
+    // A language change rewrites the board: the profile as it was is kept first.
+    if (refreshTo) {
+        co_await snapshotNow(_scope, profile.id);
+        if (!self)
+            co_return;
+    }
     if (!changes.columns().empty())
         co_await db->profiles.update(row, changes);
     // The refresh brings the seeded boards into the new language before the profile shows it; it never fails.

@@ -92,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(await(databaseProvider(scope).profiles.get()).size(), size_t(0));
     }
 
-    void oldestProfileWinsAfterRestartAndSwitchToMissingKeepsValue() {
+    void lastActiveProfileComesBackAndSwitchToMissingKeepsValue() {
         {
             auto scope = newScope();
             AppDatabase& db = databaseProvider(*scope);
@@ -104,6 +104,12 @@ private Q_SLOTS:
             QCOMPARE(notifier.cell().value().id, QStringLiteral("newer"));
             QVERIFY(!failureOf(notifier.switchTo(QStringLiteral("missing"))).isEmpty());
             QCOMPARE(notifier.cell().value().id, QStringLiteral("newer"));
+        }
+        {
+            auto scope = newScope();
+            QCOMPARE(await(activeProfileProvider(*scope).future()).id, QStringLiteral("newer"));
+            // Gone behind the program's back: the oldest takes its place.
+            await(databaseProvider(*scope).profiles.remove(Query().where(QStringLiteral("id"), "newer")));
         }
         auto scope = newScope();
         QCOMPARE(await(activeProfileProvider(*scope).future()).id, QStringLiteral("older"));

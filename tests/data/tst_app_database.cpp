@@ -67,15 +67,17 @@ private Q_SLOTS:
     }
     void cleanup() { _db.reset(); }
 
-    void newFileGetsSixTablesAtVersionThree() {
+    void newFileGetsSevenTablesAtVersionFour() {
         auto& db = open();
         QCOMPARE(await(db.profiles.get()).size(), size_t(0));
         _db.reset();
         QVERIFY(QFile::exists(_file));
-        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 3);
+        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 4);
         QCOMPARE(scalar(_file, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
-                                              "('profiles','boards','pages','board_buttons','phrases','usage_logs')")),
-                 6);
+                                              "('profiles','boards','pages','board_buttons','phrases','usage_logs',"
+                                              "'profile_options')")),
+                 7);
+        QCOMPARE(columnsOf(_file, QStringLiteral("board_buttons")).last(), QStringLiteral("edited_fields"));
         QCOMPARE(columnsOf(_file, QStringLiteral("profiles")),
                  QStringList({"id", "name", "language_code", "grid_rows", "grid_cols", "speak_each_word",
                               "show_labels", "speech_rate", "pitch", "voice_name", "scanning_enabled",
@@ -117,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(write2.contains(QLatin1String("CHECK")), booleanChecks);
         _db.reset();
         // A file written by a newer build keeps its version: rewriting it would make that build upgrade again.
-        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), std::max(storedVersion, 3));
+        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), std::max(storedVersion, 4));
         const QStringList cols = columnsOf(_file, QStringLiteral("profiles"));
         for (const char* c :
              {"scanning_enabled", "scan_interval_ms", "auditory_cues", "accept_delay_ms", "incognito", "voice_name"})
@@ -135,6 +137,38 @@ private Q_SLOTS:
         const QStringList cols = columnsOf(_file, QStringLiteral("profiles"));
         QCOMPARE(cols.size(), 16);
         QCOMPARE(cols.last(), QStringLiteral("voice_name"));
+    }
+
+    // A version-3 file gains the edit marks (untouched everywhere) and the options table; a build of version 3
+    // still reads and writes it, since it names its columns and ignores the new ones.
+    void versionThreeGainsEditMarksAndOptions() {
+        {
+            SqliteDb raw(_file);
+            raw.exec(QString::fromLatin1(kProfilesV1) + QString::fromLatin1(kV2Columns) +
+                     QStringLiteral("ALTER TABLE profiles ADD COLUMN voice_name TEXT NOT NULL DEFAULT '';"
+                                    "CREATE TABLE board_buttons (id TEXT NOT NULL, page_id TEXT NOT NULL, "
+                                    "row INTEGER NOT NULL, col INTEGER NOT NULL, label TEXT NOT NULL, speak_text TEXT "
+                                    "NOT NULL DEFAULT '', symbol_path TEXT NOT NULL DEFAULT '', color_key TEXT NOT "
+                                    "NULL DEFAULT 'noun', kind TEXT NOT NULL DEFAULT 'word', target_page_id TEXT "
+                                    "NULL DEFAULT NULL, hidden INTEGER NOT NULL DEFAULT 0, min_level INTEGER NOT NULL "
+                                    "DEFAULT 0, PRIMARY KEY (id));"
+                                    "INSERT INTO board_buttons (id, page_id, row, col, label) VALUES "
+                                    "('b', 'pg', 0, 0, 'x');"
+                                    "PRAGMA user_version = 3;"));
+        }
+        auto& db = open();
+        QCOMPARE(await(db.boardButtons.getSingle(Query())).editedFields, 0);
+        await(db.profileOptions.insert(
+            ProfileOptionsCompanion{.profileId = QStringLiteral("p"), .key = QStringLiteral("k"), .value = QString()}));
+        QVERIFY(!failureOf(db.profileOptions.insert(ProfileOptionsCompanion{
+                               .profileId = QStringLiteral("p"), .key = QStringLiteral("k"), .value = QString()}))
+                     .isEmpty());
+        _db.reset();
+        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 4);
+        SqliteDb raw(_file);
+        raw.exec(QStringLiteral("INSERT INTO board_buttons (id, page_id, row, col, label) VALUES ('c', 'pg', 0, 1, "
+                                "'y');"));
+        QCOMPARE(scalar(_file, QStringLiteral("SELECT edited_fields FROM board_buttons WHERE id = 'c';")), 0);
     }
 
     void buttonDefaultsAndRequiredColumns() {
@@ -193,7 +227,7 @@ private Q_SLOTS:
                             QString(), QStringLiteral("social"), QStringLiteral("word"), std::nullopt, false, 0};
         QCOMPARE(b.toString(), QStringLiteral("BoardButton(id: b, pageId: pg, row: 0, col: 1, label: Hi, speakText: , "
                                               "symbolPath: , colorKey: social, kind: word, targetPageId: null, "
-                                              "hidden: false, minLevel: 0)"));
+                                              "hidden: false, minLevel: 0, editedFields: 0)"));
         QVERIFY(b.toJson()["targetPageId"].is_null());
         QVERIFY(p.toString().contains(QLatin1String("speechRate: 0.5, pitch: 1.0,")));
     }

@@ -59,10 +59,12 @@ class TestAutoBackup : public QObject {
     QString folder(const char* profile) {
         return _platform->folders->documentsDir() + q("/kalvo_backups/") + q(profile);
     }
-    // Snapshots of p1 taken one second apart, starting at _start.
+    // Snapshots of a profile taken one second apart, starting at _start, each after a change to its button.
     void snapshots(int count, const char* profile = "p1") {
         for (int i = 0; i < count; ++i) {
             _platform->clock.dateTime = _start.addSecs(i);
+            await(_db->boardButtons.update(Query().where(q("id"), q(profile) + q("x")),
+                                           BoardButtonsCompanion{.label = QString::number(i)}));
             await(backup().snapshot(q(profile)));
         }
     }
@@ -120,6 +122,48 @@ private Q_SLOTS:
         QVERIFY(f.readAll().contains("\"neu\""));
     }
 
+    void unchangedProfileIsNotSnapshottedAgain() {
+        snapshots(1);
+        _platform->clock.dateTime = _start.addSecs(60);
+        await(backup().snapshot(q("p1")));
+        QCOMPARE(entries(folder("p1")), QStringList{snapshotName(_start)});
+        await(_db->phrases.insert(PhrasesCompanion{.id = q("ph"), .profileId = q("p1"), .textContent = q("Hi")}));
+        await(backup().snapshot(q("p1")));
+        QCOMPARE(entries(folder("p1")), (QStringList{snapshotName(_start), snapshotName(_start.addSecs(60))}));
+    }
+
+    // Beyond the newest ten, the newest snapshot of each of the last 30 days stays.
+    void oneSnapshotPerDayForThirtyDays() {
+        QStringList old;
+        for (int day = 1; day <= 40; ++day)
+            for (int hour : {9, 12, 18}) {
+                old << snapshotName(QDateTime(_start.date().addDays(-day), QTime(hour, 0)));
+                touch(folder("p1") + q("/") + old.back());
+            }
+        await(backup().snapshot(q("p1")));
+        // The ten newest are the new one and days 1 to 3 whole; then the newest of each of days 4 to 29.
+        QStringList expected{snapshotName(_start)};
+        expected += old.mid(0, 9);
+        for (int day = 4; day <= 29; ++day)
+            expected << snapshotName(QDateTime(_start.date().addDays(-day), QTime(18, 0)));
+        expected.sort();
+        QCOMPARE(entries(folder("p1")), expected);
+    }
+
+    void listsSnapshotsNewestFirstWithTheirButtons() {
+        QCOMPARE(await(backup().list(q("p1"))).size(), size_t(0));
+        snapshots(2);
+        touch(folder("p1") + q("/notes.json"));
+        touch(folder("p1") + q("/") + snapshotName(_start.addDays(-1))); // unreadable: no buttons
+        const std::vector<SnapshotEntry> list = await(backup().list(q("p1")));
+        QCOMPARE(list.size(), size_t(3));
+        QCOMPARE(list[0].takenAt, _start.addSecs(1));
+        QCOMPARE(list[0].path, folder("p1") + q("/") + snapshotName(_start.addSecs(1)));
+        QCOMPARE(list[0].buttonCount, 1);
+        QCOMPARE(list[1].takenAt, _start);
+        QCOMPARE(list[2].buttonCount, 0);
+    }
+
     // Every ".json" file counts and sorts by name; other files and sub-folders are never touched.
     void foreignFilesAndFolders() {
         QDir().mkpath(folder("p1") + q("/zzz.json"));
@@ -133,10 +177,10 @@ private Q_SLOTS:
             touch(folder("p1") + q("/") + old.back());
         }
         await(backup().snapshot(q("p1")));
-        // 12 ".json" files: the newest 10 by name stay, so "aaa.json" and the oldest snapshot go.
+        // 12 ".json" files: the newest 10 by name stay, and the oldest snapshot as the newest of its day; only
+        // "aaa.json" goes.
         QStringList expected =
-            QStringList{q("notes.txt"), q("old"), q("zzz.json"), q("zzz_mine.json"), snapshotName(_start)} +
-            old.mid(0, 8);
+            QStringList{q("notes.txt"), q("old"), q("zzz.json"), q("zzz_mine.json"), snapshotName(_start)} + old;
         expected.sort();
         QCOMPARE(entries(folder("p1")), expected);
     }

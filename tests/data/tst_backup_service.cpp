@@ -215,7 +215,12 @@ private Q_SLOTS:
     void exportedDocument() {
         const Json doc = await(service().exportProfileData(QStringLiteral("p1")));
         QCOMPARE(keysOf(doc),
-                 QStringList({"format", "version", "exportedAt", "profile", "boards", "pages", "buttons", "phrases"}));
+                 QStringList({"format", "version", "exportedAt", "profile", "boards", "pages", "buttons", "phrases",
+                              "settings"}));
+        QCOMPARE(keysOf(doc["settings"]),
+                 QStringList({"voiceName", "speechRate", "pitch", "showLabels", "speakEachWord", "scanningEnabled",
+                              "auditoryCues", "scanIntervalMs", "acceptDelayMs", "incognito", "gridRows", "gridCols",
+                              "options"}));
         COMPARE_JSON(doc["format"], "kalvo-profile");
         COMPARE_JSON(doc["version"], 1);
         const QString at = QString::fromStdString(doc["exportedAt"]);
@@ -265,16 +270,104 @@ private Q_SLOTS:
         QCOMPARE(p.showLabels, false);
         QCOMPARE(p.speechRate, 0.8);
         QCOMPARE(p.pitch, 1.25);
-        // Columns the import does not read take the store's defaults.
-        const Profile defaults{};
-        QCOMPARE(p.voiceName, QString());
-        QCOMPARE(p.scanningEnabled, defaults.scanningEnabled);
-        QCOMPARE(p.scanIntervalMs, defaults.scanIntervalMs);
-        QCOMPARE(p.auditoryCues, defaults.auditoryCues);
-        QCOMPARE(p.acceptDelayMs, defaults.acceptDelayMs);
-        QCOMPARE(p.incognito, defaults.incognito);
+        // The settings travel in "settings"; a switch user's copy scans at once.
+        QCOMPARE(p.voiceName, QStringLiteral("Anna"));
+        QCOMPARE(p.scanningEnabled, true);
+        QCOMPARE(p.scanIntervalMs, 2500);
+        QCOMPARE(p.auditoryCues, true);
+        QCOMPARE(p.acceptDelayMs, 300);
+        QCOMPARE(p.incognito, true);
         QVERIFY(p.createdAt.date().year() > 2025);
         QCOMPARE(profile(QStringLiteral("p1")).name, QStringLiteral("Home Board")); // the original is untouched
+
+        // A file without it (from an older build) leaves the columns it does not read at the store's defaults.
+        Json older = original;
+        older.erase("settings");
+        const Profile o = profile(await(service().importFromMap(older)));
+        const Profile defaults{};
+        QCOMPARE(o.voiceName, QString());
+        QCOMPARE(o.scanningEnabled, defaults.scanningEnabled);
+        QCOMPARE(o.scanIntervalMs, defaults.scanIntervalMs);
+        QCOMPARE(o.auditoryCues, defaults.auditoryCues);
+        QCOMPARE(o.acceptDelayMs, defaults.acceptDelayMs);
+        QCOMPARE(o.incognito, defaults.incognito);
+    }
+
+    void editedFieldsAndOptionsTravel() {
+        await(_db->boardButtons.update(Query().where(QStringLiteral("id"), "i"),
+                                       BoardButtonsCompanion{.editedFields = EditedField::label | EditedField::symbol}));
+        await(_db->profileOptions.insert(
+            ProfileOptionsCompanion{.profileId = q("p1"), .key = q("dwellMs"), .value = q("800")}));
+        Json doc = await(service().exportProfileData(QStringLiteral("p1")));
+        Json* marked = nullptr;
+        Json* folder = nullptr;
+        for (Json& b : doc["buttons"]) {
+            if (b["id"] == "i")
+                marked = &b;
+            else if (b["id"] == "f")
+                folder = &b;
+            else
+                QVERIFY2(!b.contains("edited"), "untouched buttons carry no member");
+        }
+        QVERIFY(marked && folder);
+        COMPARE_JSON((*marked)["edited"], Json::parse(R"(["label", "symbol"])"));
+        COMPARE_JSON(doc["settings"]["options"], Json::parse(R"({"dwellMs": "800"})"));
+
+        (*folder)["edited"] = Json::parse(R"(["color", "fromTheFuture"])");
+        doc["settings"]["options"]["wide"] = true;
+        doc["settings"]["scanIntervalMs"] = 99999; // clamped, not refused
+        doc["settings"]["gridRows"] = 0;
+        const QString id = await(service().importFromMap(doc));
+        const auto buttons = await(_db->boardButtons.get(Query().where(q("label"), q("je"))));
+        QCOMPARE(buttons.size(), size_t(2));
+        for (const BoardButton& b : buttons)
+            QCOMPARE(b.editedFields, EditedField::label | EditedField::symbol);
+        QCOMPARE(await(_db->boardButtons.get(Query().where(q("label"), q("Manger")))).back().editedFields,
+                 EditedField::color);
+        const auto options = await(_db->profileOptions.get(Query().where(q("profile_id"), id)));
+        QCOMPARE(options.size(), size_t(2));
+        QCOMPARE(profile(id).scanIntervalMs, 10000);
+        QCOMPARE(profile(id).gridRows, 1);
+
+        for (const char* bad : {R"("label")", R"([1])"}) {
+            Json wrong = doc;
+            wrong["buttons"][3]["edited"] = Json::parse(bad);
+            QVERIFY2(failureOf(service().importFromMap(wrong)).contains(QLatin1String("edited")), bad);
+        }
+    }
+
+    // A restore replaces the profile's content and settings in place, keeping its id, name and log; a failing one
+    // changes nothing.
+    void restoreReplacesInPlace() {
+        const Json before = await(service().exportProfileData(QStringLiteral("p1")));
+        await(_db->boardButtons.remove(Query().where(QStringLiteral("id"), "a")));
+        await(_db->phrases.insert(PhrasesCompanion{.id = q("t3"), .profileId = q("p1"), .textContent = q("Later")}));
+        await(_db->profiles.update(Query().where(QStringLiteral("id"), "p1"),
+                                   ProfilesCompanion{.name = q("Renamed"), .scanningEnabled = false}));
+        await(_db->usageLogs.insert(UsageLogsCompanion{.profileId = q("p1"), .word = q("je")}));
+        const Json edited = await(service().exportProfileData(QStringLiteral("p1")));
+
+        Json broken = before;
+        broken["buttons"][2].erase("row");
+        QVERIFY(!failureOf(service().restoreInto(QStringLiteral("p1"), broken)).isEmpty());
+        QVERIFY(!failureOf(service().restoreInto(QStringLiteral("nobody"), before)).isEmpty());
+        COMPARE_JSON(contents(await(service().exportProfileData(QStringLiteral("p1")))), contents(edited));
+
+        await(service().restoreInto(QStringLiteral("p1"), before));
+        const Json after = await(service().exportProfileData(QStringLiteral("p1")));
+        COMPARE_JSON(contents(after), contents(before));
+        const Profile p = profile(QStringLiteral("p1"));
+        QCOMPARE(p.name, QStringLiteral("Renamed"));
+        QCOMPARE(p.scanningEnabled, true);
+        QCOMPARE(await(_db->usageLogs.get()).size(), size_t(1));
+        QCOMPARE(await(_db->boards.get()).size(), size_t(2)); // no board left behind, none added
+        QCOMPARE(await(_db->profiles.get()).size(), size_t(2));
+        QCOMPARE(await(_db->boardButtons.get(Query().where(q("page_id"), q("o")))).size(), size_t(1)); // p2 as it was
+
+        QCOMPARE(await(service().existingProfileOf(before)), std::optional<QString>(q("p1")));
+        Json foreign = before;
+        foreign["profile"]["id"] = "elsewhere";
+        QCOMPARE(await(service().existingProfileOf(foreign)), std::nullopt);
     }
 
     void exportAndShareOffersOneFile() {

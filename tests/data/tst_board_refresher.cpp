@@ -1,4 +1,5 @@
 #include "data/db/app_database.h"
+#include "features/edit/button_editor.h"
 #include "data/repositories/board_refresher.h"
 #include "data/repositories/vocab_seeder.h"
 #include "support/fakes.h"
@@ -146,6 +147,40 @@ private Q_SLOTS:
             a.symbolPath = before[i].symbolPath;
             QCOMPARE(a, before[i]);
         }
+    }
+
+    // Edits made through the editor are remembered per field and survive refreshes into other languages and
+    // back; untouched buttons still follow the language.
+    void editsMadeInTheEditorSurvive() {
+        ButtonEditor editor(*_db);
+        const auto edit = [&](const QString& label, auto change) {
+            const BoardButton b = button(label);
+            ButtonEdit e{b.colorKey, b.label, b.speakText, b.symbolPath};
+            change(e);
+            await(editor.update(b, e));
+        };
+        edit(q("will"), [](ButtonEdit& e) { e.speakText = q("ich will das"); });
+        edit(q("hallo"), [](ButtonEdit& e) { e.symbolPath = q("assets/symbols/mulberry/wave.svg"); });
+        edit(q("Apfel"), [](ButtonEdit& e) { e.symbolPath.clear(); });
+        edit(q("ich"), [](ButtonEdit& e) { e.label = q("Katze"); }); // a starter label, but typed by a person
+        const Page home = await(_db->pages.getSingle(Query().where(q("name"), q("Home"))));
+        await(editor.createAt({home.id, 2, 0, q("hallo")})); // added on a starter cell with a starter label
+
+        for (const char* language : {"fr", "de", "fr"})
+            sync(language);
+
+        const BoardButton want = button(q("veux"));
+        QCOMPARE(want.speakText, q("ich will das"));
+        QCOMPARE(want.symbolPath, q("assets/symbols/mulberry/want.svg"));
+        QCOMPARE(button(q("salut")).symbolPath, q("assets/symbols/mulberry/wave.svg"));
+        QCOMPARE(button(q("pomme")).symbolPath, QString());
+        const auto cats = await(_db->boardButtons.get(Query().where(q("label"), q("Katze"))));
+        QCOMPARE(cats.size(), size_t(1));
+        QCOMPARE(cats[0].row, 0); // the relabelled "ich"; the starter cat became "chat"
+        QCOMPARE(button(q("chat")).symbolPath, q("assets/symbols/animals/cat.svg"));
+        const BoardButton added = button(q("hallo"));
+        QCOMPARE(added.editedFields, EditedField::added);
+        QCOMPARE(added.speakText, q("hallo"));
     }
 
     void brokenLabelFileCountsForNothing() {

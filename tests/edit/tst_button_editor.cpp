@@ -75,7 +75,8 @@ private Q_SLOTS:
                                    .kind = QStringLiteral("word"),
                                    .targetPageId = std::nullopt,
                                    .hidden = false,
-                                   .minLevel = 0};
+                                   .minLevel = 0,
+                                   .editedFields = EditedField::added};
         QCOMPARE(b, expected);
         QVERIFY(!failureOf(editor().createAt({.pageId = kRoot, .row = -1, .col = 0, .label = QStringLiteral("x")}))
                      .isEmpty());
@@ -120,6 +121,8 @@ private Q_SLOTS:
         expected.symbolPath = QStringLiteral("assets/symbols/mulberry/apple.svg");
         expected.colorKey = QStringLiteral("verb");
         expected.hidden = true; // the stale record passed in does not undo the hide
+        expected.editedFields = EditedField::added | EditedField::label | EditedField::speakText |
+                                EditedField::symbol | EditedField::color;
         QCOMPARE(onlyButton(db(), QStringLiteral("Meals")), expected);
     }
 

@@ -198,6 +198,8 @@ private Q_SLOTS:
         BoardButton expected = before;
         expected.speakText = QStringLiteral("me myself");
         expected.colorKey = QStringLiteral("people");
+        // The trimmed label is unchanged, so only the spoken text and the colour count as edited by hand.
+        expected.editedFields = EditedField::speakText | EditedField::color;
         QCOMPARE(_f->button(QStringLiteral("I")), expected); // the editor closes once the write is done
     }
 

@@ -72,8 +72,10 @@ void AppDatabase::_answer(quint64 id, DbOutcome outcome) {
         return; // answered by close()
     auto done = std::move(it->second.done);
     _pending.erase(it);
-    if (!outcome.written.empty())
+    if (!outcome.written.empty()) {
+        Q_EMIT written(outcome.written);
         _notifyWatches(outcome);
+    }
     done(std::move(outcome));
 }
 

@@ -167,6 +167,10 @@ public:
     bool isClosed() const { return _closed; }
     static std::exception_ptr closedError();
 
+Q_SIGNALS:
+    // After every committed write, on the UI thread, before the watches run again: the tables written.
+    void written(const std::set<QString>& tables);
+
 private:
     friend class QueryWatch;
     void _notifyWatches(const DbOutcome& outcome);

@@ -4,6 +4,7 @@
 #include "data/db/app_database.h"
 #include "data/repositories/export_names.h"
 #include "data/repositories/json_limits.h"
+#include "data/repositories/profile_store.h"
 #include "platform/clock.h"
 #include "platform/file_dialogs.h"
 
@@ -41,6 +42,7 @@ QString newId() {
 
 struct ExportedRows {
     Json profile;
+    Json settings;
     Json boards = Json::array();
     Json pages = Json::array();
     Json buttons = Json::array();
@@ -63,13 +65,38 @@ template <class R> std::vector<R> selectWhereIn(DbSession& s, const QString& col
     return out;
 }
 
+// The settings that travel with a profile (its columns beyond name and language, and its options), as the
+// optional member "settings"; older readers ignore it.
+Json settingsOf(const Profile& p, const std::vector<ProfileOption>& options) {
+    Json j;
+    j["voiceName"] = p.voiceName.toStdString();
+    j["speechRate"] = p.speechRate;
+    j["pitch"] = p.pitch;
+    j["showLabels"] = p.showLabels;
+    j["speakEachWord"] = p.speakEachWord;
+    j["scanningEnabled"] = p.scanningEnabled;
+    j["auditoryCues"] = p.auditoryCues;
+    j["scanIntervalMs"] = p.scanIntervalMs;
+    j["acceptDelayMs"] = p.acceptDelayMs;
+    j["incognito"] = p.incognito;
+    j["gridRows"] = p.gridRows;
+    j["gridCols"] = p.gridCols;
+    Json o = Json::object();
+    for (const ProfileOption& option : options)
+        o[option.key.toStdString()] = option.value.toStdString();
+    j["options"] = std::move(o);
+    return j;
+}
+
 // The five reads one after another in one request, turned into JSON on the database thread.
 QCoro::Task<void> readProfileRows(AppDatabase& db, const QString& profileId, std::shared_ptr<ExportedRows> out) {
     return detail::awaitVoid(
         &db,
         [profileId, out](DbSession& s) {
             const auto byProfile = Query().where(QStringLiteral("profile_id"), profileId);
-            out->profile = s.selectSingle<Profile>(Query().where(QStringLiteral("id"), profileId)).toJson();
+            const Profile profile = s.selectSingle<Profile>(Query().where(QStringLiteral("id"), profileId));
+            out->profile = profile.toJson();
+            out->settings = settingsOf(profile, s.select<ProfileOption>(byProfile));
             const auto boards = s.select<Board>(byProfile);
             appendAll(out->boards, boards);
             if (!boards.empty()) {
@@ -103,6 +130,9 @@ public:
         if (!object.is_object())
             invalid(_where() + QStringLiteral(" is not an object"));
     }
+
+    bool has(const char* key) const { return _find(key) != nullptr; }
+    const Json* find(const char* key) const { return _find(key); }
 
     QString string(const char* key, const QString& fallback) const {
         const Json* v = _find(key);
@@ -201,13 +231,84 @@ void checkShape(const Json& document) {
         requiredArray(document, key);
 }
 
+constexpr size_t kMaxOptions = 1000;
+
+qint64 editedBits(const Entry& b) {
+    const Json* edited = b.find("edited");
+    if (!edited)
+        return 0;
+    if (!edited->is_array() || edited->size() > 64)
+        invalid(QStringLiteral("buttons: \"edited\" is not a list of field names"));
+    qint64 bits = 0;
+    for (const Json& name : *edited) {
+        if (!name.is_string())
+            invalid(QStringLiteral("buttons: \"edited\" is not a list of field names"));
+        for (size_t i = 0; i < std::size(EditedField::names); ++i)
+            if (name.get_ref<const std::string&>() == EditedField::names[i])
+                bits |= qint64(1) << i;
+        // Names from newer builds are ignored.
+    }
+    return bits;
+}
+
+// Writes the "settings" member, when the document has one, into changes (clamped to what the settings offer) and
+// returns its options.
+std::vector<std::pair<QString, QString>> applySettings(const Json& document, ProfilesCompanion& changes) {
+    std::vector<std::pair<QString, QString>> options;
+    const auto member = document.find("settings");
+    if (member == document.end() || member->is_null())
+        return options;
+    const Entry st(*member, "settings", Entry::npos);
+    if (st.has("voiceName"))
+        changes.voiceName = st.string("voiceName", {});
+    if (st.has("speechRate"))
+        changes.speechRate = std::clamp(st.number("speechRate", 0.5), 0.1, 2.0);
+    if (st.has("pitch"))
+        changes.pitch = std::clamp(st.number("pitch", 1.0), 0.5, 2.0);
+    if (st.has("showLabels"))
+        changes.showLabels = st.boolean("showLabels", true);
+    if (st.has("speakEachWord"))
+        changes.speakEachWord = st.boolean("speakEachWord", true);
+    if (st.has("scanningEnabled"))
+        changes.scanningEnabled = st.boolean("scanningEnabled", false);
+    if (st.has("auditoryCues"))
+        changes.auditoryCues = st.boolean("auditoryCues", false);
+    if (st.has("scanIntervalMs"))
+        changes.scanIntervalMs = std::clamp<qint64>(st.integer("scanIntervalMs", 1500), 500, 10000);
+    if (st.has("acceptDelayMs"))
+        changes.acceptDelayMs = std::clamp<qint64>(st.integer("acceptDelayMs", 0), 0, 5000);
+    if (st.has("incognito"))
+        changes.incognito = st.boolean("incognito", false);
+    if (st.has("gridRows"))
+        changes.gridRows = std::clamp<qint64>(st.integer("gridRows", 4), 1, 10);
+    if (st.has("gridCols"))
+        changes.gridCols = std::clamp<qint64>(st.integer("gridCols", 6), 1, 12);
+    if (const Json* o = st.find("options")) {
+        if (!o->is_object() || o->size() > kMaxOptions)
+            invalid(QStringLiteral("settings: \"options\" is not an object of texts"));
+        for (const auto& [key, value] : o->items()) {
+            if (key.empty())
+                continue;
+            // A newer build may write numbers or flags; they keep their JSON text.
+            if (value.is_string())
+                options.emplace_back(QString::fromStdString(key), QString::fromStdString(value.get<std::string>()));
+            else if (value.is_number() || value.is_boolean())
+                options.emplace_back(QString::fromStdString(key), QString::fromStdString(value.dump()));
+            else
+                invalid(QStringLiteral("settings: option \"%1\" is not a text").arg(QString::fromStdString(key)));
+        }
+    }
+    return options;
+}
+
+void insertContent(DbSession& s, const Json& document, const QString& profileId);
+
 // Writes the document as a new profile; runs on the database thread inside the import's transaction, so any
-// failure here leaves nothing behind. The pages pass comes first so that every board's root page and every
-// folder's target can be translated whatever the order of the arrays.
+// failure here leaves nothing behind.
 QString insertDocument(DbSession& s, const Json& document) {
     const QString profileId = newId();
     const Entry p(document.at("profile"), "profile", Entry::npos);
-    s.insert(ProfilesCompanion{
+    ProfilesCompanion profile{
         .id = profileId,
         .name = p.string("name", QStringLiteral("Import")),
         .languageCode = p.string("languageCode", QStringLiteral("de")),
@@ -217,7 +318,59 @@ QString insertDocument(DbSession& s, const Json& document) {
         .showLabels = p.boolean("showLabels", true),
         .speechRate = p.number("speechRate", 0.5),
         .pitch = p.number("pitch", 1.0),
-    });
+    };
+    const auto options = applySettings(document, profile);
+    s.insert(profile);
+    for (const auto& [key, value] : options)
+        s.insert(ProfileOptionsCompanion{.profileId = profileId, .key = key, .value = value});
+    insertContent(s, document, profileId);
+    return profileId;
+}
+
+// Replaces the content and settings of an existing profile with the document's; inside the restore's transaction.
+// Every profile column the document carries is taken (the document is this profile's own), the name excepted.
+void replaceDocument(DbSession& s, const QString& profileId, const Json& document) {
+    s.selectSingle<Profile>(Query().where(QStringLiteral("id"), profileId));
+    const Entry p(document.at("profile"), "profile", Entry::npos);
+    ProfilesCompanion profile;
+    if (p.has("languageCode"))
+        profile.languageCode = p.string("languageCode", {});
+    if (p.has("gridRows"))
+        profile.gridRows = p.integer("gridRows", 4);
+    if (p.has("gridCols"))
+        profile.gridCols = p.integer("gridCols", 6);
+    if (p.has("speakEachWord"))
+        profile.speakEachWord = p.boolean("speakEachWord", true);
+    if (p.has("showLabels"))
+        profile.showLabels = p.boolean("showLabels", true);
+    if (p.has("speechRate"))
+        profile.speechRate = p.number("speechRate", 0.5);
+    if (p.has("pitch"))
+        profile.pitch = p.number("pitch", 1.0);
+    if (p.has("voiceName"))
+        profile.voiceName = p.string("voiceName", {});
+    if (p.has("scanningEnabled"))
+        profile.scanningEnabled = p.boolean("scanningEnabled", false);
+    if (p.has("scanIntervalMs"))
+        profile.scanIntervalMs = p.integer("scanIntervalMs", 1500);
+    if (p.has("auditoryCues"))
+        profile.auditoryCues = p.boolean("auditoryCues", false);
+    if (p.has("acceptDelayMs"))
+        profile.acceptDelayMs = p.integer("acceptDelayMs", 0);
+    if (p.has("incognito"))
+        profile.incognito = p.boolean("incognito", false);
+    const auto options = applySettings(document, profile);
+    deleteProfileContent(s, profileId);
+    s.update(Query().where(QStringLiteral("id"), profileId), profile);
+    for (const auto& [key, value] : options)
+        s.insert(ProfileOptionsCompanion{.profileId = profileId, .key = key, .value = value});
+    insertContent(s, document, profileId);
+}
+
+// The boards, pages, buttons and phrases of the document under fresh ids for the given profile. The pages pass
+// comes first so that every board's root page and every folder's target can be translated whatever the order of
+// the arrays.
+void insertContent(DbSession& s, const Json& document, const QString& profileId) {
 
     const Json& pages = document.at("pages");
     QHash<QString, QString> pageIds;
@@ -263,6 +416,7 @@ QString insertDocument(DbSession& s, const Json& document) {
             .targetPageId = target,
             .hidden = b.boolean("hidden", false),
             .minLevel = b.integer("minLevel", 0),
+            .editedFields = editedBits(b),
         });
     }
 
@@ -274,11 +428,21 @@ QString insertDocument(DbSession& s, const Json& document) {
                                   .textContent = ph.string("textContent", QString()),
                                   .sortOrder = ph.integer("sortOrder", 0)});
     }
-    return profileId;
 }
 
 QCoro::Task<QString> writeDocument(AppDatabase& db, std::shared_ptr<const Json> document) {
     return db.transaction([document](DbSession& s) { return insertDocument(s, *document); });
+}
+
+QCoro::Task<void> replaceContent(AppDatabase& db, QString profileId, std::shared_ptr<const Json> document) {
+    return db.transaction([profileId, document](DbSession& s) { replaceDocument(s, profileId, *document); });
+}
+
+void checkDocument(const Json& document) {
+    const auto format = document.find("format"); // end() for anything but an object
+    if (format == document.end() || *format != kFormat)
+        throw ProfileFormatError("Not a Kalvo profile file");
+    checkShape(document);
 }
 
 // A hostile file is refused before a tree many times its size is allocated.
@@ -327,6 +491,7 @@ QCoro::Task<Json> BackupService::exportProfileData(QString profileId, QDateTime 
     document["pages"] = std::move(rows->pages);
     document["buttons"] = std::move(rows->buttons);
     document["phrases"] = std::move(rows->phrases);
+    document["settings"] = std::move(rows->settings);
     co_return document;
 }
 
@@ -351,16 +516,34 @@ QCoro::Task<QString> BackupService::importProfile(QString path) {
 }
 
 QCoro::Task<QString> BackupService::importFromMap(Json document) {
-    const auto format = document.find("format"); // end() for anything but an object
-    if (format == document.end() || *format != kFormat)
-        throw ProfileFormatError("Not a Kalvo profile file");
-    checkShape(document);
+    checkDocument(document);
     const QString id = co_await writeDocument(_db, std::make_shared<const Json>(std::move(document)));
     co_return id;
 }
 
-QCoro::Task<Json> BackupService::readProfileFile(QString) { throw std::logic_error("not yet"); co_return Json(); }
-QCoro::Task<std::optional<QString>> BackupService::existingProfileOf(const Json&) { co_return std::nullopt; }
-QCoro::Task<void> BackupService::restoreInto(QString, Json) { throw std::logic_error("not yet"); co_return; }
+QCoro::Task<Json> BackupService::readProfileFile(QString path) {
+    Json document = co_await inBackground(fileReader(path));
+    checkDocument(document);
+    co_return document;
+}
+
+QCoro::Task<std::optional<QString>> BackupService::existingProfileOf(const Json& document) {
+    const auto profile = document.find("profile");
+    if (profile == document.end() || !profile->is_object())
+        co_return std::nullopt;
+    const auto id = profile->find("id");
+    if (id == profile->end() || !id->is_string())
+        co_return std::nullopt;
+    const QString oldId = QString::fromStdString(id->get<std::string>());
+    const std::optional<Profile> existing =
+        co_await _db.profiles.getSingleOrNull(Query().where(QStringLiteral("id"), oldId));
+    co_return existing ? std::optional<QString>(existing->id) : std::nullopt;
+}
+
+QCoro::Task<void> BackupService::restoreInto(QString profileId, Json document) {
+    checkDocument(document);
+    const auto shared = std::make_shared<const Json>(std::move(document));
+    co_await replaceContent(_db, profileId, shared);
+}
 
 } // namespace kalvo

@@ -133,12 +133,18 @@ QCoro::Task<void> refreshPage(AppDatabase& db, QString pageId, std::shared_ptr<c
                 if (at == positions.end())
                     continue;
                 const QString& key = at->second;
+                // A button a person added or relabelled is theirs as a whole.
+                if (button.editedFields & (EditedField::added | EditedField::label))
+                    continue;
                 if (!tables->knownLabels.value(key).contains(button.label))
                     continue; // the user's own label
                 const QString label = tables->targetLabel.value(key);
-                BoardButtonsCompanion change{.label = label, .speakText = label};
-                // Photos and any other paths are the user's choice.
-                if (button.symbolPath.isEmpty() || button.symbolPath.startsWith(QLatin1String("assets/symbols/")))
+                BoardButtonsCompanion change{.label = label};
+                if (!(button.editedFields & EditedField::speakText))
+                    change.speakText = label;
+                // Photos, any other paths and a symbol chosen (or removed) by hand are the user's choice.
+                if (!(button.editedFields & EditedField::symbol) &&
+                    (button.symbolPath.isEmpty() || button.symbolPath.startsWith(QLatin1String("assets/symbols/"))))
                     change.symbolPath = tables->targetSymbol.value(key);
                 try {
                     s.update(Query().where(QStringLiteral("id"), button.id), change);

@@ -13,7 +13,9 @@ class LabelLanguages;
 
 // Keeps a seeded board in step with the starter vocabulary: buttons that still show a starter label (in any
 // language) get the label of the refresh language, and built-in or missing symbols the starter's symbol. Buttons
-// are matched by their page's name and their position; nothing is added, removed, moved or recoloured.
+// are matched by their page's name and their position; nothing is added, removed, moved or recoloured. What a
+// person changed by hand is never written: a button added or relabelled by hand is skipped, and a spoken text or
+// symbol changed by hand stays.
 class BoardRefresher {
 public:
     BoardRefresher(AppDatabase& db, const AssetBundle& assets, std::shared_ptr<LabelLanguages> labelLanguages);

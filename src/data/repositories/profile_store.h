@@ -10,6 +10,11 @@
 namespace kalvo {
 
 class AppDatabase;
+class DbSession;
+
+// Inside a transaction: deletes the boards, pages, buttons, phrases and options of a profile, keeping its row and
+// its spoken-word log.
+void deleteProfileContent(DbSession& s, const QString& profileId);
 
 // A profile operation that is refused (for example deleting the last profile). The message is for logs and tests.
 class ProfileRefused : public std::runtime_error {

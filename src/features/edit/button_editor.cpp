@@ -27,7 +27,8 @@ BoardButtonsCompanion insertOf(const NewButton& b) {
                                  .label = b.label,
                                  .speakText = b.label,
                                  .symbolPath = QString(),
-                                 .colorKey = QStringLiteral("noun")};
+                                 .colorKey = QStringLiteral("noun"),
+                                 .editedFields = EditedField::added};
 }
 
 // A plain function: GCC 12 mishandles lambdas built inside coroutines that capture their locals.
@@ -59,8 +60,21 @@ QCoro::Task<QString> ButtonEditor::createFolderAt(QString boardId, NewButton but
 }
 
 QCoro::Task<void> ButtonEditor::update(BoardButton button, ButtonEdit edit) {
-    const BoardButtonsCompanion values{
-        .label = edit.label, .speakText = edit.speakText, .symbolPath = edit.symbolPath, .colorKey = edit.colorKey};
+    // What the person changed is remembered, so that no refresh or merge overwrites it later.
+    qint64 edited = button.editedFields;
+    if (edit.label != button.label)
+        edited |= EditedField::label;
+    if (edit.speakText != button.speakText)
+        edited |= EditedField::speakText;
+    if (edit.symbolPath != button.symbolPath)
+        edited |= EditedField::symbol;
+    if (edit.colorKey != button.colorKey)
+        edited |= EditedField::color;
+    const BoardButtonsCompanion values{.label = edit.label,
+                                       .speakText = edit.speakText,
+                                       .symbolPath = edit.symbolPath,
+                                       .colorKey = edit.colorKey,
+                                       .editedFields = edited};
     co_await _db.boardButtons.update(Query().where(QStringLiteral("id"), button.id), values);
 }
 

@@ -32,12 +32,14 @@ public:
     explicit ButtonEditor(AppDatabase& db)
         : _db(db) {}
 
-    // A word button: spoken text = label, no picture, colour "noun". Fails on a negative row or column.
+    // A word button: spoken text = label, no picture, colour "noun", marked as added by hand. Fails on a negative
+    // row or column.
     QCoro::Task<void> createAt(NewButton button);
     // A new empty page named after the label on the board, and a folder button leading to it, in one transaction.
     // Returns the new page's id.
     QCoro::Task<QString> createFolderAt(QString boardId, NewButton button);
-    // Rewrites label, spoken text, picture and colour; everything else (kind, target, position, hidden) stays.
+    // Rewrites label, spoken text, picture and colour, and marks those that differ from button as edited by hand;
+    // everything else (kind, target, position, hidden) stays.
     QCoro::Task<void> update(BoardButton button, ButtonEdit edit);
     QCoro::Task<void> setHidden(BoardButton button, bool hidden);
 

@@ -1,0 +1,1 @@
+kalvo_add_test(tst_profile_store SOURCES tst_profile_store.cpp)
