@@ -326,10 +326,15 @@ QString filterFor(const std::vector<FileTypeGroup>& groups) {
     }
     return filters.join(QStringLiteral(";;"));
 }
+
+// Where open and save dialogs start: the user's documents, never the working folder the program was started in.
+QString userDocuments() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 } // namespace
 
 QCoro::Task<std::optional<QString>> QtFileDialogs::openFile(std::vector<FileTypeGroup> groups) {
-    const QString path = QFileDialog::getOpenFileName(_window, QString(), QString(), filterFor(groups));
+    const QString path = QFileDialog::getOpenFileName(_window, QString(), userDocuments(), filterFor(groups));
     co_return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
@@ -343,8 +348,7 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::pickImage() {
 
 QCoro::Task<bool> QtShareSheet::share(QByteArray bytes, QString fileName, QString mimeType) {
     Q_UNUSED(mimeType);
-    const QString start =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(fileName);
+    const QString start = QDir(userDocuments()).filePath(fileName);
     const QString path = QFileDialog::getSaveFileName(_window, QString(), start);
     if (path.isEmpty())
         co_return false;

@@ -80,7 +80,7 @@ private Q_SLOTS:
     void buttonsRunTheirActions() {
         auto* exportButton = new QPushButton(QStringLiteral("export"), _window.get());
         auto* importButton = new QPushButton(QStringLiteral("import"), _window.get());
-        connectBoardExchange(*_scope, _profile, exportButton, importButton);
+        connectBoardExchange(*_scope, exportButton, importButton);
 
         QTest::mouseClick(exportButton, Qt::LeftButton);
         QTRY_COMPARE(_platform->share.shared.size(), size_t(1));

@@ -1,12 +1,17 @@
 #include "app/app_main.h"
 #include "app/app_providers.h"
 #include "app/app_scope.h"
+#include "app/backup_providers.h"
 #include "app/kalvo_app.h"
 #include "data/db/app_database.h"
+#include "data/repositories/auto_backup.h"
 #include "data/repositories/vocab_seeder.h"
 #include "features/settings/language_picker.h"
+#include "features/settings/profile_manage.h"
 #include "features/settings/settings_controls.h"
 #include "features/settings/settings_sheet.h"
+#include "features/shared/parent_gate.h"
+#include "features/sync/sync_section.h"
 #include "features/talker/board_grid.h"
 #include "features/talker/board_state.h"
 #include "features/talker/talker_screen.h"
@@ -19,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -135,6 +141,30 @@ class TestSettingsSheet : public QObject {
     template <class W> static void clickCentre(W* w) {
         w->window()->raise();
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+
+    // Clicks one of the sheet's buttons and returns the dialog it opens over the sheet.
+    template <class T> T* openFrom(SettingsSheet* sheet, QPushButton* button) {
+        sheet->scrollArea()->ensureWidgetVisible(button);
+        clickCentre(button);
+        [&] { QTRY_VERIFY(test::openDialog(root()) != sheet); }();
+        return settledPanel<T>(root());
+    }
+    void answerGate() {
+        ParentGateDialog* gate = settledPanel<ParentGateDialog>(root());
+        [&] { QVERIFY(gate); }();
+        QTest::keyClicks(gate->answerField(), QString::number(gate->a() * gate->b()));
+        QTest::keyClick(gate->answerField(), Qt::Key_Return);
+    }
+    // Anna's profile file as the export writes it, at path.
+    QString exportedAnna(SettingsSheet* sheet) {
+        clickCentre(sheet->exportButton());
+        [&] { QTRY_COMPARE(_fakes->share.shared.size(), size_t(1)); }();
+        const QString path = _fakes->root() + QStringLiteral("/anna.kalvo.json");
+        QFile out(path);
+        const QByteArray bytes = _fakes->share.shared.back().bytes;
+        [&] { QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size()); }();
+        return path;
     }
 
 private Q_SLOTS:
@@ -467,7 +497,9 @@ private Q_SLOTS:
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file.bytes) == file.bytes.size());
         out.close();
         _fakes->fileDialogs.nextFile = path;
-        clickCentre(sheet->importButton());
+        auto* choice = openFrom<ChoiceDialog>(sheet, sheet->importButton());
+        QVERIFY(choice);
+        clickCentre(choice->answers()[1]); // the file names Anna, who is here: as a new profile
         QTRY_COMPARE(test::snackbarText(root()), QStringLiteral("Profile imported"));
         QCOMPARE(_fakes->fileDialogs.lastGroups.size(), size_t(1));
         QCOMPARE(_fakes->fileDialogs.lastGroups[0].label, QStringLiteral("Kalvo"));
@@ -579,6 +611,212 @@ private Q_SLOTS:
         QCOMPARE(await(db().boards.get(Query().where(QStringLiteral("profile_id"), active().id))).size(), size_t(1));
         QTRY_COMPARE(sheet->profileRows().size(), qsizetype(3));
         QVERIFY(sheet->profileRows()[2]->isChecked());
+    }
+
+    void renameProfile_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("blank name") << QStringLiteral("   ") << true << QStringLiteral("Anna");
+        QTest::newRow("cancelled") << QStringLiteral("Cleo") << false << QStringLiteral("Anna");
+        QTest::newRow("trimmed name") << QStringLiteral(" Cleo  ") << true << QStringLiteral("Cleo");
+    }
+    void renameProfile() {
+        QFETCH(QString, typed);
+        QFETCH(bool, confirm);
+        QFETCH(QString, stored);
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        auto* dialog = openFrom<RenameProfileDialog>(sheet, sheet->renameButton());
+        QVERIFY(dialog);
+        QLineEdit* field = dialog->nameField();
+        QTRY_VERIFY(field->hasFocus());
+        QCOMPARE(field->selectedText(), QStringLiteral("Anna")); // typing replaces it
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, confirm ? Qt::Key_Return : Qt::Key_Escape);
+        if (stored == QLatin1String("Anna") && confirm) {
+            // A blank name cannot be saved: the dialog waits for a name.
+            QTest::qWait(50);
+            QVERIFY(test::openDialog(root()) == dialog);
+            QVERIFY(!dialog->saveButton()->isEnabled());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+        QTRY_VERIFY(test::openDialog(root()) == sheet);
+        QTRY_COMPARE(this->stored(_anna).name, stored);
+        QTRY_COMPARE(active().name, stored);
+        QTRY_COMPARE(sheet->profileRows()[0]->text(), stored);
+    }
+
+    void deleteProfile_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("cancelled at the confirmation") << false;
+        QTest::newRow("confirmed") << true;
+    }
+    void deleteProfile() {
+        QFETCH(bool, confirm);
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        QTRY_COMPARE(sheet->profileRows().size(), qsizetype(2));
+        QVERIFY(sheet->deleteProfileButton()->isEnabled());
+        sheet->scrollArea()->ensureWidgetVisible(sheet->deleteProfileButton());
+        clickCentre(sheet->deleteProfileButton());
+        answerGate();
+        QTRY_VERIFY(qobject_cast<ChoiceDialog*>(test::openDialog(root())));
+        auto* confirmation = settledPanel<ChoiceDialog>(root());
+        QVERIFY(confirmation->findChild<QLabel*>(QStringLiteral("choiceText"))->text().contains(QStringLiteral("“Anna”")));
+        QCOMPARE(confirmation->answers().size(), qsizetype(2));
+        clickCentre(confirmation->answers()[confirm ? 1 : 0]);
+        QTRY_VERIFY(test::openDialog(root()) == sheet);
+
+        if (!confirm) {
+            QTest::qWait(50);
+            QCOMPARE(await(db().profiles.get()).size(), size_t(2));
+            QCOMPARE(active().id, _anna);
+            QVERIFY(test::snackbarText(root()).isEmpty());
+            return;
+        }
+        QTRY_COMPARE(test::snackbarText(root()), QStringLiteral("Profile deleted"));
+        QCOMPARE(await(db().profiles.get(Query().where(QStringLiteral("id"), _anna))).size(), size_t(0));
+        QTRY_COMPARE(active().id, _ben);
+        QTRY_COMPARE(sheet->profileRows().size(), qsizetype(1));
+        QVERIFY(sheet->profileRows()[0]->isChecked());
+        // The last profile stays, and its button says why.
+        QVERIFY(!sheet->deleteProfileButton()->isEnabled());
+        QCOMPARE(sheet->deleteProfileButton()->accessibleDescription(),
+                 QStringLiteral("The last profile cannot be deleted."));
+        QCOMPARE(sheet->deleteProfileButton()->toolTip(), sheet->deleteProfileButton()->accessibleDescription());
+    }
+
+    void deleteNeedsTheRightAnswer() {
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        sheet->scrollArea()->ensureWidgetVisible(sheet->deleteProfileButton());
+        clickCentre(sheet->deleteProfileButton());
+        ParentGateDialog* gate = settledPanel<ParentGateDialog>(root());
+        QTest::keyClicks(gate->answerField(), QString::number(gate->a() * gate->b() + 1));
+        QTest::keyClick(gate->answerField(), Qt::Key_Return);
+        QTRY_VERIFY(test::openDialog(root()) == sheet);
+        QTest::qWait(50);
+        QVERIFY(test::openDialog(root()) == sheet);
+        QCOMPARE(await(db().profiles.get()).size(), size_t(2));
+    }
+
+    void snapshotsRestore() {
+        seedProfiles();
+        start(QSize(900, 640));
+        AutoBackup& backups = autoBackupProvider(scope());
+        await(backups.snapshot(_anna));
+        const std::vector<SnapshotEntry> before = await(backups.list(_anna));
+        QVERIFY(!before.empty());
+        // A change after the newest snapshot, one minute later, so that the next snapshot gets a name of its own.
+        const BoardButton first = homeButton(_anna, 0, 0);
+        await(db().boardButtons.update(Query().where(QStringLiteral("id"), first.id),
+                                       BoardButtonsCompanion{.label = QStringLiteral("changed")}));
+        _fakes->clock.dateTime = _fakes->clock.dateTime.addSecs(60);
+
+        SettingsSheet* sheet = openSettings();
+        auto* dialog = openFrom<SnapshotsDialog>(sheet, sheet->snapshotsButton());
+        QVERIFY(dialog);
+        QVERIFY(root()->rect().contains(dialog->geometry()));
+        QVERIFY(dialog->emptyText()->isHidden());
+        QCOMPARE(dialog->restoreButtons().size(), qsizetype(before.size()));
+        const QString newest = QLocale(QStringLiteral("en")).toString(before[0].takenAt, QLocale::ShortFormat);
+        QCOMPARE(dialog->entryTimes().first(), newest);
+        QStringList counts;
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            counts << label->text();
+        QVERIFY2(counts.contains(QStringLiteral("Buttons: %1").arg(before[0].buttonCount)),
+                 qPrintable(counts.join(QLatin1Char('|'))));
+
+        QPushButton* restore = dialog->restoreButtons().first();
+        QVERIFY(restore->accessibleName().contains(newest));
+        clickCentre(restore);
+        auto* confirmation = settledPanel<ChoiceDialog>(root());
+        QVERIFY(confirmation->findChild<QLabel*>(QStringLiteral("choiceText"))->text().contains(newest));
+        clickCentre(confirmation->answers()[1]);
+        QTRY_COMPARE(test::snackbarText(root()), QStringLiteral("Snapshot restored"));
+        QCOMPARE(homeButton(_anna, 0, 0).label, first.label);
+        QCOMPARE(active().id, _anna);
+        // The state before the restore is now the newest entry: the restore can be undone from the same list.
+        QTRY_COMPARE(dialog->restoreButtons().size(), qsizetype(before.size() + 1));
+        QVERIFY(test::openDialog(root()) == dialog);
+    }
+
+    void importNamingAnExistingProfile_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("cancel") << 0;
+        QTest::newRow("as new") << 1;
+        QTest::newRow("replace") << 2;
+    }
+    void importNamingAnExistingProfile() {
+        QFETCH(int, answer);
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        const QString path = exportedAnna(sheet);
+        const BoardButton first = homeButton(_anna, 0, 0);
+        await(db().boardButtons.update(Query().where(QStringLiteral("id"), first.id),
+                                       BoardButtonsCompanion{.label = QStringLiteral("changed")}));
+        await(activeProfileNotifier(scope()).switchTo(_ben));
+
+        _fakes->fileDialogs.nextFile = path;
+        auto* choice = openFrom<ChoiceDialog>(sheet, sheet->importButton());
+        QVERIFY(choice);
+        QCOMPARE(choice->windowTitle(), QStringLiteral("This profile is already here"));
+        QVERIFY(choice->findChild<QLabel*>(QStringLiteral("choiceText"))->text().contains(QStringLiteral("“Anna”")));
+        QStringList answers;
+        for (QPushButton* b : choice->answers())
+            answers << b->text();
+        QCOMPARE(answers, (QStringList{"Cancel", "As a new profile", "Replace"}));
+        clickCentre(choice->answers()[answer]);
+        QTRY_VERIFY(test::openDialog(root()) == sheet);
+
+        if (answer == 0) {
+            QTest::qWait(50);
+            QVERIFY(test::snackbarText(root()).isEmpty());
+            QCOMPARE(await(db().profiles.get()).size(), size_t(2));
+            QCOMPARE(active().id, _ben);
+            return;
+        }
+        QTRY_COMPARE(test::snackbarText(root()), QStringLiteral("Profile imported"));
+        if (answer == 1) {
+            QCOMPARE(await(db().profiles.get()).size(), size_t(3));
+            QVERIFY(active().id != _anna && active().id != _ben);
+            QCOMPARE(homeButton(_anna, 0, 0).label, QStringLiteral("changed"));
+        } else {
+            // The same profile, with the file's contents.
+            QCOMPARE(await(db().profiles.get()).size(), size_t(2));
+            QCOMPARE(active().id, _anna);
+            QCOMPARE(homeButton(_anna, 0, 0).label, first.label);
+        }
+        QCOMPARE(active().name, QStringLiteral("Anna"));
+    }
+
+    // The sheet and its sections act on the profile active at the click, also after a switch in the open sheet.
+    void followsTheActiveProfile() {
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        auto* section = sheet->findChild<SyncSection*>();
+        QVERIFY(section);
+        QTRY_COMPARE(sheet->profileRows().size(), qsizetype(2));
+        sheet->scrollArea()->ensureWidgetVisible(sheet->profileRows()[1]);
+        clickCentre(sheet->profileRows()[1]);
+        QTRY_COMPARE(active().id, _ben);
+        QCOMPARE(section->profile()->id, _ben);
+
+        sheet->scrollArea()->ensureWidgetVisible(sheet->exportButton());
+        clickCentre(sheet->exportButton());
+        QTRY_COMPARE(_fakes->share.shared.size(), size_t(1));
+        QVERIFY2(_fakes->share.shared[0].fileName.startsWith(QLatin1String("kalvo_Ben")),
+                 qPrintable(_fakes->share.shared[0].fileName));
+        sheet->scrollArea()->ensureWidgetVisible(section->exportBoardButton());
+        clickCentre(section->exportBoardButton());
+        QTRY_COMPARE(_fakes->share.shared.size(), size_t(2));
+        QCOMPARE(_fakes->share.shared[1].fileName, QStringLiteral("kalvo_Ben.obz"));
     }
 
     void scanningThenKeyboard() {

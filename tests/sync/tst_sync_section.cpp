@@ -109,7 +109,10 @@ class TestSyncSection : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        qputenv("TZ", "<+03>-3"); // local time is UTC+3 all year, for the snapshot times
+    }
     void init() {
         _backend = std::make_unique<FakeBackend>();
         _fakes = std::make_unique<test::TestPlatform>();
@@ -129,7 +132,7 @@ private Q_SLOTS:
         await(activeProfileNotifier(*_scope).switchTo(QStringLiteral("p1")));
         _window = std::make_unique<QWidget>();
         _window->resize(900, 640);
-        _section = new SyncSection(*_scope, *activeProfileProvider(*_scope).valueOrNull(), _window.get());
+        _section = new SyncSection(*_scope, _window.get());
         _section->setGeometry(20, 20, 860, 300);
         _window->show();
         QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
@@ -165,7 +168,7 @@ private Q_SLOTS:
         QTRY_VERIFY((sheet = qobject_cast<SettingsSheet*>(openDialog(_window.get()))));
         const auto sections = sheet->findChildren<SyncSection*>();
         QCOMPARE(sections.size(), 1);
-        QCOMPARE(sections[0]->profile().id, QStringLiteral("p1"));
+        QCOMPARE(sections[0]->profile()->id, QStringLiteral("p1"));
         // Its board exchange works from the sheet.
         QTest::mouseClick(sections[0]->exportBoardButton(), Qt::LeftButton);
         QTRY_COMPARE(_fakes->share.shared.size(), size_t(1));
@@ -279,6 +282,26 @@ private Q_SLOTS:
         QVERIFY(signedInLayout());
     }
 
+    // A profile switched to after the section was built is the one uploaded.
+    void uploadFollowsTheActiveProfile() {
+        await(db().transaction([](DbSession& s) {
+            s.insert(ProfilesCompanion{
+                .id = QStringLiteral("p2"), .name = QStringLiteral("School"), .languageCode = QStringLiteral("en")});
+            s.insert(BoardsCompanion{.id = QStringLiteral("b2"),
+                                     .profileId = QStringLiteral("p2"),
+                                     .name = QStringLiteral("Starter"),
+                                     .rootPageId = QStringLiteral("r2")});
+            s.insert(PagesCompanion{
+                .id = QStringLiteral("r2"), .boardId = QStringLiteral("b2"), .name = QStringLiteral("Home")});
+        }));
+        signIn();
+        await(activeProfileNotifier(*_scope).switchTo(QStringLiteral("p2")));
+        click(_section->pushButton());
+        QTRY_COMPARE(snackbarText(_section), t().syncDone());
+        QCOMPARE(_backend->rows.size(), size_t(1));
+        QCOMPARE(_backend->rows[0].profileName, QStringLiteral("School"));
+    }
+
     void anAccountWithoutUploadsShowsNothingOnPull() {
         signIn();
         click(_section->pullButton());
@@ -308,10 +331,10 @@ private Q_SLOTS:
         QTRY_VERIFY((dialog = qobject_cast<SnapshotChoiceDialog*>(openDialog(_section))));
         QCOMPARE(dialog->windowTitle(), t().syncPull());
         QListWidget* list = dialog->list();
-        // Newest first, undated last; the details as written, "–" without a share code.
+        // Newest first, undated last; the details in local time, "–" without a share code.
         QCOMPARE(list->count(), 3);
         QVERIFY(list->item(0)->text().startsWith(QStringLiteral("Home\n1/2/2026 ")));
-        QCOMPARE(list->item(1)->text(), QStringLiteral("School\n3/1/2025 14:05\nShare code: K7M2Q9XZ"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("School\n3/1/2025 17:05\nShare code: K7M2Q9XZ"));
         QCOMPARE(list->item(2)->text(), QStringLiteral("Kitchen\n\nShare code: –"));
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
@@ -354,16 +377,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("details");
         QTest::newRow("UTC with microseconds") << "2025-03-01T14:05:00.611123+00:00"
                                                << "K7M2Q9XZ"
-                                               << "3/1/2025 14:05\nCode: K7M2Q9XZ";
-        QTest::newRow("another zone, shown as written") << "2025-12-31T23:59:59+05:30"
-                                                        << "K7M2Q9XZ"
-                                                        << "12/31/2025 23:59\nCode: K7M2Q9XZ";
+                                               << "3/1/2025 17:05\nCode: K7M2Q9XZ";
+        QTest::newRow("another zone, in local time") << "2025-12-31T23:59:59+05:30"
+                                                     << "K7M2Q9XZ"
+                                                     << "12/31/2025 21:29\nCode: K7M2Q9XZ";
+        QTest::newRow("local time on the next day") << "2025-12-31T22:30:00Z"
+                                                    << "K7M2Q9XZ"
+                                                    << "1/1/2026 01:30\nCode: K7M2Q9XZ";
         QTest::newRow("Z and no seconds") << "2025-07-04T09:03Z"
                                           << "K7M2Q9XZ"
-                                          << "7/4/2025 09:03\nCode: K7M2Q9XZ";
-        QTest::newRow("no zone") << "2025-07-04T09:03:00"
-                                 << ""
-                                 << "7/4/2025 09:03\nCode: –";
+                                          << "7/4/2025 12:03\nCode: K7M2Q9XZ";
+        QTest::newRow("no zone, taken as UTC") << "2025-07-04T09:03:00"
+                                               << ""
+                                               << "7/4/2025 12:03\nCode: –";
         QTest::newRow("no time stamp, no code") << ""
                                                 << ""
                                                 << "\nCode: –";

@@ -7,6 +7,7 @@
 #include "data/repositories/backup_service.h"
 #include "data/repositories/vocab_seeder.h"
 #include "features/settings/language_picker.h"
+#include "features/settings/profile_manage.h"
 #include "features/settings/settings_controls.h"
 #include "features/shared/busy_indicator.h"
 #include "features/shared/flow_layout.h"
@@ -81,9 +82,6 @@ bool showState(const AsyncValueCell<T>& cell, QStackedWidget* states, QLabel* er
     states->setCurrentWidget(content);
     return true;
 }
-
-// The one file type the import offers.
-FileTypeGroup kalvoFiles() { return FileTypeGroup{QStringLiteral("Kalvo"), {QStringLiteral("json")}}; }
 
 // A number with its Latin unit, kept in that order inside right-to-left text.
 QString isolated(const QString& text, const QWidget* shownIn) {
@@ -361,7 +359,10 @@ SettingsSheet::SettingsSheet(AppScope& scope, QWidget* parent)
     _newProfile = new QPushButton(actions);
     _export = new QPushButton(actions);
     _import = new QPushButton(actions);
-    for (QPushButton* b : {_newProfile, _export, _import}) {
+    _rename = new QPushButton(actions);
+    _deleteProfile = new QPushButton(actions);
+    _snapshots = new QPushButton(actions);
+    for (QPushButton* b : {_newProfile, _export, _import, _rename, _deleteProfile, _snapshots}) {
         b->setFlat(true);
         b->setIconSize(QSize(20, 20));
         flow->addWidget(b);
@@ -405,7 +406,12 @@ SettingsSheet::SettingsSheet(AppScope& scope, QWidget* parent)
         connect(slider, &QSlider::sliderReleased, this, &SettingsSheet::_refresh);
     connect(_newProfile, &QPushButton::clicked, this, [this] { _createProfile(); });
     connect(_export, &QPushButton::clicked, this, [this] { _exportProfile(); });
-    connect(_import, &QPushButton::clicked, this, [this] { _importProfile(); });
+    // Each acts on the profile active at the click.
+    connect(_import, &QPushButton::clicked, this, [this] { ignoreFailure(importProfileWithChoice(this, _scope)); });
+    connect(_rename, &QPushButton::clicked, this, [this] { ignoreFailure(renameActiveProfile(this, _scope)); });
+    connect(_deleteProfile, &QPushButton::clicked, this, [this] { ignoreFailure(deleteActiveProfile(this, _scope)); });
+    connect(_snapshots, &QPushButton::clicked, this,
+            [this] { ignoreFailure(showActiveProfileSnapshots(this, _scope)); });
 
     connect(&activeProfileProvider(scope), &Cell::changed, this, &SettingsSheet::_refresh);
     connect(&profilesListProvider(scope), &Cell::changed, this, &SettingsSheet::_refreshProfiles);
@@ -530,6 +536,12 @@ void SettingsSheet::_refreshProfiles() {
         QSignalBlocker block(radio);
         radio->setChecked(radio->property("profileId").toString() == activeId);
     }
+    // The last profile stays; the button says why it is off.
+    const bool deletable = profiles.size() > 1;
+    const QString why = deletable ? QString() : l10n(_scope).lastProfileKept();
+    _deleteProfile->setEnabled(deletable);
+    _deleteProfile->setToolTip(why);
+    _deleteProfile->setAccessibleDescription(why);
 }
 
 void SettingsSheet::_retranslate() {
@@ -555,6 +567,9 @@ void SettingsSheet::_retranslate() {
     _newProfile->setText(texts.newProfile());
     _export->setText(texts.exportProfile());
     _import->setText(texts.importProfile());
+    _rename->setText(texts.renameProfile());
+    _deleteProfile->setText(texts.deleteProfile());
+    _snapshots->setText(texts.snapshots());
     _refresh();
 }
 
@@ -566,6 +581,8 @@ void SettingsSheet::_applyTheme() {
     _newProfile->setIcon(themedIcon(QStringLiteral("person_add"), s.primary, 20));
     _export->setIcon(themedIcon(QStringLiteral("file_upload"), s.primary, 20));
     _import->setIcon(themedIcon(QStringLiteral("file_download"), s.primary, 20));
+    _deleteProfile->setIcon(themedIcon(QStringLiteral("delete"), s.primary, 20));
+    _snapshots->setIcon(themedIcon(QStringLiteral("folder_open"), s.primary, 20));
 }
 
 void SettingsSheet::showEvent(QShowEvent* event) {
@@ -671,29 +688,6 @@ QCoro::Task<void> SettingsSheet::_exportProfile() {
             showSnackbar(window, l10n(*scope).exportDone());
     } catch (...) {
         // Export errors show no message.
-    }
-}
-
-QCoro::Task<void> SettingsSheet::_importProfile() {
-    AppScope* scope = &_scope;
-    QPointer<QWidget> window(this->window());
-    FileDialogs* dialogs = scope->platform().fileDialogs;
-    bool imported = false;
-    try {
-        if (!dialogs)
-            throw std::runtime_error("no file dialog");
-        const std::vector<FileTypeGroup> types{kalvoFiles()};
-        const std::optional<QString> file = co_await dialogs->openFile(types);
-        if (!file)
-            co_return;
-        const QString id = co_await backupServiceProvider(*scope).importProfile(*file);
-        co_await activeProfileNotifier(*scope).switchTo(id);
-        imported = true;
-    } catch (...) {
-    }
-    if (window) {
-        const AppLocalizations texts = l10n(*scope);
-        showSnackbar(window, imported ? texts.importDone() : texts.importFailed());
     }
 }
 

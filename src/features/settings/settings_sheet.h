@@ -39,8 +39,8 @@ using SettingsSectionFactory = std::function<QWidget*(AppScope& scope)>;
 void addSettingsSection(AppScope& scope, SettingsSectionFactory factory);
 
 // The settings of the active profile: language, voice, speech, accessibility, and the profiles (switch, create,
-// export, import). Every control shows the stored value and writes through ActiveProfileNotifier; the sheet keeps
-// no copy of its own, so closing it discards nothing.
+// export, import, rename, delete, snapshots). Every control shows the stored value and writes through
+// ActiveProfileNotifier; the sheet keeps no copy of its own, so closing it discards nothing.
 class SettingsSheet : public QDialog {
     Q_OBJECT
 public:
@@ -75,6 +75,9 @@ public:
     QPushButton* newProfileButton() const { return _newProfile; }
     QPushButton* exportButton() const { return _export; }
     QPushButton* importButton() const { return _import; }
+    QPushButton* renameButton() const { return _rename; }
+    QPushButton* deleteProfileButton() const { return _deleteProfile; }
+    QPushButton* snapshotsButton() const { return _snapshots; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -95,7 +98,6 @@ private:
     QCoro::Task<void> _chooseVoice(QString voiceName);
     QCoro::Task<void> _createProfile();
     QCoro::Task<void> _exportProfile();
-    QCoro::Task<void> _importProfile();
 
     AppScope& _scope;
     QStackedWidget* _states;
@@ -132,6 +134,9 @@ private:
     QPushButton* _newProfile;
     QPushButton* _export;
     QPushButton* _import;
+    QPushButton* _rename;
+    QPushButton* _deleteProfile;
+    QPushButton* _snapshots;
     QVBoxLayout* _sections;
 
     // The language whose voice list is shown, and the watch on it.

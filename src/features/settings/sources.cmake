@@ -1,5 +1,6 @@
 target_sources(kalvo_app PRIVATE
     ${dir}/language_picker.cpp ${dir}/language_picker.h
+    ${dir}/profile_manage.cpp ${dir}/profile_manage.h
     ${dir}/settings_controls.cpp ${dir}/settings_controls.h
     ${dir}/settings_sheet.cpp ${dir}/settings_sheet.h
 )

@@ -101,12 +101,15 @@ QCoro::Task<void> runBoardImport(AppScope& scope, Profile profile, QPointer<QWid
                     QByteArrayLiteral("syncFailed"), std::move(anchor));
 }
 
-void connectBoardExchange(AppScope& scope, const Profile& profile, QPushButton* exportButton,
-                          QPushButton* importButton) {
-    QObject::connect(exportButton, &QPushButton::clicked, exportButton,
-                     [&scope, profile, exportButton] { ignoreFailure(runBoardExport(scope, profile, exportButton)); });
-    QObject::connect(importButton, &QPushButton::clicked, importButton,
-                     [&scope, profile, importButton] { ignoreFailure(runBoardImport(scope, profile, importButton)); });
+void connectBoardExchange(AppScope& scope, QPushButton* exportButton, QPushButton* importButton) {
+    QObject::connect(exportButton, &QPushButton::clicked, exportButton, [&scope, exportButton] {
+        if (const Profile* active = activeProfileProvider(scope).valueOrNull())
+            ignoreFailure(runBoardExport(scope, *active, exportButton));
+    });
+    QObject::connect(importButton, &QPushButton::clicked, importButton, [&scope, importButton] {
+        if (const Profile* active = activeProfileProvider(scope).valueOrNull())
+            ignoreFailure(runBoardImport(scope, *active, importButton));
+    });
 }
 
 namespace {

@@ -34,9 +34,9 @@ QCoro::Task<void> runBoardExport(AppScope& scope, Profile profile, QPointer<QWid
 QCoro::Task<void> runBoardImport(AppScope& scope, Profile profile, QPointer<QWidget> anchor);
 
 // Connects the two board exchange buttons of the sync and exchange section ("obfExport", "obfImport") to their
-// actions on profile. Buttons stay enabled while an action runs; each run reports its own result.
-void connectBoardExchange(AppScope& scope, const Profile& profile, QPushButton* exportButton,
-                          QPushButton* importButton);
+// actions on the profile active at each click; nothing happens while none is loaded. Buttons stay enabled while an
+// action runs; each run reports its own result.
+void connectBoardExchange(AppScope& scope, QPushButton* exportButton, QPushButton* importButton);
 
 // A file handed to the program by the desktop (the file manager, the command line or a second start), imported as
 // a new profile that becomes active: a profile file (*.kalvo.json) with the messages of the settings' profile

@@ -145,10 +145,9 @@ std::function<QCoro::Task<void>()> pullOperation(AppScope& scope, SyncService& s
 
 void installSyncSection(AppScope& scope) {
     addSettingsSection(scope, [](AppScope& s) -> QWidget* {
-        const Profile* profile = activeProfileProvider(s).valueOrNull();
-        if (!profile)
+        if (!activeProfileProvider(s).valueOrNull())
             return nullptr;
-        return new SyncSection(s, *profile);
+        return new SyncSection(s);
     });
 }
 
@@ -213,7 +212,8 @@ AccountDialog::AccountDialog(const QString& title, AppScope& scope, QWidget* par
 
 QString SnapshotChoiceDialog::entryDetails(const SnapshotRow& row, const QString& shareCodeLabel) {
     const QDateTime time = parseBackendTimestamp(row.updatedAt.value_or(QString()));
-    const QString when = time.isValid() ? time.toString(QStringLiteral("M/d/yyyy HH:mm")) : QString();
+    // The carer reads the time on their own clock.
+    const QString when = time.isValid() ? time.toLocalTime().toString(QStringLiteral("M/d/yyyy HH:mm")) : QString();
     const QString code = row.shareCode && !row.shareCode->isEmpty() ? *row.shareCode : QStringLiteral("–");
     return when + QLatin1Char('\n') + shareCodeLabel + QStringLiteral(": ") + code;
 }
@@ -254,10 +254,9 @@ SnapshotChoiceDialog::SnapshotChoiceDialog(const std::vector<SnapshotRow>& rows,
 
 // --- section ---
 
-SyncSection::SyncSection(AppScope& scope, Profile profile, QWidget* parent)
+SyncSection::SyncSection(AppScope& scope, QWidget* parent)
     : QWidget(parent)
-    , _scope(scope)
-    , _profile(std::move(profile)) {
+    , _scope(scope) {
     setObjectName(QStringLiteral("syncSection"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -298,8 +297,11 @@ SyncSection::SyncSection(AppScope& scope, Profile profile, QWidget* parent)
 
     SyncService& sync = syncServiceProvider(_scope);
     connect(_push, &QPushButton::clicked, this, [this, &sync] {
-        const QString id = _profile.id;
-        const QString name = _profile.name;
+        const Profile* active = profile();
+        if (!active)
+            return;
+        const QString id = active->id;
+        const QString name = active->name;
         runReported([&sync, id, name] { return sync.pushProfile(id, name); }, "syncDone");
     });
     connect(_signOut, &QPushButton::clicked, this,
@@ -309,11 +311,15 @@ SyncSection::SyncSection(AppScope& scope, Profile profile, QWidget* parent)
     connect(_signUp, &QPushButton::clicked, this, [this] { _onAccount(AccountMode::SignUp); });
     connect(&sync, &SyncService::changed, this, &SyncSection::_refresh);
     connect(&themeProvider(_scope), &Cell::changed, this, &SyncSection::_applyIcons);
-    connectBoardExchange(_scope, _profile, _exportBoard, _importBoard);
+    connectBoardExchange(_scope, _exportBoard, _importBoard);
 
     _retranslate();
     _applyIcons();
     _refresh();
+}
+
+const Profile* SyncSection::profile() const {
+    return activeProfileProvider(_scope).valueOrNull();
 }
 
 QCoro::Task<void> SyncSection::runReported(std::function<QCoro::Task<void>()> operation, const char* successKey) {

@@ -21,7 +21,8 @@ namespace kalvo {
 class AppScope;
 struct SnapshotRow;
 
-// The settings sheet's section for the cloud account and the board exchange, acting on one profile: a heading;
+// The settings sheet's section for the cloud account and the board exchange, acting on the profile active at each
+// click (the sheet can switch profiles while it is open): a heading;
 // signed in, the account line and the buttons upload, download and sign out; signed out, sign in and create
 // account; a divider; the board exchange heading with export and import
 // of the board. Every failure shows "syncFailed"; the section
@@ -29,13 +30,14 @@ struct SnapshotRow;
 class SyncSection : public QWidget {
     Q_OBJECT
 public:
-    SyncSection(AppScope& scope, Profile profile, QWidget* parent = nullptr);
+    explicit SyncSection(AppScope& scope, QWidget* parent = nullptr);
 
     // Runs an operation the way every action of this section does: its success text (message key) or
     // "syncFailed" in a snackbar; the error itself is not shown.
     QCoro::Task<void> runReported(std::function<QCoro::Task<void>()> operation, const char* successKey);
 
-    const Profile& profile() const { return _profile; }
+    // The profile the actions act on now: the active one; null while none is loaded.
+    const Profile* profile() const;
     QLabel* title() const { return _title; }
     QLabel* signedInLine() const { return _signedInLine; }
     QPushButton* pushButton() const { return _push; }
@@ -61,7 +63,6 @@ private:
     QCoro::Task<void> _onPull();
 
     AppScope& _scope;
-    Profile _profile;
     QLabel* _title;
     QLabel* _signedInLine;
     QWidget* _signedInRow;
@@ -108,8 +109,8 @@ public:
     QListWidget* list() const { return _list; }
     std::optional<QString> chosenId() const { return _chosen; }
 
-    // The second text of an entry: the time stamp as "M/d/yyyy HH:mm", as written (not moved to local time), a
-    // line break, then "<shareCode>: " and the code, or "–" without one.
+    // The second text of an entry: the time stamp in local time as "M/d/yyyy HH:mm" (one without a zone is
+    // taken as UTC, as the backend writes it), a line break, then "<shareCode>: " and the code, or "–" without one.
     static QString entryDetails(const SnapshotRow& row, const QString& shareCodeLabel);
 
 private:
