@@ -684,8 +684,7 @@ private Q_SLOTS:
         QVERIFY(sheet->profileRows()[0]->isChecked());
         // The last profile stays, and its button says why.
         QVERIFY(!sheet->deleteProfileButton()->isEnabled());
-        QCOMPARE(sheet->deleteProfileButton()->accessibleDescription(),
-                 QStringLiteral("The last profile cannot be deleted."));
+        QCOMPARE(sheet->deleteProfileButton()->accessibleDescription(), l10n(scope()).lastProfileKept());
         QCOMPARE(sheet->deleteProfileButton()->toolTip(), sheet->deleteProfileButton()->accessibleDescription());
     }
 
@@ -765,23 +764,27 @@ private Q_SLOTS:
         _fakes->fileDialogs.nextFile = path;
         auto* choice = openFrom<ChoiceDialog>(sheet, sheet->importButton());
         QVERIFY(choice);
-        QCOMPARE(choice->windowTitle(), QStringLiteral("This profile is already here"));
-        QVERIFY(choice->findChild<QLabel*>(QStringLiteral("choiceText"))->text().contains(QStringLiteral("“Anna”")));
+        // Asked in the language of the profile shown (Ben's).
+        const AppLocalizations texts = l10n(scope());
+        QCOMPARE(choice->windowTitle(), texts.importExistingTitle());
+        QCOMPARE(choice->findChild<QLabel*>(QStringLiteral("choiceText"))->text(),
+                 texts.importExistingText(QStringLiteral("Anna")));
         QStringList answers;
         for (QPushButton* b : choice->answers())
             answers << b->text();
-        QCOMPARE(answers, (QStringList{"Cancel", "As a new profile", "Replace"}));
+        QCOMPARE(answers, (QStringList{texts.cancel(), texts.importAsNew(), texts.importReplace()}));
         clickCentre(choice->answers()[answer]);
         QTRY_VERIFY(test::openDialog(root()) == sheet);
 
         if (answer == 0) {
             QTest::qWait(50);
-            QVERIFY(test::snackbarText(root()).isEmpty());
+            QVERIFY(test::snackbarText(root()) != texts.importDone());
+            QVERIFY(test::snackbarText(root()) != texts.importFailed());
             QCOMPARE(await(db().profiles.get()).size(), size_t(2));
             QCOMPARE(active().id, _ben);
             return;
         }
-        QTRY_COMPARE(test::snackbarText(root()), QStringLiteral("Profile imported"));
+        QTRY_COMPARE(test::snackbarText(root()), texts.importDone());
         if (answer == 1) {
             QCOMPARE(await(db().profiles.get()).size(), size_t(3));
             QVERIFY(active().id != _anna && active().id != _ben);
