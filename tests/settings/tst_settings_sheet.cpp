@@ -722,7 +722,8 @@ private Q_SLOTS:
         QVERIFY(root()->rect().contains(dialog->geometry()));
         QVERIFY(dialog->emptyText()->isHidden());
         QCOMPARE(dialog->restoreButtons().size(), qsizetype(before.size()));
-        const QString newest = QLocale(QStringLiteral("en")).toString(before[0].takenAt, QLocale::ShortFormat);
+        // Date and time to the second: snapshots are often taken within one minute.
+        const QString newest = before[0].takenAt.toString(QStringLiteral("M/d/yy h:mm:ss AP"));
         QCOMPARE(dialog->entryTimes().first(), newest);
         QStringList counts;
         for (QLabel* label : dialog->findChildren<QLabel*>())

@@ -173,19 +173,18 @@ void RenameProfileDialog::showEvent(QShowEvent* event) {
 
 // --- snapshots ---
 
-SnapshotsDialog::SnapshotsDialog(AppScope& scope, QString profileId, QString profileName, QString languageCode,
-                                 QWidget* parent)
+SnapshotsDialog::SnapshotsDialog(AppScope& scope, QString profileId, QString profileName, QWidget* parent)
     : QDialog(parent)
     , _scope(scope)
     , _profileId(std::move(profileId))
     , _profileName(std::move(profileName))
-    , _languageCode(std::move(languageCode))
     , _scroll(new SnapshotScroll(this)) {
     const AppLocalizations texts = l10n(scope);
     setObjectName(QStringLiteral("SnapshotsDialog"));
     setAccessibleName(texts.snapshots());
     setMinimumWidth(360);
     QVBoxLayout* column = dialogColumn(this, texts.snapshots());
+    _title = qobject_cast<QLabel*>(column->itemAt(0)->widget());
 
     auto* content = new QWidget;
     _rows = new QVBoxLayout(content);
@@ -203,7 +202,23 @@ SnapshotsDialog::SnapshotsDialog(AppScope& scope, QString profileId, QString pro
     column->addWidget(_scroll, 1);
 
     const std::vector<QPushButton*> close = addDialogActions(column, {texts.ok()});
-    connect(close[0], &QPushButton::clicked, this, &QDialog::accept);
+    _ok = close[0];
+    connect(_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void SnapshotsDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    const AppLocalizations texts = l10n(_scope);
+    setWindowTitle(texts.snapshots());
+    setAccessibleName(texts.snapshots());
+    if (_title)
+        _title->setText(texts.snapshots());
+    _ok->setText(texts.ok());
+    _empty->setText(texts.snapshotsEmpty());
+    _scroll->setAccessibleName(texts.snapshots());
+    _show(std::vector<SnapshotEntry>(_entries));
 }
 
 QStringList SnapshotsDialog::entryTimes() const {
@@ -235,8 +250,14 @@ void SnapshotsDialog::_show(const std::vector<SnapshotEntry>& entries) {
     }
     _restores.clear();
     _times.clear();
+    _entries = entries;
     const AppLocalizations texts = l10n(_scope);
-    const QLocale locale(_languageCode);
+    const QLocale locale(texts.localeCode());
+    // Snapshots come seconds apart; the seconds tell them apart.
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    if (!timeFormat.contains(QLatin1Char('s')))
+        timeFormat.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    const QString dateTimeFormat = locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + timeFormat;
     QWidget* content = _scroll->widget();
     for (const SnapshotEntry& entry : entries) {
         auto* row = new QWidget(content);
@@ -245,7 +266,7 @@ void SnapshotsDialog::_show(const std::vector<SnapshotEntry>& entries) {
         line->setSpacing(16);
         auto* labels = new QVBoxLayout;
         labels->setSpacing(2);
-        const QString time = locale.toString(entry.takenAt, QLocale::ShortFormat);
+        const QString time = locale.toString(entry.takenAt, dateTimeFormat);
         QLabel* timeLabel = dialogText(time, 16, QFont::Normal, row);
         QLabel* count = dialogText(texts.snapshotButtons(entry.buttonCount), 14, QFont::Normal, row);
         count->setFont(bodySmallFont(count->font()));
@@ -291,7 +312,9 @@ QCoro::Task<void> SnapshotsDialog::_restore(QString path, QString time) {
     } catch (...) {
         restored = false;
     }
-    report(window, restored ? texts.restoreDone() : texts.restoreFailed());
+    // In the language the profile has now.
+    const AppLocalizations now = l10n(scope);
+    report(window, restored ? now.restoreDone() : now.restoreFailed());
     if (self)
         co_await self->reload();
 }
@@ -349,7 +372,7 @@ QCoro::Task<void> showActiveProfileSnapshots(QWidget* anchor, AppScope& scope) {
     if (!active || !anchor)
         co_return;
     QPointer<QWidget> from(anchor);
-    auto* dialog = new SnapshotsDialog(scope, active->id, active->name, active->languageCode);
+    auto* dialog = new SnapshotsDialog(scope, active->id, active->name);
     // Filled before it opens: its size follows the list it shows then.
     co_await dialog->reload();
     if (!from) {

@@ -61,8 +61,7 @@ private:
 class SnapshotsDialog : public QDialog {
     Q_OBJECT
 public:
-    SnapshotsDialog(AppScope& scope, QString profileId, QString profileName, QString languageCode,
-                    QWidget* parent = nullptr);
+    SnapshotsDialog(AppScope& scope, QString profileId, QString profileName, QWidget* parent = nullptr);
 
     // Reads the list again; completes when it is shown.
     QCoro::Task<void> reload();
@@ -72,6 +71,10 @@ public:
     QStringList entryTimes() const;
     QLabel* emptyText() const { return _empty; }
 
+protected:
+    // A restore may bring back another language: the dialog follows it.
+    void changeEvent(QEvent* event) override;
+
 private:
     void _show(const std::vector<SnapshotEntry>& entries);
     QCoro::Task<void> _restore(QString path, QString time);
@@ -79,10 +82,12 @@ private:
     AppScope& _scope;
     QString _profileId;
     QString _profileName;
-    QString _languageCode;
     QScrollArea* _scroll;
     QVBoxLayout* _rows;
     QLabel* _empty;
+    QLabel* _title;
+    QPushButton* _ok;
+    std::vector<SnapshotEntry> _entries;
     QList<QPushButton*> _restores;
     QList<QLabel*> _times;
 };
