@@ -75,8 +75,8 @@ void exportTenThousandButtons(benchmark::State& state) {
 }
 BENCHMARK(exportTenThousandButtons)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// importFromMap of the decoded document (as the cloud download uses it): checks, new ids, one transaction.
-void importTenThousandButtons(benchmark::State& state) {
+// Times write(document) on a fresh copy of the large profile's document each run; the copying is not timed.
+template <class F> void timeWithEachCopy(benchmark::State& state, F write) {
     LargeProfile large;
     BackupService backup(large.db);
     const Json doc = bench::run(backup.exportProfileData(large.id));
@@ -84,8 +84,15 @@ void importTenThousandButtons(benchmark::State& state) {
         state.PauseTiming();
         Json copy = doc;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(bench::run(backup.importFromMap(std::move(copy))));
+        write(backup, large.id, std::move(copy));
     }
+}
+
+// importFromMap of the decoded document (as the cloud download uses it): checks, new ids, one transaction.
+void importTenThousandButtons(benchmark::State& state) {
+    timeWithEachCopy(state, [](BackupService& backup, const QString&, Json doc) {
+        benchmark::DoNotOptimize(bench::run(backup.importFromMap(std::move(doc))));
+    });
 }
 BENCHMARK(importTenThousandButtons)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
@@ -108,15 +115,9 @@ BENCHMARK(importTenThousandButtonsFromFile)->Unit(benchmark::kMillisecond)->Meas
 // restoreInto of a 10,000-button snapshot over the same profile: checks, the old content deleted, the new inserted,
 // in one transaction.
 void restoreTenThousandButtons(benchmark::State& state) {
-    LargeProfile large;
-    BackupService backup(large.db);
-    const Json doc = bench::run(backup.exportProfileData(large.id));
-    for (auto _ : state) {
-        state.PauseTiming();
-        Json copy = doc;
-        state.ResumeTiming();
-        bench::run(backup.restoreInto(large.id, std::move(copy)));
-    }
+    timeWithEachCopy(state, [](BackupService& backup, const QString& id, Json doc) {
+        bench::run(backup.restoreInto(id, std::move(doc)));
+    });
 }
 BENCHMARK(restoreTenThousandButtons)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
