@@ -12,6 +12,13 @@ using namespace kalvo;
 using Json = nlohmann::ordered_json;
 
 namespace {
+
+// The refresh as the program runs it, without its result.
+QCoro::Task<void> refresh(AppDatabase& db, const AssetBundle& assets, std::shared_ptr<LabelLanguages> languages,
+                          QString profileId, QString language) {
+    BoardRefresher refresher(db, assets, std::move(languages));
+    co_await refresher.sync(profileId, language);
+}
 constexpr const char* kTarget = "starter_vocab";
 
 // A profile seeded once from the shipped vocabulary, for the refresh to work on.
@@ -90,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    .arg(QString::fromLatin1(kFixedColumns))
                    .replace(QStringLiteral("?1"), QLatin1Char('\'') + existing + QLatin1Char('\'')));
     for (const QString& to : {language, QStringLiteral("de")}) {
-        const QString error = fuzz::runVoid(BoardRefresher(store.db(), assets, labelLanguages).sync(existing, to));
+        const QString error = fuzz::runVoid(refresh(store.db(), assets, labelLanguages, existing, to));
         if (!error.isEmpty())
             fuzz::fail(kTarget, QStringLiteral("the refresh failed instead of ending quietly: ") + error);
     }

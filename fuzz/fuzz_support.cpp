@@ -143,6 +143,7 @@ void FuzzStore::removeProfile(const QString& profileId) {
          profileId);
     exec(QString::fromLatin1("DELETE FROM boards WHERE profile_id = ?1"), profileId);
     exec(QString::fromLatin1("DELETE FROM phrases WHERE profile_id = ?1"), profileId);
+    exec(QString::fromLatin1("DELETE FROM profile_options WHERE profile_id = ?1"), profileId);
     exec(QString::fromLatin1("DELETE FROM profiles WHERE id = ?1"), profileId);
     exec(QStringLiteral("COMMIT"));
 }

@@ -1,5 +1,6 @@
 #include "app/app_main.h"
 #include "app/kalvo_app.h"
+#include "core/process_clock.h"
 #include "main_window.h"
 #include "service_registry.h"
 #include "single_instance.h"
@@ -13,35 +14,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <functional>
-#include <unistd.h>
 
 namespace {
 
-// Milliseconds since the process started: from the kernel's record of the start where there is one (so that
-// loading the libraries counts), otherwise since this program's own initialisation.
 const auto kStaticStart = std::chrono::steady_clock::now();
-
-qint64 millisecondsSinceProcessStart() {
-#ifdef __linux__
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QByteArray line = stat.readAll();
-        // Fields after the command name (which may hold spaces) start after the last ')'.
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        timespec boot{};
-        const long ticks = sysconf(_SC_CLK_TCK);
-        if (fields.size() > 19 && ticks > 0 && clock_gettime(CLOCK_BOOTTIME, &boot) == 0) {
-            const double started = fields[19].toDouble() / double(ticks); // field 22: start time in ticks
-            const double now = double(boot.tv_sec) + double(boot.tv_nsec) / 1e9;
-            return qint64((now - started) * 1000.0);
-        }
-    }
-#endif
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kStaticStart)
-        .count();
-}
 
 // Files the system hands to the running program as events (on macOS, files opened from the Finder).
 class FileOpenEvents : public QObject {
@@ -94,7 +71,7 @@ int main(int argc, char* argv[]) {
     if (quitAfterFirstFrame) {
         // Closed the way a user closes it, so that the whole way out is taken.
         QObject::connect(running->root(), &kalvo::KalvoApp::firstFrameDrawn, &window, [&window] {
-            std::fprintf(stderr, "first frame: %lld ms\n", static_cast<long long>(millisecondsSinceProcessStart()));
+            std::fprintf(stderr, "first frame: %lld ms\n", static_cast<long long>(kalvo::millisecondsSinceProcessStart(kStaticStart)));
             window.close();
         });
     }

@@ -31,7 +31,7 @@ QCoro::Task<Profile> ActiveProfileNotifier::build() {
     if (!start)
         start = co_await db.profiles.getSingleOrNull(Query().orderBy(QStringLiteral("created_at")).limit(1));
     if (start) {
-        startSnapshotAndRefresh(_scope, *start);
+        scheduleStartupUpkeep(_scope, start->id);
         co_return *start;
     }
     const QString id = co_await vocabSeederProvider(_scope).createSeededProfile(detectSystemLanguage(),

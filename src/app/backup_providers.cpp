@@ -2,10 +2,12 @@
 
 #include "app/app_providers.h"
 #include "app/app_scope.h"
+#include "app/kalvo_app.h"
 #include "core/state_cell.h"
 #include "data/repositories/profile_store.h"
 
 #include <QPointer>
+#include <QTimer>
 #include "data/db/app_database.h"
 #include "data/repositories/auto_backup.h"
 #include "data/repositories/backup_service.h"
@@ -75,13 +77,61 @@ namespace {
 QCoro::Task<void> snapshotThenRefresh(QPointer<AppScope> scope, QString profileId, QString languageCode) {
     co_await snapshotNow(*scope, profileId);
     if (scope && scope->platform().assets)
-        co_await boardRefresherProvider(*scope).sync(profileId, languageCode);
+        co_await boardRefresherProvider(*scope).syncIfChanged(profileId, languageCode);
 }
+
+// The upkeep of the profile loaded at start, with its language as stored by then.
+QCoro::Task<void> upkeepOf(QPointer<AppScope> scope, QString profileId) {
+    const std::optional<Profile> profile =
+        co_await databaseProvider(*scope).profiles.getSingleOrNull(Query().where(QStringLiteral("id"), profileId));
+    if (scope && profile)
+        co_await snapshotThenRefresh(scope, profile->id, profile->languageCode);
+}
+
+// Starts the upkeep once, a while after the home screen has drawn its board (or after a longer while when it never
+// does), so that the first frame and the first presses have the processor to themselves.
+class StartupUpkeep : public QObject {
+public:
+    StartupUpkeep(AppScope& scope, QString profileId)
+        : _scope(&scope)
+        , _profileId(std::move(profileId)) {
+        _timer.setSingleShot(true);
+        connect(&_timer, &QTimer::timeout, this, &StartupUpkeep::_start);
+        auto& drawn = homeContentDrawnProvider(scope);
+        connect(&drawn, &Cell::changed, this, &StartupUpkeep::_onDrawn);
+        _timer.start(kUpkeepWithoutHome);
+        _onDrawn();
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kUpkeepAfterFirstFrame{1500};
+    static constexpr std::chrono::milliseconds kUpkeepWithoutHome{10000};
+
+    void _onDrawn() {
+        if (_scope && !_started && homeContentDrawnProvider(*_scope).get())
+            _timer.start(kUpkeepAfterFirstFrame);
+    }
+    void _start() {
+        if (_started || !_scope)
+            return;
+        _started = true;
+        ignoreFailure(upkeepOf(_scope, _profileId));
+    }
+
+    QPointer<AppScope> _scope;
+    QString _profileId;
+    QTimer _timer;
+    bool _started = false;
+};
 
 } // namespace
 
 void startSnapshotAndRefresh(AppScope& scope, const Profile& profile) {
     ignoreFailure(snapshotThenRefresh(QPointer<AppScope>(&scope), profile.id, profile.languageCode));
+}
+
+void scheduleStartupUpkeep(AppScope& scope, const QString& profileId) {
+    scope.cell<StartupUpkeep>("startupUpkeep", [&] { return std::make_unique<StartupUpkeep>(scope, profileId); });
 }
 
 } // namespace kalvo

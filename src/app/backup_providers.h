@@ -21,9 +21,11 @@ AutoBackup& autoBackupProvider(AppScope& scope);
 BoardRefresher& boardRefresherProvider(AppScope& scope);
 ProfileStore& profileStoreProvider(AppScope& scope);
 
-// Upkeep of an existing profile loaded at start-up: starts its snapshot and, once that is written, the refresh of
-// its board in its language, and waits for neither. Neither can fail the caller.
+// Upkeep of an existing profile: starts its snapshot and, once that is written, the refresh of its board in its
+// language (skipped when the board is in step already), and waits for neither. Neither can fail the caller.
 void startSnapshotAndRefresh(AppScope& scope, const Profile& profile);
+// The same for the profile loaded at start, begun only a while after the home screen has drawn its board.
+void scheduleStartupUpkeep(AppScope& scope, const QString& profileId);
 // Snapshots the profile now (where the platform has folders and a clock); never fails.
 QCoro::Task<void> snapshotNow(AppScope& scope, QString profileId);
 // Snapshots the profiles written to, a short while after the last write to their boards, phrases or settings.

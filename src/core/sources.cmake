@@ -4,6 +4,7 @@ target_sources(kalvo_core PRIVATE
     ${dir}/fitzgerald.h
     ${dir}/languages.cpp
     ${dir}/languages.h
+    ${dir}/process_clock.h
     ${dir}/state_cell.h
     ${dir}/theme.cpp
     ${dir}/theme.h

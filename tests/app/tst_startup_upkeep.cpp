@@ -1,5 +1,6 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
+#include "app/kalvo_app.h"
 #include "data/db/app_database.h"
 #include "support/fakes.h"
 #include "support/test_util.h"
@@ -19,7 +20,8 @@ QString q(const char* s) {
 
 } // namespace
 
-// What start-up does for a profile that already exists: a snapshot and a board refresh that nobody waits for.
+// What start-up does for a profile that already exists: a snapshot and a board refresh that nobody waits for, begun
+// a while after the home screen has drawn its board.
 class TestStartupUpkeep : public QObject {
     Q_OBJECT
 
@@ -46,11 +48,32 @@ private Q_SLOTS:
         QVERIFY(seeded.languageCode != q("fr"));
         QVERIFY2(!QFileInfo::exists(snapshotFolder(seeded.id)), "a freshly seeded profile gets no snapshot");
 
+        {
+            AppScope scope(_platform->platform());
+            QCOMPARE(await(activeProfileProvider(scope).future()).languageCode, q("fr"));
+            QTest::qWait(300);
+            QVERIFY2(!QFileInfo::exists(snapshotFolder(seeded.id)), "nothing before the first frame");
+            homeContentDrawnProvider(scope).set(true);
+            QTRY_COMPARE(QDir(snapshotFolder(seeded.id)).entryList(QDir::Files).size(), 1);
+            QTRY_COMPARE(await(databaseProvider(scope).boardButtons.get(Query().where(q("label"), q("je")))).size(),
+                         size_t(1));
+            // Wait for the refresh to record that the board is in step.
+            QTRY_COMPARE(await(databaseProvider(scope).profileOptions.get(Query().where(q("profile_id"), seeded.id)))
+                             .size(),
+                         size_t(1));
+            await(databaseProvider(scope).boardButtons.update(Query().where(q("label"), q("je")),
+                                                              BoardButtonsCompanion{.label = q("ich")}));
+        }
+        // A board in step with the shipped vocabulary is not refreshed again: the German starter label set behind
+        // the program's back stays.
+        _platform->clock.dateTime = _platform->clock.dateTime.addSecs(60);
         AppScope scope(_platform->platform());
-        QCOMPARE(await(activeProfileProvider(scope).future()).languageCode, q("fr"));
-        QTRY_COMPARE(QDir(snapshotFolder(seeded.id)).entryList(QDir::Files).size(), 1);
-        QTRY_COMPARE(await(databaseProvider(scope).boardButtons.get(Query().where(q("label"), q("je")))).size(),
-                     size_t(1));
+        await(activeProfileProvider(scope).future());
+        homeContentDrawnProvider(scope).set(true);
+        QTRY_COMPARE(QDir(snapshotFolder(seeded.id)).entryList(QDir::Files).size(), 2);
+        QTest::qWait(500);
+        QCOMPARE(await(databaseProvider(scope).boardButtons.get(Query().where(q("label"), q("ich")))).size(),
+                 size_t(1));
     }
 
     void failuresDoNotReachTheProfile() {
@@ -66,7 +89,8 @@ private Q_SLOTS:
         AppScope scope(platform);
         auto& active = activeProfileProvider(scope);
         QCOMPARE(await(active.future()).id, seeded.id);
-        QTest::qWait(100);
+        homeContentDrawnProvider(scope).set(true);
+        QTest::qWait(1700);
         QVERIFY(active.hasValue());
     }
 
@@ -76,7 +100,8 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i) {
             auto scope = std::make_unique<AppScope>(_platform->platform());
             await(activeProfileProvider(*scope).future());
-            QTest::qWait(i * 5);
+            homeContentDrawnProvider(*scope).set(true);
+            QTest::qWait(1500 + i * 10);
             scope.reset();
         }
         QTest::qWait(200);

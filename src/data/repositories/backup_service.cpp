@@ -65,6 +65,11 @@ template <class R> std::vector<R> selectWhereIn(DbSession& s, const QString& col
     return out;
 }
 
+// Options whose key starts with "_" are this store's own bookkeeping of a profile (such as which vocabulary its
+// board is in step with): they never travel, and a file cannot set them.
+bool isBookkeeping(const QString& key) { return key.startsWith(QLatin1Char('_')); }
+bool isBookkeeping(const std::string& key) { return key.starts_with('_'); }
+
 // The settings that travel with a profile (its columns beyond name and language, and its options), as the
 // optional member "settings"; older readers ignore it.
 Json settingsOf(const Profile& p, const std::vector<ProfileOption>& options) {
@@ -83,7 +88,8 @@ Json settingsOf(const Profile& p, const std::vector<ProfileOption>& options) {
     j["gridCols"] = p.gridCols;
     Json o = Json::object();
     for (const ProfileOption& option : options)
-        o[option.key.toStdString()] = option.value.toStdString();
+        if (!isBookkeeping(option.key))
+            o[option.key.toStdString()] = option.value.toStdString();
     j["options"] = std::move(o);
     return j;
 }
@@ -287,7 +293,7 @@ std::vector<std::pair<QString, QString>> applySettings(const Json& document, Pro
         if (!o->is_object() || o->size() > kMaxOptions)
             invalid(QStringLiteral("settings: \"options\" is not an object of texts"));
         for (const auto& [key, value] : o->items()) {
-            if (key.empty())
+            if (key.empty() || isBookkeeping(key))
                 continue;
             // A newer build may write numbers or flags; they keep their JSON text.
             if (value.is_string())

@@ -7,6 +7,7 @@
 #include "data/repositories/vocab_seeder.h"
 #include "platform/asset_bundle.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -115,6 +116,32 @@ RefreshTables buildTables(const QByteArray& starter, const QHash<QString, QByteA
     return t;
 }
 
+const QString kStampKey = QStringLiteral("_refreshedFor");
+
+// Which vocabulary and language a refresh brings a board in step with: the language and a digest of the starter
+// and label files.
+std::function<QString()> stamper(QByteArray starter, QHash<QString, QByteArray> labelFiles, QString language) {
+    return [starter, labelFiles, language] {
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        digest.addData(starter);
+        QStringList codes = labelFiles.keys();
+        codes.sort();
+        for (const QString& code : codes) {
+            digest.addData(code.toUtf8());
+            digest.addData(labelFiles.value(code));
+        }
+        return language + QLatin1Char(' ') + QString::fromLatin1(digest.result().toHex());
+    };
+}
+
+QCoro::Task<void> writeStamp(AppDatabase& db, QString profileId, QString stamp) {
+    return db.transaction([profileId, stamp](DbSession& s) {
+        const Query row = Query().where(QStringLiteral("profile_id"), profileId).where(QStringLiteral("key"), kStampKey);
+        s.remove<ProfileOption>(row);
+        s.insert(ProfileOptionsCompanion{.profileId = profileId, .key = kStampKey, .value = stamp});
+    });
+}
+
 std::function<RefreshTables()> tableBuilder(QByteArray starter, QHash<QString, QByteArray> labelFiles,
                                             QString language) {
     return [starter, labelFiles, language] { return buildTables(starter, labelFiles, language); };
@@ -165,34 +192,63 @@ BoardRefresher::BoardRefresher(AppDatabase& db, const AssetBundle& assets,
     , _assets(assets)
     , _labelLanguages(std::move(labelLanguages)) {}
 
-QCoro::Task<void> BoardRefresher::sync(QString profileId, QString languageCode) {
+QCoro::Task<BoardRefresher::Inputs> BoardRefresher::_inputs(QString languageCode) {
+    const AssetBundle& assets = _assets;
+    Inputs in;
+    in.starter = assets.readBytes(QString::fromLatin1(kStarterVocabularyPath));
+    const QSet<QString> languages = co_await _labelLanguages->get();
+    for (const QString& code : languages) {
+        if (code == QLatin1String("de") || code == QLatin1String("en"))
+            continue;
+        try {
+            in.labelFiles.insert(code, assets.readBytes(labelFilePath(code)));
+        } catch (...) {
+            // an unreadable label file drops only that language
+        }
+    }
+    in.stamp = co_await inBackground(stamper(in.starter, in.labelFiles, languageCode));
+    co_return in;
+}
+
+QCoro::Task<bool> BoardRefresher::sync(QString profileId, QString languageCode) {
     // Start-up does not wait for this: after the first await only the store (whose requests never resume once it
     // is gone, checked after the pool work) and copies are used.
     QPointer<AppDatabase> db(&_db);
-    const AssetBundle& assets = _assets;
-    const auto labelLanguages = _labelLanguages;
     try {
-        const QByteArray starter = assets.readBytes(QString::fromLatin1(kStarterVocabularyPath));
-        const QSet<QString> languages = co_await labelLanguages->get();
-        QHash<QString, QByteArray> labelFiles;
-        for (const QString& code : languages) {
-            if (code == QLatin1String("de") || code == QLatin1String("en"))
-                continue;
-            try {
-                labelFiles.insert(code, assets.readBytes(labelFilePath(code)));
-            } catch (...) {
-                // an unreadable label file drops only that language
-            }
-        }
-        const auto tables = std::make_shared<const RefreshTables>(
-            co_await inBackground(tableBuilder(starter, labelFiles, languageCode)));
+        const Inputs in = co_await _inputs(languageCode);
+        if (!db)
+            co_return false;
+        co_return co_await _apply(db, profileId, languageCode, in);
+    } catch (...) {
+        // The refresh is best effort; the board stays as far as it got.
+    }
+    co_return false;
+}
+
+QCoro::Task<void> BoardRefresher::syncIfChanged(QString profileId, QString languageCode) {
+    QPointer<AppDatabase> db(&_db);
+    try {
+        const Inputs in = co_await _inputs(languageCode);
         if (!db)
             co_return;
-
-        const std::optional<Board> board =
-            co_await db->boards.getSingleOrNull(Query().where(QStringLiteral("profile_id"), profileId).limit(1));
-        if (!board)
+        const std::optional<ProfileOption> done = co_await db->profileOptions.getSingleOrNull(
+            Query().where(QStringLiteral("profile_id"), profileId).where(QStringLiteral("key"), kStampKey));
+        if (done && done->value == in.stamp)
             co_return;
+        co_await _apply(db, profileId, languageCode, in);
+    } catch (...) {
+    }
+}
+
+QCoro::Task<bool> BoardRefresher::_apply(QPointer<AppDatabase> db, QString profileId, QString languageCode,
+                                         Inputs in) {
+    const auto tables = std::make_shared<const RefreshTables>(
+        co_await inBackground(tableBuilder(in.starter, in.labelFiles, languageCode)));
+    if (!db)
+        co_return false;
+    const std::optional<Board> board =
+        co_await db->boards.getSingleOrNull(Query().where(QStringLiteral("profile_id"), profileId).limit(1));
+    if (board) {
         const std::vector<Page> pages = co_await db->pages.get(Query().where(QStringLiteral("board_id"), board->id));
         auto failed = std::make_shared<bool>(false);
         for (const Page& page : pages) {
@@ -200,12 +256,13 @@ QCoro::Task<void> BoardRefresher::sync(QString profileId, QString languageCode) 
             if (positions == tables->pagePositions.constEnd())
                 continue; // not a starter page
             co_await refreshPage(*db, page.id, tables, positions.value(), failed);
-            if (*failed)
-                co_return;
+            if (*failed || !db)
+                co_return false;
         }
-    } catch (...) {
-        // The refresh is best effort; the board stays as far as it got.
     }
+    if (db)
+        co_await writeStamp(*db, profileId, in.stamp);
+    co_return true;
 }
 
 } // namespace kalvo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QHash>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -22,10 +24,24 @@ public:
 
     // Refreshes the first board of the profile to languageCode. One update per matched button, each its own
     // statement (no transaction), so the board follows as the buttons are written. Never fails: any error ends
-    // the refresh silently and leaves the updates made so far.
-    QCoro::Task<void> sync(QString profileId, QString languageCode);
+    // the refresh silently and leaves the updates made so far. True when it ran to the end; then the profile
+    // records which vocabulary and language it is in step with.
+    QCoro::Task<bool> sync(QString profileId, QString languageCode);
+    // The same, unless the profile is already in step with the shipped vocabulary in that language (the usual
+    // case at start: nothing is parsed or written then).
+    QCoro::Task<void> syncIfChanged(QString profileId, QString languageCode);
 
 private:
+    // What a refresh reads: the starter file, the label files, and the stamp they give for the language.
+    struct Inputs {
+        QByteArray starter;
+        QHash<QString, QByteArray> labelFiles;
+        QString stamp;
+    };
+    QCoro::Task<Inputs> _inputs(QString languageCode);
+    // Static: the refresher may be gone by the time the inputs are read; the store is checked instead.
+    static QCoro::Task<bool> _apply(QPointer<AppDatabase> db, QString profileId, QString languageCode, Inputs in);
+
     AppDatabase& _db;
     const AssetBundle& _assets;
     std::shared_ptr<LabelLanguages> _labelLanguages;
