@@ -111,17 +111,35 @@ void readBenchmarks(const QDir& folder, Results& results, std::vector<std::pair<
     }
 }
 
-void readStartup(const QDir& folder, Results& results) {
+// What bench/startup.sh measured beside the times: the start-ups as ratios to the bare window of the same runs,
+// and the memory at rest.
+struct StartupExtras {
+    std::map<std::string, double> ratio; // "new", "existing"
+    std::optional<double> bareMs;
+    std::optional<double> memoryMb;
+};
+
+StartupExtras readStartup(const QDir& folder, Results& results) {
+    StartupExtras extras;
     QFile file(folder.filePath(QStringLiteral("startup.txt")));
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return extras;
     static const QRegularExpression line(
-        QStringLiteral("first frame, (new|existing) installation.*median ([0-9.]+) ms"));
+        QStringLiteral("first frame, (new|existing) installation.*median ([0-9.]+) ms(?:.*, ([0-9.]+) x the bare)?"));
+    static const QRegularExpression bare(QStringLiteral("first frame, bare Qt window.*median ([0-9.]+) ms"));
+    static const QRegularExpression memory(QStringLiteral("resident memory 10 s after start.*: ([0-9]+) MB"));
     for (const QString& text : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const auto m = line.match(text);
-        if (m.hasMatch())
+        if (const auto m = line.match(text); m.hasMatch()) {
             results["startup"][m.captured(1).toStdString()] = {m.captured(2).toDouble(), std::nullopt};
+            if (!m.captured(3).isEmpty())
+                extras.ratio[m.captured(1).toStdString()] = m.captured(3).toDouble();
+        } else if (const auto b = bare.match(text); b.hasMatch()) {
+            extras.bareMs = b.captured(1).toDouble();
+        } else if (const auto r = memory.match(text); r.hasMatch()) {
+            extras.memoryMb = r.captured(1).toDouble();
+        }
     }
+    return extras;
 }
 
 const Result* find(const Results& results, const std::string& program, const std::string& name) {
@@ -148,7 +166,7 @@ int main(int argc, char** argv) {
     Results results;
     std::vector<std::pair<std::string, std::string>> order;
     readBenchmarks(folder, results, order);
-    readStartup(folder, results);
+    const StartupExtras startup = readStartup(folder, results);
 
     std::printf("| Figure | Wall time | CPU time | Target | Benchmark |\n|---|---|---|---|---|\n");
     std::set<std::pair<std::string, std::string>> shown;
@@ -174,6 +192,30 @@ int main(int argc, char** argv) {
         row(QStringLiteral("(no target)"), formatMs(r.wallMs), r.cpuMs ? formatMs(*r.cpuMs) : QStringLiteral("–"),
             QStringLiteral("–"),
             QStringLiteral("%1 %2").arg(QString::fromStdString(program), QString::fromStdString(name)));
+    }
+    // The start-up against the floor of the same runs, and the memory at rest.
+    const std::pair<const char*, double> ratios[] = {{"existing", 1.2}, {"new", 1.5}};
+    for (const auto& [which, limit] : ratios) {
+        const auto r = startup.ratio.find(which);
+        const QString what = QStringLiteral("First frame, %1 installation, as a multiple of a bare Qt window (%2)")
+                                 .arg(QLatin1String(which),
+                                      startup.bareMs ? formatMs(*startup.bareMs) : QStringLiteral("not run"));
+        const QString target = QStringLiteral("at most %1 ×").arg(limit, 0, 'f', 1);
+        if (r == startup.ratio.end()) {
+            row(what, QStringLiteral("not run"), QString(), target, QStringLiteral("startup ratio"));
+            continue;
+        }
+        const bool met = r->second <= limit;
+        missed += met ? 0 : 1;
+        row(what, QStringLiteral("%1 ×").arg(r->second, 0, 'f', 2) + (met ? QString() : QStringLiteral(" (over)")),
+            QStringLiteral("–"), target, QStringLiteral("startup ratio"));
+    }
+    if (startup.memoryMb) {
+        const bool met = *startup.memoryMb <= 80;
+        missed += met ? 0 : 1;
+        row(QStringLiteral("Resident memory 10 s after start, existing installation"),
+            QStringLiteral("%1 MB").arg(*startup.memoryMb, 0, 'f', 0) + (met ? QString() : QStringLiteral(" (over)")),
+            QStringLiteral("–"), QStringLiteral("at most 80 MB"), QStringLiteral("startup memory"));
     }
     if (missed > 0)
         std::printf("\n%d figure(s) over target.\n", missed);

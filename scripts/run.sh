@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
-scripts/build.sh
+# Only what the program needs: the tests are built by scripts/test.sh.
+scripts/build.sh -DKALVO_BUILD_TESTS=OFF
 exec "${KALVO_BUILD_DIR:-build}/host/Kalvo_AAC" "$@"

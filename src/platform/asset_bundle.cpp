@@ -22,10 +22,12 @@ bool ResourceAssetBundle::exists(const QString& path) const {
     return path.startsWith(QLatin1String("assets/")) && QFile::exists(resourcePath(path));
 }
 
-QStringList ResourceAssetBundle::listAssets() const {
+QStringList ResourceAssetBundle::listAssets() const { return listAssetsIn(QStringLiteral("assets")); }
+
+QStringList ResourceAssetBundle::listAssetsIn(const QString& folder) const {
     QStringList out;
     // Resource trees only recurse when directories pass the filter.
-    QDirIterator it(QStringLiteral(":/assets"), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(resourcePath(folder), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         if (it.fileInfo().isFile())

@@ -14,6 +14,9 @@ private Q_SLOTS:
         for (const char* path : {"assets/vocab/starter.json", "assets/symbols/symbol_index.json",
                                  "assets/symbols/mulberry/house.svg", "assets/symbols/mulberry/LICENSE-mulberry.txt"})
             QVERIFY2(all.contains(QString::fromLatin1(path)), path);
+        const QStringList vocab = assets.listAssetsIn(QStringLiteral("assets/vocab"));
+        QVERIFY(vocab.contains(QStringLiteral("assets/vocab/starter.json")));
+        QVERIFY(!vocab.contains(QStringLiteral("assets/symbols/mulberry/house.svg")));
         // The drawings that embed a commercial font are not shipped.
         QVERIFY(!assets.exists(QStringLiteral("assets/symbols/mulberry/half.svg")));
         QVERIFY(assets.readText(QStringLiteral("assets/symbols/mulberry/house.svg")).contains(QLatin1String("<svg")));

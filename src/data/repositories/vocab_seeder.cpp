@@ -75,7 +75,7 @@ QCoro::Task<QSet<QString>> LabelLanguages::get() {
         QSet<QString> set{QStringLiteral("de"), QStringLiteral("en")};
         try {
             static const QRegularExpression pattern(QStringLiteral("assets/vocab/labels_([\\w-]+)\\.json$"));
-            for (const QString& path : _assets.listAssets()) {
+            for (const QString& path : _assets.listAssetsIn(QStringLiteral("assets/vocab"))) {
                 const auto m = pattern.match(path);
                 if (m.hasMatch())
                     set.insert(m.captured(1));
