@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QWindow>
 
 using namespace kalvo;
 using namespace kalvo::test;
@@ -97,6 +99,58 @@ private Q_SLOTS:
         QVERIFY(addTile(3, 5));
     }
 
+    void anEditKeepsTheWindowPage() {
+        // On the sub-page: an edit there does not change the home page's size, which sets the window.
+        start();
+        currentPageIdProvider(*_f->scope).set(_f->sub);
+        QTRY_VERIFY(_f->tile(QStringLiteral("apple")) != nullptr);
+        GridPager* pager = _f->screen->grid()->pager();
+        QTest::mouseClick(pager->previousButton(), Qt::LeftButton);
+        QCOMPARE(pager->label(), QStringLiteral("4 / 4"));
+        QTest::mouseClick(addTile(3, 5), Qt::LeftButton);
+        AddButtonDialog* add = nullptr;
+        QTRY_VERIFY((add = _f->dialog<AddButtonDialog>()) != nullptr);
+        QTest::keyClicks(add->field(), QStringLiteral("Zebra"));
+        QTest::mouseClick(add->createButton(), Qt::LeftButton);
+        QTRY_VERIFY(_f->tile(QStringLiteral("Zebra")) != nullptr);
+        QVERIFY(pager->isVisible());
+        QCOMPARE(pager->label(), QStringLiteral("4 / 4"));
+        // Another page starts at its first window page.
+        currentPageIdProvider(*_f->scope).set(std::nullopt);
+        QTRY_VERIFY(_f->tile(QStringLiteral("me")) != nullptr);
+        QCOMPARE(pager->label(), QStringLiteral("1 / 4"));
+    }
+
+    // The second click of a double click lands on the dialog's backdrop, which must not close the dialog.
+    void doubleClickKeepsTheDialogOpen_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("tile") << "tile";
+        QTest::newRow("add tile") << "add";
+        QTest::newRow("lock button") << "lock";
+    }
+    void doubleClickKeepsTheDialogOpen() {
+        QFETCH(QString, target);
+        start();
+        QWidget* widget = nullptr;
+        if (target == QLatin1String("tile")) {
+            widget = _f->tile(QStringLiteral("me"));
+        } else if (target == QLatin1String("add")) {
+            widget = addTile(1, 1);
+        } else {
+            editModeProvider(*_f->scope).set(false);
+            widget = _f->lockButton();
+        }
+        QVERIFY(widget);
+        // Through the window, as the windowing system delivers it: the second press reaches whatever is on top.
+        QWidget* window = _f->app.get();
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
+        QTRY_VERIFY(openDialog(_f->screen) != nullptr);
+        QTest::qWait(50);
+        QVERIFY(openDialog(_f->screen) != nullptr);
+        clickOutside(_f->screen); // a single click beside it still closes it
+        QTRY_VERIFY(!openDialog(_f->screen));
+    }
+
     void addWordAndFolder_data() {
         QTest::addColumn<bool>("folder");
         QTest::addColumn<QString>("typed");
@@ -117,6 +171,8 @@ private Q_SLOTS:
         AddButtonDialog* add = nullptr;
         QTRY_VERIFY((add = _f->dialog<AddButtonDialog>()) != nullptr);
         QVERIFY(add->field()->hasFocus());
+        QCOMPARE(add->fieldLabel()->buddy(), add->field());
+        QCOMPARE(add->fieldLabel()->text(), l10n(*_f->scope).buttonLabel());
         QVERIFY(add->wordChip()->isChecked() && !add->folderChip()->isChecked());
         if (folder) {
             QTest::mouseClick(add->folderChip(), Qt::LeftButton);
@@ -124,6 +180,7 @@ private Q_SLOTS:
             QVERIFY(add->folderChip()->isChecked() && !add->wordChip()->isChecked());
         }
         QTest::keyClicks(add->field(), typed);
+        QVERIFY(add->fieldLabel()->isVisible()); // the label stays while typing
         QTest::keyClick(add->field(), Qt::Key_Return);
         QTest::qWait(20);
         QCOMPARE(_f->dialog<AddButtonDialog>(), add); // Enter closes nothing

@@ -117,8 +117,9 @@ BoardGrid::BoardGrid(AppScope& scope, SymbolCache& symbols, QWidget* parent)
 BoardGrid::~BoardGrid() = default;
 
 void BoardGrid::setInputs(GridInputs inputs) {
-    const bool fresh = !_hasInputs || inputs.buttons != _inputs.buttons || !(inputs.profile == _inputs.profile) ||
-                       inputs.editMode != _inputs.editMode;
+    const bool otherPage = !_hasInputs || inputs.pageId != _inputs.pageId || !(inputs.profile == _inputs.profile) ||
+                           inputs.editMode != _inputs.editMode;
+    const bool fresh = otherPage || inputs.buttons != _inputs.buttons;
     if (!fresh && inputs.maxRows == _inputs.maxRows && inputs.maxCols == _inputs.maxCols)
         return; // nothing that the grid shows has changed
     _inputs = std::move(inputs);
@@ -126,8 +127,12 @@ void BoardGrid::setInputs(GridInputs inputs) {
     static const std::vector<BoardButton> kNone;
     const auto& buttons = _inputs.buttons ? *_inputs.buttons : kNone;
     _geometry.setInputs(buttons, _inputs.editMode, _inputs.maxRows, _inputs.maxCols);
-    if (fresh)
+    // New content of the same page (an edit) keeps the window page the carer is on, or the last one when it went.
+    const int pages = _geometry._pageCount();
+    if (otherPage || pages <= 1)
         _geometry.resetPage();
+    else if (_geometry.page() >= pages)
+        _geometry._goToPage(pages - 1);
     _relayout();
     if (fresh)
         _restartScan();

@@ -52,6 +52,7 @@ private:
 // What the talker screen hands the grid on every rebuild.
 struct GridInputs {
     std::shared_ptr<const std::vector<BoardButton>> buttons; // a new list object means new page content
+    QString pageId; // the page shown; the window page is kept while it stays the same (an edit on it)
     Profile profile;
     bool editMode = false;
     int maxRows = 8;

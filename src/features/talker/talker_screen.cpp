@@ -211,6 +211,8 @@ void TalkerScreen::_refresh() {
     const auto& root = rootGridProvider(_scope);
     GridInputs inputs;
     inputs.buttons = shown;
+    if (const Board* board = activeBoardProvider(_scope).valueOrNull())
+        inputs.pageId = currentPageIdProvider(_scope).get().value_or(board->rootPageId);
     inputs.profile = profile.value();
     inputs.editMode = editMode;
     inputs.maxRows = root.hasValue() ? int(root.value().rows) : 8;
