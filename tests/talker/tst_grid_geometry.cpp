@@ -189,7 +189,8 @@ void TestGridGeometry::columnPages_data() {
     QTest::newRow("folders fill the window") << QStringLiteral("wwwwff") << 2 << Pages{{4, 5}, {0, 1}, {2, 3}} << false;
     QTest::newRow("a column page without buttons is left out")
         << QStringLiteral("www...www") << 3 << Pages{{0, 1, 2}, {6, 7, 8}} << false;
-    QTest::newRow("also behind folder columns") << QStringLiteral("ww....ff") << 3 << Pages{{0, 6, 7}, {1, 2, 3}} << false;
+    QTest::newRow("also behind folder columns")
+        << QStringLiteral("ww....ff") << 3 << Pages{{0, 6, 7}, {1, 2, 3}} << false;
     // The surplus folder columns 8 and 9 appear on no page.
     QTest::newRow("more folders than the window holds")
         << QStringLiteral("wwwwwfffff") << 3 << Pages{{5, 6, 7}, {0, 1, 2}, {3, 4}} << false;

@@ -8,13 +8,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <utility>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace kalvo {
 

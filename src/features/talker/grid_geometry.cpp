@@ -123,7 +123,7 @@ QList<QList<int>> GridGeometry::_spaltenSeiten() const {
     // that edit mode always offers: every column of a page within the stored positions, so that an empty block
     // between buttons can be filled; only the first ones of a damaged page beyond them.
     std::vector<qint64> chunks;
-    const qint64 offered = !_editMode                           ? 0
+    const qint64 offered = !_editMode                         ? 0
                            : others <= kMaxButtonPosition + 1 ? std::max<qint64>(others, kEditModeMinCols)
                                                               : kEditModeMinCols;
     for (qint64 chunk = 0; first + chunk * n < std::min(offered, others); ++chunk)
