@@ -108,9 +108,11 @@ void undoPaste100(benchmark::State& state) {
     std::vector<BoardButton> copies;
     std::vector<std::pair<qint64, qint64>> cells;
     for (int i = 0; i < 100; ++i) {
-        copies.push_back(BoardButton{.label = QStringLiteral("word %1").arg(i),
-                                     .colorKey = QStringLiteral("noun"),
-                                     .kind = QStringLiteral("word")});
+        BoardButton copy;
+        copy.label = QStringLiteral("word %1").arg(i);
+        copy.colorKey = QStringLiteral("noun");
+        copy.kind = QStringLiteral("word");
+        copies.push_back(copy);
         cells.emplace_back(i / 10, i % 10);
     }
     bench::run(editor.paste(copies, QStringLiteral("r"), cells));
