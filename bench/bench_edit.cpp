@@ -1,11 +1,15 @@
 #include "bench_util.h"
 
+#include "app/app_providers.h"
 #include "app/app_scope.h"
+#include "data/db/app_database.h"
+#include "features/edit/button_editor.h"
 #include "features/edit/edit_providers.h"
 #include "features/edit/symbol_index.h"
 #include "features/edit/symbol_picker.h"
 #include "features/talker/symbol_cache.h"
 #include "support/fakes.h"
+#include "support/one_page_board.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,6 +96,38 @@ void pickerFirstScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(pickerFirstScreen)->Arg(1)->Arg(0)->ArgName("firstOpening")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Undo of a paste of 100 buttons (all in one step, one transaction) on a page of a real store: the time from
+// pressing undo until the rows are gone. The paste itself is redone outside the timing.
+void undoPaste100(benchmark::State& state) {
+    test::TestPlatform fakes;
+    auto scope = std::make_unique<AppScope>(fakes.platform());
+    AppDatabase& db = databaseProvider(*scope);
+    bench::run(db.transaction([](DbSession& s) { test::insertOnePageBoard(s, {}, {}); }));
+    ButtonEditor& editor = buttonEditorProvider(*scope);
+    std::vector<BoardButton> copies;
+    std::vector<std::pair<qint64, qint64>> cells;
+    for (int i = 0; i < 100; ++i) {
+        BoardButton copy;
+        copy.label = QStringLiteral("word %1").arg(i);
+        copy.colorKey = QStringLiteral("noun");
+        copy.kind = QStringLiteral("word");
+        copies.push_back(copy);
+        cells.emplace_back(i / 10, i % 10);
+    }
+    bench::run(editor.paste(copies, QStringLiteral("r"), cells));
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const bool undone = bench::run(editor.undo());
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        state.PauseTiming();
+        if (!undone || !bench::run(editor.redo()))
+            state.SkipWithError("undo or redo did nothing");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(undoPaste100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -67,6 +67,14 @@ QString AppLocalizations::snapshotButtons(qint64 count) const {
     return text("snapshotButtons").replace(QStringLiteral("{count}"), QString::number(count));
 }
 
+QString AppLocalizations::deleteButtonConfirm(const QString& name) const {
+    return text("deleteButtonConfirm").replace(QStringLiteral("{name}"), name);
+}
+
+QString AppLocalizations::deleteFolderPages(const QString& name) const {
+    return text("deleteFolderPages").replace(QStringLiteral("{name}"), name);
+}
+
 // The key is the accessor's own name, so the two cannot drift apart.
 #define KALVO_MESSAGE(key)                                                                                             \
     QString AppLocalizations::key() const {                                                                            \
@@ -182,6 +190,11 @@ KALVO_MESSAGE(restoreDone)
 KALVO_MESSAGE(restoreFailed)
 KALVO_MESSAGE(snapshots)
 KALVO_MESSAGE(snapshotsEmpty)
+KALVO_MESSAGE(editFailed)
+KALVO_MESSAGE(undo)
+KALVO_MESSAGE(redo)
+KALVO_MESSAGE(pageFull)
+KALVO_MESSAGE(moveToPage)
 
 #undef KALVO_MESSAGE
 

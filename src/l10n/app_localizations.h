@@ -132,6 +132,11 @@ public:
     QString restoreFailed() const;
     QString snapshots() const;
     QString snapshotsEmpty() const;
+    QString editFailed() const;
+    QString undo() const;
+    QString redo() const;
+    QString pageFull() const;
+    QString moveToPage() const;
 
     // "Please solve: {a} × {b} = ?" with both factors in plain decimal digits, whatever the locale.
     QString parentGateQuestion(int a, int b) const;
@@ -145,6 +150,10 @@ public:
     QString restoreConfirm(const QString& name, const QString& time) const;
     // "Buttons: {count}" with the count in plain decimal digits.
     QString snapshotButtons(qint64 count) const;
+    // "Delete the button “{name}”? …"; `name` is inserted verbatim.
+    QString deleteButtonConfirm(const QString& name) const;
+    // "Also delete the page “{name}” …"; `name` is inserted verbatim.
+    QString deleteFolderPages(const QString& name) const;
 
 private:
     AppLocalizations(QString localeCode, std::shared_ptr<const QTranslator> translator);

@@ -27,6 +27,16 @@ BoardButton onlyButton(AppDatabase& db, const QString& label) {
     return await(db.boardButtons.getSingle(Query().where(QStringLiteral("label"), label)));
 }
 
+// Every button and page of the store, in id order: what an undo must bring back exactly.
+QString storeState(AppDatabase& db) {
+    QStringList out;
+    for (const auto& b : await(db.boardButtons.get(Query().orderBy(QStringLiteral("id")))))
+        out << b.toString();
+    for (const auto& p : await(db.pages.get(Query().orderBy(QStringLiteral("id")))))
+        out << p.toString();
+    return out.join(QLatin1Char('\n'));
+}
+
 QStringList labelsOf(StreamCell<std::vector<BoardButton>>& cell) {
     QStringList out;
     if (cell.hasValue())
@@ -121,9 +131,230 @@ private Q_SLOTS:
         expected.symbolPath = QStringLiteral("assets/symbols/mulberry/apple.svg");
         expected.colorKey = QStringLiteral("verb");
         expected.hidden = true; // the stale record passed in does not undo the hide
-        expected.editedFields = EditedField::added | EditedField::label | EditedField::speakText |
-                                EditedField::symbol | EditedField::color;
+        expected.editedFields =
+            EditedField::added | EditedField::label | EditedField::speakText | EditedField::symbol | EditedField::color;
         QCOMPARE(onlyButton(db(), QStringLiteral("Meals")), expected);
+    }
+
+    // Home → Food (folder f1) → Fruit (folder f2, on Food); "link" adds a second folder to Food on the home page.
+    void deleteFolder_data() {
+        QTest::addColumn<bool>("withPages");
+        QTest::addColumn<bool>("secondLink");
+        QTest::addColumn<QStringList>("pagesLeft");
+        QTest::newRow("folder and the pages only it reaches") << true << false << QStringList{QStringLiteral("Home")};
+        QTest::newRow("folder alone, its pages kept")
+            << false << false << QStringList{QStringLiteral("Food"), QStringLiteral("Fruit"), QStringLiteral("Home")};
+        QTest::newRow("a page linked elsewhere stays")
+            << true << true << QStringList{QStringLiteral("Food"), QStringLiteral("Fruit"), QStringLiteral("Home")};
+    }
+    void deleteFolder() {
+        QFETCH(bool, withPages);
+        QFETCH(bool, secondLink);
+        QFETCH(QStringList, pagesLeft);
+        const QString food = await(
+            editor().createFolderAt(kBoard, {.pageId = kRoot, .row = 0, .col = 0, .label = QStringLiteral("Food")}));
+        await(editor().createFolderAt(kBoard, {.pageId = food, .row = 0, .col = 0, .label = QStringLiteral("Fruit")}));
+        await(editor().createAt({.pageId = food, .row = 0, .col = 1, .label = QStringLiteral("bread")}));
+        if (secondLink)
+            await(db().boardButtons.insert(BoardButtonsCompanion{.id = QStringLiteral("link"),
+                                                                 .pageId = kRoot,
+                                                                 .row = 0,
+                                                                 .col = 1,
+                                                                 .label = QStringLiteral("Meals"),
+                                                                 .kind = QStringLiteral("folder"),
+                                                                 .targetPageId = std::optional<QString>(food)}));
+        const BoardButton folder = onlyButton(db(), QStringLiteral("Food"));
+        const auto behind = await(editor().pageLeftBehind(folder));
+        QCOMPARE(behind.has_value(), !secondLink);
+        if (behind)
+            QCOMPARE(behind->name, QStringLiteral("Food"));
+        QVERIFY(!await(editor().pageLeftBehind(onlyButton(db(), QStringLiteral("bread")))));
+
+        const QString before = storeState(db());
+        await(editor().remove(folder, withPages));
+        QStringList pages;
+        for (const Page& p : await(db().pages.get(Query().orderBy(QStringLiteral("name")))))
+            pages << p.name;
+        QCOMPARE(pages, pagesLeft);
+        // No button is left on a page that went, and none leads to one.
+        for (const BoardButton& b : await(db().boardButtons.get())) {
+            QVERIFY2(pages.contains(await(db().pages.getSingle(Query().where(QStringLiteral("id"), b.pageId))).name),
+                     qPrintable(b.label));
+            if (b.targetPageId)
+                QCOMPARE(await(db().pages.get(Query().where(QStringLiteral("id"), *b.targetPageId))).size(), size_t(1));
+        }
+        QVERIFY2(!failureOf(editor().remove(folder, withPages)).isEmpty(), "a deleted button cannot go twice");
+        QVERIFY(await(editor().undo()));
+        QCOMPARE(storeState(db()), before);
+    }
+
+    void deletingTheLastHomeButtonKeepsTheHomePage() {
+        await(editor().createAt({.pageId = kRoot, .row = 0, .col = 0, .label = QStringLiteral("a")}));
+        await(editor().remove(onlyButton(db(), QStringLiteral("a")), true));
+        QVERIFY(await(db().boardButtons.get()).empty());
+        QCOMPARE(await(db().pages.get()).size(), size_t(1));
+    }
+
+    // Every kind of edit, undone one by one back to the start and redone again: each step restores the exact rows.
+    void undoAndRedoRestoreEachEdit() {
+        QStringList states{storeState(db())};
+        await(editor().createAt({.pageId = kRoot, .row = 0, .col = 0, .label = QStringLiteral("a")}));
+        states << storeState(db());
+        const QString food = await(
+            editor().createFolderAt(kBoard, {.pageId = kRoot, .row = 0, .col = 1, .label = QStringLiteral("Food")}));
+        states << storeState(db());
+        await(editor().createAt({.pageId = food, .row = 0, .col = 0, .label = QStringLiteral("bread")}));
+        states << storeState(db());
+        await(editor().update(onlyButton(db(), QStringLiteral("a")), {.colorKey = QStringLiteral("verb"),
+                                                                      .label = QStringLiteral("b"),
+                                                                      .speakText = QStringLiteral("bee"),
+                                                                      .symbolPath = QString()}));
+        states << storeState(db());
+        await(editor().setHidden(onlyButton(db(), QStringLiteral("b")), true));
+        states << storeState(db());
+        await(editor().remove(onlyButton(db(), QStringLiteral("Food")), true));
+        states << storeState(db());
+
+        for (qsizetype i = states.size() - 2; i >= 0; --i) {
+            QVERIFY(await(editor().undo()));
+            QCOMPARE(storeState(db()), states[i]);
+        }
+        QVERIFY(!await(editor().undo()));
+        for (qsizetype i = 1; i < states.size(); ++i) {
+            QVERIFY(await(editor().redo()));
+            QCOMPARE(storeState(db()), states[i]);
+        }
+        QVERIFY(!await(editor().redo()));
+        // A new edit after an undo ends what could be redone.
+        QVERIFY(await(editor().undo()));
+        await(editor().createAt({.pageId = kRoot, .row = 3, .col = 3, .label = QStringLiteral("c")}));
+        QVERIFY(!editor().history().canRedo());
+    }
+
+    void failedUndoChangesNothing() {
+        await(editor().createAt({.pageId = kRoot, .row = 0, .col = 0, .label = QStringLiteral("a")}));
+        await(editor().createAt({.pageId = kRoot, .row = 0, .col = 1, .label = QStringLiteral("b")}));
+        await(editor().remove(onlyButton(db(), QStringLiteral("a")), false));
+        const QString before = storeState(db());
+        await(db().customStatement(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON board_buttons BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+        QVERIFY(!failureOf(editor().undo()).isEmpty());
+        QCOMPARE(storeState(db()), before);
+        QVERIFY(editor().history().canUndo());
+        await(db().customStatement(QStringLiteral("DROP TRIGGER refuse;")));
+        QVERIFY(await(editor().undo()));
+        QCOMPARE(onlyButton(db(), QStringLiteral("a")).col, 0);
+    }
+
+    // Home: a (0,0), b (0,1, hidden), folder Food (1,0) to a page holding c (0,0).
+    void moveAndSwap_data() {
+        QTest::addColumn<QString>("moved");
+        QTest::addColumn<QString>("toPage"); // "home" or "food"
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("expected"); // label@page:row,col for a, b, c and Food; empty: refused
+        QTest::newRow("onto an empty cell") << "a"
+                                            << "home" << 2 << 3 << "a@home:2,3 b@home:0,1 c@food:0,0 Food@home:1,0";
+        QTest::newRow("onto a button: swap") << "a"
+                                             << "home" << 1 << 0 << "a@home:1,0 b@home:0,1 c@food:0,0 Food@home:0,0";
+        QTest::newRow("onto a hidden button: swap")
+            << "a"
+            << "home" << 0 << 1 << "a@home:0,1 b@home:0,0 c@food:0,0 Food@home:1,0";
+        QTest::newRow("to another page, swapping across")
+            << "a"
+            << "food" << 0 << 0 << "a@food:0,0 b@home:0,1 c@home:0,0 Food@home:1,0";
+        QTest::newRow("onto itself") << "a"
+                                     << "home" << 0 << 0 << "a@home:0,0 b@home:0,1 c@food:0,0 Food@home:1,0";
+        QTest::newRow("beyond the positions") << "a"
+                                              << "home" << 10000 << 0 << "";
+        QTest::newRow("a folder into its own page") << "Food"
+                                                    << "food" << 1 << 1 << "";
+    }
+    void moveAndSwap() {
+        QFETCH(QString, moved);
+        QFETCH(QString, toPage);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, expected);
+        await(editor().createAt({.pageId = kRoot, .row = 0, .col = 0, .label = QStringLiteral("a")}));
+        await(editor().createAt({.pageId = kRoot, .row = 0, .col = 1, .label = QStringLiteral("b")}));
+        await(editor().setHidden(onlyButton(db(), QStringLiteral("b")), true));
+        const QString food = await(
+            editor().createFolderAt(kBoard, {.pageId = kRoot, .row = 1, .col = 0, .label = QStringLiteral("Food")}));
+        await(editor().createAt({.pageId = food, .row = 0, .col = 0, .label = QStringLiteral("c")}));
+        const auto where = [&] {
+            QStringList out;
+            for (const QString& label :
+                 {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("Food")}) {
+                const BoardButton b = onlyButton(db(), label);
+                out << QStringLiteral("%1@%2:%3,%4")
+                           .arg(label, b.pageId == kRoot ? QStringLiteral("home") : QStringLiteral("food"))
+                           .arg(b.row)
+                           .arg(b.col);
+            }
+            return out.join(u' ');
+        };
+        const QString before = where();
+        const QString state = storeState(db());
+        const BoardButton button = onlyButton(db(), moved);
+        const QString failure = failureOf(editor().move(button, toPage == u"home" ? kRoot : food, row, col));
+        if (expected.isEmpty()) {
+            QVERIFY(!failure.isEmpty());
+            QCOMPARE(storeState(db()), state);
+            return;
+        }
+        QCOMPARE(failure, QString());
+        QCOMPARE(where(), expected);
+        // A move changes no edited-field bits, and undo puts everything back.
+        QCOMPARE(onlyButton(db(), moved).editedFields, button.editedFields);
+        if (where() != before) {
+            QVERIFY(await(editor().undo()));
+            QCOMPARE(storeState(db()), state);
+        }
+    }
+
+    void pasteCopies() {
+        await(editor().createAt({.pageId = kRoot, .row = 0, .col = 0, .label = QStringLiteral("a")}));
+        BoardButton a = onlyButton(db(), QStringLiteral("a"));
+        await(editor().update(a, {.colorKey = QStringLiteral("verb"),
+                                  .label = QStringLiteral("a"),
+                                  .speakText = QStringLiteral("ay"),
+                                  .symbolPath = QString()}));
+        a = onlyButton(db(), QStringLiteral("a"));
+        await(editor().paste({a, a}, kRoot, {{0, 1}, {0, 2}}));
+        const auto copies = await(db().boardButtons.get(
+            Query().where(QStringLiteral("label"), QStringLiteral("a")).orderBy(QStringLiteral("col"))));
+        QCOMPARE(copies.size(), size_t(3));
+        for (size_t i = 1; i < 3; ++i) {
+            QVERIFY(copies[i].id != a.id);
+            QCOMPARE(copies[i].speakText, QStringLiteral("ay"));
+            QCOMPARE(copies[i].col, qint64(i));
+            QCOMPARE(copies[i].editedFields, a.editedFields | EditedField::added);
+        }
+        // A taken cell refuses the whole paste.
+        const QString state = storeState(db());
+        QVERIFY(!failureOf(editor().paste({a, a}, kRoot, {{1, 1}, {0, 0}})).isEmpty());
+        QCOMPARE(storeState(db()), state);
+        QVERIFY(await(editor().undo()));
+        QCOMPARE(await(db().boardButtons.get()).size(), size_t(1));
+    }
+
+    void positionsStayInRange_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("largest") << 9999 << 9999 << true;
+        QTest::newRow("row beyond") << 10000 << 0 << false;
+        QTest::newRow("column beyond") << 0 << 10000 << false;
+        QTest::newRow("negative") << -1 << 0 << false;
+    }
+    void positionsStayInRange() {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(bool, accepted);
+        const NewButton button{.pageId = kRoot, .row = row, .col = col, .label = QStringLiteral("x")};
+        QCOMPARE(failureOf(editor().createAt(button)).isEmpty(), accepted);
+        QCOMPARE(failureOf(editor().createFolderAt(kBoard, button)).isEmpty(), accepted);
     }
 
     void hidingLeavesEditModeList() {

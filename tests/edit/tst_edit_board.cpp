@@ -5,14 +5,20 @@
 #include "features/edit/symbol_picker.h"
 #include "features/talker/board_state.h"
 #include "features/talker/edit_cells.h"
+#include "features/talker/sentence_bar.h"
 #include "features/talker/symbol_cache.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
+#include <QWindow>
 
 using namespace kalvo;
 using namespace kalvo::test;
@@ -97,6 +103,58 @@ private Q_SLOTS:
         QVERIFY(addTile(3, 5));
     }
 
+    void anEditKeepsTheWindowPage() {
+        // On the sub-page: an edit there does not change the home page's size, which sets the window.
+        start();
+        currentPageIdProvider(*_f->scope).set(_f->sub);
+        QTRY_VERIFY(_f->tile(QStringLiteral("apple")) != nullptr);
+        GridPager* pager = _f->screen->grid()->pager();
+        QTest::mouseClick(pager->previousButton(), Qt::LeftButton);
+        QCOMPARE(pager->label(), QStringLiteral("4 / 4"));
+        QTest::mouseClick(addTile(3, 5), Qt::LeftButton);
+        AddButtonDialog* add = nullptr;
+        QTRY_VERIFY((add = _f->dialog<AddButtonDialog>()) != nullptr);
+        QTest::keyClicks(add->field(), QStringLiteral("Zebra"));
+        QTest::mouseClick(add->createButton(), Qt::LeftButton);
+        QTRY_VERIFY(_f->tile(QStringLiteral("Zebra")) != nullptr);
+        QVERIFY(pager->isVisible());
+        QCOMPARE(pager->label(), QStringLiteral("4 / 4"));
+        // Another page starts at its first window page.
+        currentPageIdProvider(*_f->scope).set(std::nullopt);
+        QTRY_VERIFY(_f->tile(QStringLiteral("me")) != nullptr);
+        QCOMPARE(pager->label(), QStringLiteral("1 / 4"));
+    }
+
+    // The second click of a double click lands on the dialog's backdrop, which must not close the dialog.
+    void doubleClickKeepsTheDialogOpen_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("tile") << "tile";
+        QTest::newRow("add tile") << "add";
+        QTest::newRow("lock button") << "lock";
+    }
+    void doubleClickKeepsTheDialogOpen() {
+        QFETCH(QString, target);
+        start();
+        QWidget* widget = nullptr;
+        if (target == QLatin1String("tile")) {
+            widget = _f->tile(QStringLiteral("me"));
+        } else if (target == QLatin1String("add")) {
+            widget = addTile(1, 1);
+        } else {
+            editModeProvider(*_f->scope).set(false);
+            widget = _f->lockButton();
+        }
+        QVERIFY(widget);
+        // Through the window, as the windowing system delivers it: the second press reaches whatever is on top.
+        QWidget* window = _f->app.get();
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
+        QTRY_VERIFY(openDialog(_f->screen) != nullptr);
+        QTest::qWait(50);
+        QVERIFY(openDialog(_f->screen) != nullptr);
+        clickOutside(_f->screen); // a single click beside it still closes it
+        QTRY_VERIFY(!openDialog(_f->screen));
+    }
+
     void addWordAndFolder_data() {
         QTest::addColumn<bool>("folder");
         QTest::addColumn<QString>("typed");
@@ -117,6 +175,8 @@ private Q_SLOTS:
         AddButtonDialog* add = nullptr;
         QTRY_VERIFY((add = _f->dialog<AddButtonDialog>()) != nullptr);
         QVERIFY(add->field()->hasFocus());
+        QCOMPARE(add->fieldLabel()->buddy(), add->field());
+        QCOMPARE(add->fieldLabel()->text(), l10n(*_f->scope).buttonLabel());
         QVERIFY(add->wordChip()->isChecked() && !add->folderChip()->isChecked());
         if (folder) {
             QTest::mouseClick(add->folderChip(), Qt::LeftButton);
@@ -124,6 +184,7 @@ private Q_SLOTS:
             QVERIFY(add->folderChip()->isChecked() && !add->wordChip()->isChecked());
         }
         QTest::keyClicks(add->field(), typed);
+        QVERIFY(add->fieldLabel()->isVisible()); // the label stays while typing
         QTest::keyClick(add->field(), Qt::Key_Return);
         QTest::qWait(20);
         QCOMPARE(_f->dialog<AddButtonDialog>(), add); // Enter closes nothing
@@ -169,6 +230,253 @@ private Q_SLOTS:
         QTRY_COMPARE(currentPageIdProvider(*_f->scope).get(), std::optional<QString>(_f->sub));
         QVERIFY(!openDialog(_f->screen));
         QTRY_VERIFY(_f->tile(QStringLiteral("apple")) != nullptr);
+    }
+
+    void deleteFromTheEditor_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<int>("pageBox"); // -1: no question about the page; else whether it is left ticked
+        QTest::addColumn<int>("pagesLeft");
+        QTest::newRow("word") << "me" << true << -1 << 2;
+        QTest::newRow("cancelled") << "me" << false << -1 << 2;
+        QTest::newRow("folder with its page") << "Food" << true << 1 << 1;
+        QTest::newRow("folder, its page kept") << "Food" << true << 0 << 2;
+    }
+    void deleteFromTheEditor() {
+        QFETCH(QString, label);
+        QFETCH(bool, confirmed);
+        QFETCH(int, pageBox);
+        QFETCH(int, pagesLeft);
+        start();
+        QVERIFY(QTest::qWaitForWindowActive(_f->app.get()));
+        const BoardButton before = _f->button(label);
+        ButtonEditorDialog* editor = openEditor(label);
+        QTest::mouseClick(editor->deleteButton(), Qt::LeftButton);
+        QDialog* confirm = nullptr;
+        QTRY_VERIFY((confirm = openDialog(_f->screen)) != nullptr && confirm != editor);
+        bool named = false;
+        for (QLabel* text : confirm->findChildren<QLabel*>())
+            named = named || text->text().contains(QStringLiteral("“%1”").arg(label));
+        QVERIFY2(named, "the confirmation names the button");
+        auto* box = confirm->findChild<QCheckBox*>(QStringLiteral("deletePages"));
+        QCOMPARE(box != nullptr, pageBox >= 0);
+        if (box) {
+            QVERIFY(box->isChecked());
+            QVERIFY(box->text().contains(QStringLiteral("Test food")));
+            if (pageBox == 0)
+                QTest::mouseClick(box, Qt::LeftButton);
+        }
+        if (!confirmed) {
+            clickOutside(_f->screen);
+            QTRY_COMPARE(openDialog(_f->screen), editor);
+            QCOMPARE(_f->button(label), before);
+            return;
+        }
+        QTest::mouseClick(confirm->findChild<QPushButton*>(QStringLiteral("confirmDelete")), Qt::LeftButton);
+        QTRY_VERIFY(!openDialog(_f->screen));
+        QTRY_VERIFY(_f->tile(label) == nullptr);
+        QCOMPARE(await(_f->db().pages.get()).size(), size_t(pagesLeft));
+
+        // Ctrl+Z brings back exactly what went.
+        QTest::keyClick(_f->app.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(_f->tile(label) != nullptr);
+        QCOMPARE(_f->button(label), before);
+        QCOMPARE(await(_f->db().pages.get()).size(), size_t(2));
+        QCOMPARE(await(_f->db().boardButtons.get()).size(), size_t(5));
+    }
+
+    void undoAndRedoInTheToolbar() {
+        start();
+        QVERIFY(QTest::qWaitForWindowActive(_f->app.get()));
+        QToolButton* undo = _f->screen->actionButton(TalkerScreen::Action::Undo);
+        QToolButton* redo = _f->screen->actionButton(TalkerScreen::Action::Redo);
+        QVERIFY(undo->isVisible() && redo->isVisible());
+        QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+        QVERIFY(!undo->accessibleName().isEmpty() && !redo->accessibleName().isEmpty());
+        QTest::mouseClick(cells().hideToggleOf(_f->tile(QStringLiteral("me"))), Qt::LeftButton);
+        QTRY_VERIFY(_f->button(QStringLiteral("me")).hidden);
+        QTRY_VERIFY(undo->isEnabled());
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QTRY_VERIFY(!_f->button(QStringLiteral("me")).hidden);
+        QTRY_VERIFY(redo->isEnabled());
+        QTest::mouseClick(redo, Qt::LeftButton);
+        QTRY_VERIFY(_f->button(QStringLiteral("me")).hidden);
+        // The keys: Ctrl+Z, then both redo keys in turn.
+        QTest::keyClick(_f->app.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(!_f->button(QStringLiteral("me")).hidden);
+        QTest::keyClick(_f->app.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(_f->button(QStringLiteral("me")).hidden);
+        QTest::keyClick(_f->app.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(!_f->button(QStringLiteral("me")).hidden);
+        QTest::keyClick(_f->app.get(), Qt::Key_Y, Qt::ControlModifier);
+        QTRY_VERIFY(_f->button(QStringLiteral("me")).hidden);
+
+        // Outside edit mode neither the buttons nor the keys are there.
+        QTest::mouseClick(_f->lockButton(), Qt::LeftButton);
+        QTRY_VERIFY(!_f->editMode());
+        QVERIFY(!undo->isVisible() && !redo->isVisible());
+        QTest::keyClick(_f->app.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::qWait(100);
+        QVERIFY(_f->button(QStringLiteral("me")).hidden);
+    }
+
+    // A drag through the window with the left button held: press on the tile, moves, release at the target.
+    void drag(QWidget* from, QWidget* to) {
+        QWidget* window = _f->app.get();
+        QWindow* handle = window->windowHandle();
+        const QPoint start = from->mapTo(window, from->rect().center());
+        const QPoint end = to->mapTo(window, to->rect().center());
+        QTest::mousePress(handle, Qt::LeftButton, {}, start);
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(handle, start + (end - start) * i / 8);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
+    }
+    static QPoint cellOf(const BoardButton& b) { return QPoint(int(b.col), int(b.row)); }
+
+    void dragAndDrop_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QPoint>("meAt"); // (column, row)
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QPoint>("otherAt");
+        QTest::newRow("onto an empty cell: move") << "add" << QPoint(1, 1) << "I" << QPoint(0, 0);
+        QTest::newRow("onto a tile: swap") << "I" << QPoint(0, 0) << "I" << QPoint(1, 0);
+        QTest::newRow("onto a hidden tile: swap") << "secret" << QPoint(0, 1) << "secret" << QPoint(1, 0);
+        QTest::newRow("onto the pager: nothing") << "pager" << QPoint(1, 0) << "I" << QPoint(0, 0);
+        QTest::newRow("outside the grid: nothing") << "sentence" << QPoint(1, 0) << "I" << QPoint(0, 0);
+    }
+    void dragAndDrop() {
+        QFETCH(QString, target);
+        QFETCH(QPoint, meAt);
+        QFETCH(QString, other);
+        QFETCH(QPoint, otherAt);
+        start();
+        QVERIFY(QTest::qWaitForWindowActive(_f->app.get()));
+        const BoardButton me = _f->button(QStringLiteral("me"));
+        const BoardButton otherBefore = _f->button(other);
+        QWidget* to = target == u"add"        ? static_cast<QWidget*>(addTile(1, 1))
+                      : target == u"pager"    ? static_cast<QWidget*>(_f->screen->grid()->pager())
+                      : target == u"sentence" ? static_cast<QWidget*>(_f->screen->sentenceBar())
+                                              : static_cast<QWidget*>(_f->tile(target));
+        QVERIFY(to);
+        drag(_f->tile(QStringLiteral("me")), to);
+        QTRY_COMPARE(cellOf(_f->button(QStringLiteral("me"))), meAt);
+        QTRY_COMPARE(cellOf(_f->button(other)), otherAt);
+        QVERIFY(!openDialog(_f->screen)); // a drag is no tap
+        QCOMPARE(_f->button(QStringLiteral("me")).editedFields, me.editedFields);
+        // Ctrl+Z puts both back exactly.
+        QTest::keyClick(_f->app.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(_f->button(QStringLiteral("me")), me);
+        QCOMPARE(_f->button(other), otherBefore);
+    }
+
+    void dragAcrossWindowPages() {
+        // On the sub-page, whose buttons do not set the window's size.
+        start();
+        QVERIFY(QTest::qWaitForWindowActive(_f->app.get()));
+        currentPageIdProvider(*_f->scope).set(_f->sub);
+        QTRY_VERIFY(_f->tile(QStringLiteral("apple")) != nullptr);
+        GridPager* pager = _f->screen->grid()->pager();
+        QWidget* root = _f->app.get();
+        QWindow* window = root->windowHandle();
+        QWidget* from = _f->tile(QStringLiteral("apple"));
+        const QPoint start = from->mapTo(root, from->rect().center());
+        const QPoint next = pager->nextButton()->mapTo(root, pager->nextButton()->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(window, start + (next - start) * i / 8);
+        // Resting on the pager's next button turns the window page.
+        QTRY_COMPARE_WITH_TIMEOUT(pager->label(), QStringLiteral("2 / 4"), 3 * BoardGrid::kDwellMs);
+        QTest::mouseMove(window, next + QPoint(0, -5)); // leave it: no further turn
+        QTest::mouseMove(window, next + QPoint(-200, -5));
+        AddTile* add = addTile(0, 3);
+        QVERIFY(add);
+        const QPoint end = add->mapTo(root, add->rect().center());
+        QTest::mouseMove(window, end);
+        QTest::qWait(BoardGrid::kDwellMs + 100);
+        QCOMPARE(pager->label(), QStringLiteral("2 / 4"));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+        QTRY_COMPARE(cellOf(_f->button(QStringLiteral("apple"))), QPoint(3, 0));
+        QCOMPARE(pager->label(), QStringLiteral("2 / 4")); // the board stays on the window page of the drop
+    }
+
+    void cutCopyPasteKeys() {
+        start();
+        QVERIFY(QTest::qWaitForWindowActive(_f->app.get()));
+        const BoardButton me = _f->button(QStringLiteral("me"));
+        _f->tile(QStringLiteral("me"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        addTile(1, 1)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(
+            await(_f->db().boardButtons.get(Query().where(QStringLiteral("label"), QStringLiteral("me")))).size(),
+            size_t(2));
+        const BoardButton copy =
+            await(_f->db().boardButtons.getSingle(Query()
+                                                      .where(QStringLiteral("label"), QStringLiteral("me"))
+                                                      .where(QStringLiteral("col"), 1)
+                                                      .where(QStringLiteral("row"), 1)));
+        QVERIFY(copy.id != me.id);
+        QCOMPARE(copy.speakText, QStringLiteral("I am"));
+        QCOMPARE(copy.editedFields, me.editedFields | EditedField::added);
+
+        // Cut "I" and paste it onto an empty cell: it moves there.
+        QTRY_VERIFY(_f->tile(QStringLiteral("I")) != nullptr);
+        _f->tile(QStringLiteral("I"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+        addTile(0, 2)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(cellOf(_f->button(QStringLiteral("I"))), QPoint(2, 0));
+        QCOMPARE(await(_f->db().boardButtons.get(Query().where(QStringLiteral("label"), QStringLiteral("I")))).size(),
+                 size_t(1));
+        // A cut is pasted once.
+        QTRY_VERIFY(addTile(0, 0) != nullptr);
+        addTile(0, 0)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTest::qWait(100);
+        QCOMPARE(await(_f->db().boardButtons.get()).size(), size_t(6));
+    }
+
+    // Arrow keys walk the window's cells (tiles and add tiles alike); Enter and Space act on the focused one.
+    void keysWalkTheCells() {
+        start();
+        QVERIFY(QTest::qWaitForWindowActive(_f->app.get()));
+        _f->tile(QStringLiteral("I"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), _f->tile(QStringLiteral("me")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), addTile(0, 2));
+        QVERIFY(!addTile(0, 2)->accessibleName().isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), _f->tile(QStringLiteral("Food")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(_f->dialog<AddButtonDialog>() != nullptr);
+        clickOutside(_f->screen);
+        QTRY_VERIFY(!openDialog(_f->screen));
+        _f->tile(QStringLiteral("me"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(_f->dialog<ButtonEditorDialog>() != nullptr);
+    }
+
+    void moveToAnotherPage() {
+        start();
+        ButtonEditorDialog* editor = openEditor(QStringLiteral("me"));
+        QTest::mouseClick(editor->moveButton(), Qt::LeftButton);
+        QDialog* chooser = nullptr;
+        QTRY_VERIFY((chooser = openDialog(_f->screen)) != nullptr && chooser != editor);
+        auto* list = chooser->findChild<QListWidget*>(QStringLiteral("pages"));
+        QVERIFY(list);
+        QCOMPARE(list->count(), 1); // the page shown is not offered
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Test food"));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!openDialog(_f->screen));
+        QTRY_COMPARE(_f->button(QStringLiteral("me")).pageId, _f->sub);
+        QCOMPARE(cellOf(_f->button(QStringLiteral("me"))), QPoint(1, 0)); // apple holds (0, 0)
+        // A folder cannot be moved onto the page it opens, which would cut that page off.
+        editor = openEditor(QStringLiteral("Food"));
+        QTest::mouseClick(editor->moveButton(), Qt::LeftButton);
+        QTRY_VERIFY((chooser = openDialog(_f->screen)) != nullptr && chooser != editor);
+        QCOMPARE(chooser->findChild<QListWidget*>(QStringLiteral("pages"))->count(), 0);
     }
 
     void editorSavesTrimmedValues() {

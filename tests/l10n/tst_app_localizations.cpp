@@ -117,7 +117,7 @@ private:
 
 void TestAppLocalizations::initTestCase() {
     _keys = readKeys();
-    QVERIFY2(_keys.size() == 116, qPrintable(QStringLiteral("%1 keys read from %2").arg(_keys.size()).arg(kEnglishTs)));
+    QVERIFY2(_keys.size() == 123, qPrintable(QStringLiteral("%1 keys read from %2").arg(_keys.size()).arg(kEnglishTs)));
     _defaultLocale = QLocale();
 }
 
@@ -163,6 +163,8 @@ void TestAppLocalizations::everyLocaleIsComplete() {
     QCOMPARE(texts.text("restoreConfirm").count(u"{name}"), 1);
     QCOMPARE(texts.text("restoreConfirm").count(u"{time}"), 1);
     QCOMPARE(texts.text("snapshotButtons").count(u"{count}"), 1);
+    QCOMPARE(texts.text("deleteButtonConfirm").count(u"{name}"), 1);
+    QCOMPARE(texts.text("deleteFolderPages").count(u"{name}"), 1);
     QVERIFY(!texts.parentGateQuestion(3, 7).contains(u'{'));
     QVERIFY(texts.syncSignedInAs(QStringLiteral("ann")).contains(u"ann"));
     QVERIFY(!texts.syncSignedInAs(QStringLiteral("ann")).contains(u'{'));

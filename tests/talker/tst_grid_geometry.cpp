@@ -177,30 +177,38 @@ void TestGridGeometry::columnPages_data() {
     QTest::addColumn<QString>("columns");
     QTest::addColumn<int>("windowCols");
     QTest::addColumn<Pages>("pages");
+    QTest::addColumn<bool>("editMode");
 
     QTest::newRow("folders 8 and 9 join the first page")
-        << QStringLiteral("wwwwwwwwff") << 6 << Pages{{0, 1, 2, 3, 8, 9}, {4, 5, 6, 7}};
-    QTest::newRow("no folder columns") << QStringLiteral("wwwwwwwwww") << 6 << Pages{range(0, 5), range(6, 9)};
+        << QStringLiteral("wwwwwwwwff") << 6 << Pages{{0, 1, 2, 3, 8, 9}, {4, 5, 6, 7}} << false;
+    QTest::newRow("no folder columns") << QStringLiteral("wwwwwwwwww") << 6 << Pages{range(0, 5), range(6, 9)} << false;
     QTest::newRow("mixed last column is no folder column")
-        << QStringLiteral("wwwwwwwwwm") << 6 << Pages{range(0, 5), range(6, 9)};
-    QTest::newRow("window holds every column") << QStringLiteral("wwwwwwwwff") << 10 << Pages{range(0, 9)};
-    QTest::newRow("no window yet") << QStringLiteral("wwwwwwwwff") << 0 << Pages{{}};
-    QTest::newRow("folders fill the window") << QStringLiteral("wwwwff") << 2 << Pages{{4, 5}, {0, 1}, {2, 3}};
+        << QStringLiteral("wwwwwwwwwm") << 6 << Pages{range(0, 5), range(6, 9)} << false;
+    QTest::newRow("window holds every column") << QStringLiteral("wwwwwwwwff") << 10 << Pages{range(0, 9)} << false;
+    QTest::newRow("no window yet") << QStringLiteral("wwwwwwwwff") << 0 << Pages{{}} << false;
+    QTest::newRow("folders fill the window") << QStringLiteral("wwwwff") << 2 << Pages{{4, 5}, {0, 1}, {2, 3}} << false;
     QTest::newRow("a column page without buttons is left out")
-        << QStringLiteral("www...www") << 3 << Pages{{0, 1, 2}, {6, 7, 8}};
-    QTest::newRow("also behind folder columns") << QStringLiteral("ww....ff") << 3 << Pages{{0, 6, 7}, {1, 2, 3}};
+        << QStringLiteral("www...www") << 3 << Pages{{0, 1, 2}, {6, 7, 8}} << false;
+    QTest::newRow("also behind folder columns")
+        << QStringLiteral("ww....ff") << 3 << Pages{{0, 6, 7}, {1, 2, 3}} << false;
     // The surplus folder columns 8 and 9 appear on no page.
     QTest::newRow("more folders than the window holds")
-        << QStringLiteral("wwwwwfffff") << 3 << Pages{{5, 6, 7}, {0, 1, 2}, {3, 4}};
+        << QStringLiteral("wwwwwfffff") << 3 << Pages{{5, 6, 7}, {0, 1, 2}, {3, 4}} << false;
+    // Edit mode: an empty block between buttons, also beyond the sixth column, can be filled.
+    QTest::newRow("edit mode offers every block up to the last button")
+        << QStringLiteral("www......www") << 3 << Pages{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {9, 10, 11}} << true;
+    QTest::newRow("edit mode offers six columns of a narrow page")
+        << QStringLiteral("ww") << 4 << Pages{{0, 1, 2, 3}, {4, 5}} << true;
 }
 
 void TestGridGeometry::columnPages() {
     QFETCH(QString, columns);
     QFETCH(int, windowCols);
     QFETCH(Pages, pages);
+    QFETCH(bool, editMode);
 
     GridGeometry geometry;
-    geometry.setInputs(page(4, columns), false, 4, 6);
+    geometry.setInputs(page(4, columns), editMode, 4, 6);
     geometry._syncWindow(4, windowCols);
     QCOMPARE(geometry._spaltenSeiten(), pages);
     QCOMPARE(geometry._pageCount(), static_cast<int>(pages.size()));

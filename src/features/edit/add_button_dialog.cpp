@@ -40,7 +40,11 @@ AddButtonDialog::AddButtonDialog(AppScope& scope, QWidget* parent)
     connect(_folder, &QPushButton::clicked, this, [this] { setType(Type::Folder); });
     column->addSpacing(12);
 
-    _field->setPlaceholderText(texts.buttonLabel());
+    // A label that stays while typing; a placeholder alone vanishes with the first letter.
+    _fieldLabel = dialogText(texts.buttonLabel(), 12, QFont::Medium, this);
+    _fieldLabel->setBuddy(_field);
+    column->addWidget(_fieldLabel);
+    column->addSpacing(4);
     _field->setAccessibleName(texts.buttonLabel());
     column->addWidget(_field);
 

@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -25,6 +26,7 @@ public:
     QString label() const;
 
     QLineEdit* field() const { return _field; }
+    QLabel* fieldLabel() const { return _fieldLabel; }
     QPushButton* wordChip() const { return _word; }
     QPushButton* folderChip() const { return _folder; }
     QPushButton* createButton() const { return _create; }
@@ -42,6 +44,7 @@ private:
     QPushButton* _word;
     QPushButton* _folder;
     QLineEdit* _field;
+    QLabel* _fieldLabel = nullptr;
     QPushButton* _cancel;
     QPushButton* _create;
 };

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "data/db/records.h"
+#include "features/edit/edit_history.h"
 
 #include <QCoroTask>
 #include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace kalvo {
 
@@ -26,14 +31,15 @@ struct ButtonEdit {
 };
 
 // Every write to the buttons of a board. Each operation completes once its write has been committed; the watched
-// queries then refresh whatever shows the buttons. The database is not owned.
+// queries then refresh whatever shows the buttons. Each one is recorded as one step of the history, which undoes and
+// redoes it in one transaction. The database is not owned.
 class ButtonEditor {
 public:
     explicit ButtonEditor(AppDatabase& db)
         : _db(db) {}
 
-    // A word button: spoken text = label, no picture, colour "noun", marked as added by hand. Fails on a negative
-    // row or column.
+    // A word button: spoken text = label, no picture, colour "noun", marked as added by hand. Fails on a row or
+    // column outside 0 .. kMaxButtonPosition.
     QCoro::Task<void> createAt(NewButton button);
     // A new empty page named after the label on the board, and a folder button leading to it, in one transaction.
     // Returns the new page's id.
@@ -42,9 +48,32 @@ public:
     // everything else (kind, target, position, hidden) stays.
     QCoro::Task<void> update(BoardButton button, ButtonEdit edit);
     QCoro::Task<void> setHidden(BoardButton button, bool hidden);
+    // Deletes the button. With withPages, also every page that no longer can be reached from the board's home page
+    // once the button is gone, with the buttons on them; the home page itself always stays. Fails when the button
+    // is gone already.
+    QCoro::Task<void> remove(BoardButton button, bool withPages);
+    // For a folder: its page when deleting the folder would leave that page unreachable, else nothing.
+    QCoro::Task<std::optional<Page>> pageLeftBehind(BoardButton button);
+
+    // Moves the button to a cell of a page. A button already there (hidden or not) takes the moved button's old
+    // cell: the two swap. Fails, writing nothing, for a cell outside 0 .. kMaxButtonPosition, a page of another
+    // board, a gone button, or a move that would leave a page that nothing leads to any more.
+    QCoro::Task<void> move(BoardButton button, QString pageId, qint64 row, qint64 col);
+    // Moves the button to the first free cell of another page, row by row; fails like move.
+    QCoro::Task<void> moveToPage(BoardButton button, QString pageId);
+    // Copies of the buttons into the cells of a page (one cell each, in order), with new ids and marked as added by
+    // hand; a copied folder leads to the same page. Fails, writing nothing, when a cell is taken or out of range.
+    QCoro::Task<void> paste(std::vector<BoardButton> buttons, QString pageId,
+                            std::vector<std::pair<qint64, qint64>> cells);
+
+    EditHistory& history() { return _history; }
+    // Undo or redo the latest step; false when there was none. A failed write leaves store and history unchanged.
+    QCoro::Task<bool> undo() { return _history.undo(_db); }
+    QCoro::Task<bool> redo() { return _history.redo(_db); }
 
 private:
     AppDatabase& _db;
+    EditHistory _history;
 };
 
 } // namespace kalvo

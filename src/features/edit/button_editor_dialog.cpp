@@ -2,6 +2,7 @@
 
 #include "app/app_providers.h"
 #include "app/app_scope.h"
+#include "data/db/app_database.h"
 #include "features/edit/button_editor.h"
 #include "features/edit/edit_providers.h"
 #include "features/edit/photo_import.h"
@@ -9,10 +10,15 @@
 #include "features/shared/dialog_parts.h"
 #include "features/shared/flow_layout.h"
 #include "features/shared/icons.h"
+#include "features/shared/modal.h"
+#include "features/talker/board_state.h"
 #include "features/talker/symbol_cache.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -171,6 +177,19 @@ ButtonEditorDialog::ButtonEditorDialog(AppScope& scope, BoardButton button, QWid
     _save = actions[1];
     connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(_save, &QPushButton::clicked, this, [this] { ignoreFailure(_saveChanges()); });
+    // Delete sits apart from the other actions, at the start of their row.
+    _delete = new QPushButton(themedIcon(QStringLiteral("delete"), theme.scheme.error), texts.delete_(), this);
+    _delete->setFlat(true);
+    _delete->setAutoDefault(false);
+    if (auto* row = qobject_cast<QHBoxLayout*>(outer->itemAt(outer->count() - 1)->layout()))
+        row->insertWidget(0, _delete);
+    connect(_delete, &QPushButton::clicked, this, [this] { ignoreFailure(_deleteButton()); });
+    _move = new QPushButton(texts.moveToPage(), this);
+    _move->setFlat(true);
+    _move->setAutoDefault(false);
+    if (auto* row = qobject_cast<QHBoxLayout*>(outer->itemAt(outer->count() - 1)->layout()))
+        row->insertWidget(1, _move);
+    connect(_move, &QPushButton::clicked, this, [this] { ignoreFailure(_moveToPage()); });
 
     _setSymbolPath(_symbolPath);
     _setColorKey(_colorKey);
@@ -250,6 +269,126 @@ QCoro::Task<void> ButtonEditorDialog::_saveChanges() {
         // The dialog stays open with what was entered.
         if (self)
             self->_saving = false;
+        co_return;
+    }
+    if (self)
+        self->accept();
+}
+
+namespace {
+
+// The plain function builds the connection: GCC 12 mishandles capturing lambdas made inside coroutines.
+QDialog* deleteConfirmation(AppScope& scope, const QString& label, const std::optional<Page>& page,
+                            std::shared_ptr<bool> withPages) {
+    const AppLocalizations texts = l10n(scope);
+    auto* dialog = new QDialog;
+    QVBoxLayout* column = dialogColumn(dialog, texts.delete_());
+    column->addWidget(dialogText(texts.deleteButtonConfirm(label), 14, QFont::Normal, dialog));
+    if (page) {
+        // Checked: a page that nothing leads to any more is not left behind unless the carer says so.
+        auto* pages = new QCheckBox(texts.deleteFolderPages(page->name), dialog);
+        pages->setObjectName(QStringLiteral("deletePages"));
+        pages->setChecked(true);
+        column->addSpacing(12);
+        column->addWidget(pages);
+        QObject::connect(dialog, &QDialog::finished, dialog, [pages, withPages] { *withPages = pages->isChecked(); });
+    }
+    const auto actions = addDialogActions(column, {texts.cancel(), texts.delete_()});
+    actions[1]->setObjectName(QStringLiteral("confirmDelete"));
+    QObject::connect(actions[0], &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(actions[1], &QPushButton::clicked, dialog, &QDialog::accept);
+    dialog->setMinimumWidth(360);
+    return dialog;
+}
+
+// The other pages of the board; a folder's own page is left out (nothing would lead there any more).
+QDialog* pageChooser(AppScope& scope, const std::vector<Page>& pages, const BoardButton& button,
+                     std::shared_ptr<QString> chosen) {
+    const AppLocalizations texts = l10n(scope);
+    auto* dialog = new QDialog;
+    QVBoxLayout* column = dialogColumn(dialog, texts.moveToPage());
+    auto* list = new QListWidget(dialog);
+    list->setObjectName(QStringLiteral("pages"));
+    list->setAccessibleName(texts.moveToPage());
+    for (const Page& page : pages) {
+        if (page.id == button.pageId || (button.targetPageId && page.id == *button.targetPageId))
+            continue;
+        auto* item = new QListWidgetItem(page.name, list);
+        item->setData(Qt::UserRole, page.id);
+    }
+    list->setCurrentRow(0);
+    column->addWidget(list);
+    const auto actions = addDialogActions(column, {texts.cancel(), texts.ok()});
+    QObject::connect(actions[0], &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(actions[1], &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(list, &QListWidget::itemActivated, dialog, &QDialog::accept);
+    QObject::connect(dialog, &QDialog::finished, dialog, [list, chosen] {
+        if (QListWidgetItem* item = list->currentItem())
+            *chosen = item->data(Qt::UserRole).toString();
+    });
+    dialog->setMinimumWidth(320);
+    return dialog;
+}
+
+} // namespace
+
+QCoro::Task<void> ButtonEditorDialog::_moveToPage() {
+    const Board* board = activeBoardProvider(_scope).valueOrNull();
+    if (_saving || !board)
+        co_return;
+    _saving = true;
+    QPointer<ButtonEditorDialog> self(this);
+    AppScope& scope = _scope;
+    const BoardButton button = _button;
+    const Query query = Query().where(QStringLiteral("board_id"), board->id).orderBy(QStringLiteral("name"));
+    try {
+        const std::vector<Page> pages = co_await databaseProvider(scope).pages.get(query);
+        if (!self)
+            co_return;
+        auto chosen = std::make_shared<QString>();
+        QDialog* chooser = pageChooser(scope, pages, button, chosen);
+        const bool accepted = co_await showDialog(self, chooser);
+        if (accepted && self && !chosen->isEmpty()) {
+            co_await buttonEditorProvider(scope).moveToPage(button, *chosen);
+            if (self)
+                self->accept();
+            co_return;
+        }
+    } catch (...) {
+        if (self)
+            showSnackbar(self, l10n(scope).editFailed());
+    }
+    if (self)
+        self->_saving = false;
+}
+
+QCoro::Task<void> ButtonEditorDialog::_deleteButton() {
+    if (_saving)
+        co_return;
+    _saving = true;
+    QPointer<ButtonEditorDialog> self(this);
+    AppScope& scope = _scope;
+    const BoardButton button = _button;
+    ButtonEditor& editor = buttonEditorProvider(scope);
+    try {
+        const std::optional<Page> page = co_await editor.pageLeftBehind(button);
+        if (!self)
+            co_return;
+        auto withPages = std::make_shared<bool>(false);
+        QDialog* confirm = deleteConfirmation(scope, button.label, page, withPages);
+        const bool confirmed = co_await showDialog(self, confirm);
+        if (confirmed && self)
+            co_await editor.remove(button, *withPages);
+        if (!confirmed || !self) {
+            if (self)
+                self->_saving = false;
+            co_return;
+        }
+    } catch (...) {
+        if (self) {
+            self->_saving = false;
+            showSnackbar(self, l10n(scope).editFailed());
+        }
         co_return;
     }
     if (self)

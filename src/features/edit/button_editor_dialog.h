@@ -65,6 +65,8 @@ public:
     QPushButton* colorChip(FitzgeraldCategory category) const { return _chips[size_t(category)]; }
     QPushButton* saveButton() const { return _save; }
     QPushButton* cancelButton() const { return _cancel; }
+    QPushButton* deleteButton() const { return _delete; }
+    QPushButton* moveButton() const { return _move; }
     SymbolPreview* preview() const { return _preview; }
 
     // The display name of a colour category.
@@ -73,6 +75,11 @@ public:
     QCoro::Task<void> _pickPhoto();
     QCoro::Task<void> _chooseSymbol();
     QCoro::Task<void> _saveChanges();
+    // Asks to confirm (and, for a folder whose page would be left unreachable, whether that page goes too), then
+    // deletes the button and closes.
+    QCoro::Task<void> _deleteButton();
+    // Lets the carer pick another page of the board and moves the button to its first free cell.
+    QCoro::Task<void> _moveToPage();
 
 private:
     void _setSymbolPath(const QString& path);
@@ -94,6 +101,8 @@ private:
     std::array<QPushButton*, kFitzgeraldCategories.size()> _chips{};
     QPushButton* _cancel;
     QPushButton* _save;
+    QPushButton* _delete;
+    QPushButton* _move;
     bool _saving = false;
 };
 

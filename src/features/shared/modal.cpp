@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace kalvo {
 
@@ -108,14 +109,23 @@ protected:
         painter.drawRoundedRect(surface, kCornerRadius, kCornerRadius);
     }
 
+    // Presses the panel's widgets leave unhandled arrive here too; only a click beside the panel dismisses it, on
+    // its release. The second click of a double click that opened the panel lands here as a press followed by a
+    // double-click event: that one must not close what its first click opened.
     void mousePressEvent(QMouseEvent* event) override {
-        // Presses the panel's widgets leave unhandled arrive here too; only those beside the panel dismiss it.
-        if (_panel && event->button() == Qt::LeftButton && !_panel->geometry().contains(event->position().toPoint()))
+        _dismissOnRelease =
+            _panel && event->button() == Qt::LeftButton && !_panel->geometry().contains(event->position().toPoint());
+        event->accept();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        _dismissOnRelease = false;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (std::exchange(_dismissOnRelease, false) && _panel && event->button() == Qt::LeftButton)
             _panel->reject();
         event->accept();
     }
-
-    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
     void wheelEvent(QWheelEvent* event) override { event->accept(); }
 
     // Tab cycles inside the panel instead of reaching the widgets under the scrim.
@@ -138,6 +148,7 @@ protected:
 
 private:
     QPointer<QDialog> _panel;
+    bool _dismissOnRelease = false;
     Placement _placement;
     double _heightFraction;
     QPointer<QWidget> _previousFocus;

@@ -6,6 +6,8 @@
 #include "features/talker/talker_accessibility.h"
 #include "platform/clock.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -97,8 +99,9 @@ void BoardButtonTile::paintEvent(QPaintEvent*) {
     QPainterPath shape;
     shape.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
     p.fillPath(shape, fill);
-    if (_highlighted) {
-        p.setPen(QPen(_highlightColor, 4));
+    if (_highlighted || hasFocus()) {
+        // The keyboard focus in edit mode looks like the scanning highlight.
+        p.setPen(QPen(_highlighted ? _highlightColor : palette().color(QPalette::Highlight), 4));
         p.drawRoundedRect(r.adjusted(2, 2, -2, -2), kRadius - 1, kRadius - 1);
     } else if (_button.kind == QLatin1String("folder")) {
         p.setPen(QPen(ink(0.35), 2));
@@ -165,6 +168,7 @@ void BoardButtonTile::_paintSymbol(QPainter& p, const QRectF& space) {
 void BoardButtonTile::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
+    _pressPos = _draggable ? std::optional<QPoint>(event->position().toPoint()) : std::nullopt;
     if (_acceptDelayMs > 0) {
         _pressedAt = _clock.monotonicMs();
     } else {
@@ -173,9 +177,44 @@ void BoardButtonTile::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void BoardButtonTile::mouseMoveEvent(QMouseEvent* event) {
+    if (!_pressPos) // without mouse tracking, moves arrive only while a button is held
+        return;
+    if (!_dragging && (event->position().toPoint() - *_pressPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    if (!_dragging) {
+        _dragging = true;
+        _pressed = false;
+        _pressedAt.reset();
+        update();
+    }
+    Q_EMIT dragMoved(event->globalPosition().toPoint());
+}
+
+void BoardButtonTile::keyPressEvent(QKeyEvent* event) {
+    // A focused tile (edit mode) acts on Enter and Space like a tap.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        if (!event->isAutoRepeat())
+            Q_EMIT activated(_button);
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
 void BoardButtonTile::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
+    _pressPos.reset();
+    if (std::exchange(_dragging, false)) {
+        Q_EMIT dropped(_button, event->globalPosition().toPoint());
+        return;
+    }
     if (_acceptDelayMs > 0) {
         // The release counts wherever it happens.
         const auto pressedAt = std::exchange(_pressedAt, std::nullopt);
@@ -187,6 +226,16 @@ void BoardButtonTile::mouseReleaseEvent(QMouseEvent* event) {
     update();
     if (wasPressed && rect().contains(event->position().toPoint()))
         Q_EMIT activated(_button);
+}
+
+void BoardButtonTile::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void BoardButtonTile::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void BoardButtonTile::changeEvent(QEvent* event) {

@@ -30,6 +30,11 @@ public:
     const BoardButton& button() const { return _button; }
     bool highlighted() const { return _highlighted; }
 
+    // In edit mode a tile can be dragged: past the drag distance the press no longer activates, and the tile
+    // reports the pointer until the release instead.
+    void setDraggable(bool draggable) { _draggable = draggable; }
+    bool dragging() const { return _dragging; }
+
     // A press from assistive technology: activates at once, like a scanning selection.
     Q_INVOKABLE void accessiblePress() { Q_EMIT activated(_button); }
 
@@ -38,11 +43,18 @@ public:
 
 Q_SIGNALS:
     void activated(const kalvo::BoardButton& button);
+    // Global pointer positions of a drag; dropped ends it.
+    void dragMoved(QPoint globalPos);
+    void dropped(const kalvo::BoardButton& button, QPoint globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -67,6 +79,9 @@ private:
         QString elided;
     } _text;
     bool _pressed = false;            // tap feedback
+    bool _draggable = false;
+    bool _dragging = false;
+    std::optional<QPoint> _pressPos; // where a press that may become a drag began
 };
 
 } // namespace kalvo

@@ -12,6 +12,7 @@
 #include "features/talker/tts_provider.h"
 #include "features/talker/tts_service.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +23,9 @@ namespace kalvo {
 
 namespace {
 
-const QColor& primaryOf(AppScope& scope) { return themeProvider(scope).get().scheme.primary; }
+const QColor& primaryOf(AppScope& scope) {
+    return themeProvider(scope).get().scheme.primary;
+}
 
 } // namespace
 
@@ -55,8 +58,12 @@ GridPager::GridPager(QWidget* parent)
     connect(_next, &QToolButton::clicked, this, &GridPager::nextClicked);
 }
 
-void GridPager::setLabel(const QString& text) { _label->setText(text); }
-QString GridPager::label() const { return _label->text(); }
+void GridPager::setLabel(const QString& text) {
+    _label->setText(text);
+}
+QString GridPager::label() const {
+    return _label->text();
+}
 
 void GridPager::setScanHighlighted(bool highlighted) {
     if (_scanHighlighted != highlighted) {
@@ -111,14 +118,17 @@ BoardGrid::BoardGrid(AppScope& scope, SymbolCache& symbols, QWidget* parent)
     connect(_pager, &GridPager::previousClicked, this, [this] { _goToPage(_layout.shownPage - 1); });
     connect(_pager, &GridPager::nextClicked, this, [this] { _goToPage(_layout.shownPage + 1); });
     connect(&_timer, &QTimer::timeout, this, &BoardGrid::_advance);
+    _dwellTimer.setInterval(kDwellMs);
+    connect(&_dwellTimer, &QTimer::timeout, this, &BoardGrid::_dwell);
     _retranslate();
 }
 
 BoardGrid::~BoardGrid() = default;
 
 void BoardGrid::setInputs(GridInputs inputs) {
-    const bool fresh = !_hasInputs || inputs.buttons != _inputs.buttons || !(inputs.profile == _inputs.profile) ||
-                       inputs.editMode != _inputs.editMode;
+    const bool otherPage = !_hasInputs || inputs.pageId != _inputs.pageId || !(inputs.profile == _inputs.profile) ||
+                           inputs.editMode != _inputs.editMode;
+    const bool fresh = otherPage || inputs.buttons != _inputs.buttons;
     if (!fresh && inputs.maxRows == _inputs.maxRows && inputs.maxCols == _inputs.maxCols)
         return; // nothing that the grid shows has changed
     _inputs = std::move(inputs);
@@ -126,8 +136,12 @@ void BoardGrid::setInputs(GridInputs inputs) {
     static const std::vector<BoardButton> kNone;
     const auto& buttons = _inputs.buttons ? *_inputs.buttons : kNone;
     _geometry.setInputs(buttons, _inputs.editMode, _inputs.maxRows, _inputs.maxCols);
-    if (fresh)
+    // New content of the same page (an edit) keeps the window page the carer is on, or the last one when it went.
+    const int pages = _geometry._pageCount();
+    if (otherPage || pages <= 1)
         _geometry.resetPage();
+    else if (_geometry.page() >= pages)
+        _geometry._goToPage(pages - 1);
     _relayout();
     if (fresh)
         _restartScan();
@@ -162,10 +176,16 @@ void BoardGrid::_relayout() {
             if (used == _tiles.size()) {
                 auto* tile = new BoardButtonTile(_symbols, *_scope.platform().clock, this);
                 connect(tile, &BoardButtonTile::activated, this, &BoardGrid::_activate);
+                connect(tile, &BoardButtonTile::dragMoved, this, &BoardGrid::_dragTo);
+                connect(tile, &BoardButtonTile::dropped, this, &BoardGrid::_drop);
+                tile->installEventFilter(this);
                 _tiles.push_back(tile);
             }
             BoardButtonTile* tile = _tiles[used++];
             tile->setButton(*cell.button, _inputs.profile.showLabels, hold);
+            // Edit mode: tiles are dragged, and reached and pressed with the keyboard.
+            tile->setDraggable(_inputs.editMode);
+            tile->setFocusPolicy(_inputs.editMode ? Qt::TabFocus : Qt::NoFocus);
             // Assistive technology hears that a folder opens a page.
             tile->setAccessibleDescription(cell.button->kind == QLatin1String("folder") ? _folderHint : QString());
             tile->setGeometry(_cellRect(cell.rect).toAlignedRect());
@@ -176,6 +196,8 @@ void BoardGrid::_relayout() {
         _tiles[i]->hide();
     _editCells->place(_layout, _inputs.editMode, std::vector<BoardButtonTile*>(_tiles.begin(), _tiles.begin() + used),
                       [this](const QRectF& r) { return _cellRect(r).toAlignedRect(); });
+    for (AddTile* add : _editCells->addTiles())
+        add->installEventFilter(this); // once: installing again only moves the filter to the front
 
     if (_layout.draw && _layout.withPager) {
         _pager->setGeometry(_cellRect(_layout.pagerRect).toAlignedRect());
@@ -209,8 +231,8 @@ void BoardGrid::_applyHighlights() {
     const QColor& primary = primaryOf(_scope);
     const bool scanning = _scanning();
     for (auto* t : _tiles) {
-        const bool on = scanning && _buttonStageValue && t->button().row == _scanRowValue &&
-                        t->button().col == _scanColValue;
+        const bool on =
+            scanning && _buttonStageValue && t->button().row == _scanRowValue && t->button().col == _scanColValue;
         t->setHighlighted(on, primary);
     }
     _pager->setScanHighlighted(scanning && !_buttonStageValue && _scanRowValue == -1);
@@ -271,7 +293,196 @@ void BoardGrid::showEvent(QShowEvent* event) {
 bool BoardGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window() && event->type() == QEvent::ChildRemoved)
         QTimer::singleShot(0, this, &BoardGrid::_takeKeyboard);
+    if (event->type() == QEvent::KeyPress && _inputs.editMode && watched != window()) {
+        auto* cell = qobject_cast<QWidget*>(watched);
+        if (cell && cell->parentWidget() == this && _editKey(cell, static_cast<QKeyEvent*>(event)))
+            return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+// --- edit mode: keys, drag and drop, clipboard ---
+
+bool BoardGrid::_editKey(QWidget* cellWidget, QKeyEvent* event) {
+    int row = 0;
+    int col = 0;
+    auto* tile = qobject_cast<BoardButtonTile*>(cellWidget);
+    auto* add = qobject_cast<AddTile*>(cellWidget);
+    if (tile) {
+        row = int(tile->button().row);
+        col = int(tile->button().col);
+    } else if (add) {
+        row = add->row();
+        col = add->col();
+    } else {
+        return false;
+    }
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+        if (tile)
+            _clip = Clip{tile->button(), event->matches(QKeySequence::Cut)};
+        return true;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        // Onto an empty cell: there; onto a button: the first free cell of the page.
+        _paste(add ? std::optional<GridPos>(GridPos{row, col}) : std::nullopt);
+        return true;
+    }
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (add && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        add->click();
+        return true;
+    }
+    int dr = 0;
+    int dc = 0;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        dr = -1;
+        break;
+    case Qt::Key_Down:
+        dr = 1;
+        break;
+    case Qt::Key_Left:
+        dc = rtl ? 1 : -1;
+        break;
+    case Qt::Key_Right:
+        dc = rtl ? -1 : 1;
+        break;
+    default:
+        return false;
+    }
+    // Along the window's rows and columns, which need not be consecutive page positions.
+    QList<int> cols;
+    for (const GridCell& c : _layout.cells)
+        if (c.row == _layout.cells.constFirst().row)
+            cols << c.col;
+    const qsizetype i = _layout.rowsShown.indexOf(row) + dr;
+    const qsizetype j = cols.indexOf(col) + dc;
+    if (i >= 0 && i < _layout.rowsShown.size() && j >= 0 && j < cols.size())
+        _focusCell(_layout.rowsShown[i], cols[j]);
+    return true;
+}
+
+void BoardGrid::_focusCell(int row, int col) {
+    if (BoardButtonTile* tile = tileAt(row, col)) {
+        tile->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    for (AddTile* add : _editCells->addTiles())
+        if (add->row() == row && add->col() == col)
+            add->setFocus(Qt::TabFocusReason);
+}
+
+std::optional<GridPos> BoardGrid::_freeCell() const {
+    // Row by row across the edit extent; among (number of buttons + 1) cells one is free, so the walk is short.
+    const qint64 width = std::clamp<qint64>(_geometry._totalCols(), 1, kMaxButtonPosition + 1);
+    const qint64 cells = qint64(_geometry.buttons().size()) + 1;
+    for (qint64 k = 0; k <= cells; ++k) {
+        const qint64 row = k / width;
+        const qint64 col = k % width;
+        if (row > kMaxButtonPosition)
+            break;
+        if (!_geometry.buttonAt(int(row), int(col)))
+            return GridPos{int(row), int(col)};
+    }
+    return std::nullopt;
+}
+
+void BoardGrid::_paste(std::optional<GridPos> cell) {
+    if (!_clip || _inputs.pageId.isEmpty())
+        return;
+    if (!cell)
+        cell = _freeCell();
+    if (!cell) {
+        showSnackbar(this, l10n(_scope).pageFull());
+        return;
+    }
+    const Clip clip = *_clip;
+    if (clip.cut) {
+        _clip.reset(); // a cut button is moved once
+        ignoreFailure(_moveButton(this, _scope, clip.button, _inputs.pageId, cell->first, cell->second));
+    } else {
+        ignoreFailure(_pasteButton(this, _scope, clip.button, _inputs.pageId, cell->first, cell->second));
+    }
+}
+
+const GridCell* BoardGrid::_cellAt(QPoint gridPos) const {
+    for (const GridCell& cell : _layout.cells)
+        if (_cellRect(cell.rect).contains(gridPos))
+            return &cell;
+    return nullptr;
+}
+
+void BoardGrid::_dragTo(QPoint globalPos) {
+    auto* tile = qobject_cast<BoardButtonTile*>(sender());
+    if (!tile || !_inputs.editMode)
+        return;
+    if (!_dragged) {
+        _dragged = tile;
+        _draggedButton = tile->button();
+        if (!_ghost) {
+            _ghost = new QLabel(this);
+            _ghost->setAttribute(Qt::WA_TransparentForMouseEvents);
+            auto* fade = new QGraphicsOpacityEffect(_ghost);
+            fade->setOpacity(0.75);
+            _ghost->setGraphicsEffect(fade);
+        }
+        _ghost->setPixmap(tile->grab());
+        _ghost->resize(tile->size());
+        _ghost->show();
+        // Out of the pool and out of sight, but still shown: it keeps the pointer until the release.
+        _tiles.erase(std::find(_tiles.begin(), _tiles.end(), tile));
+        tile->move(-10 * tile->width(), -10 * tile->height());
+        _relayout();
+    }
+    _dragPos = mapFromGlobal(globalPos);
+    _ghost->move(_dragPos - QPoint(_ghost->width() / 2, _ghost->height() / 2));
+    _ghost->raise();
+    const auto over = [this](QWidget* w) {
+        return _pager->isVisible() && w->isVisible() && QRect(w->mapTo(this, QPoint()), w->size()).contains(_dragPos);
+    };
+    if (over(_pager->previousButton()) || over(_pager->nextButton())) {
+        if (!_dwellTimer.isActive())
+            _dwellTimer.start();
+    } else {
+        _dwellTimer.stop();
+    }
+}
+
+void BoardGrid::_dwell() {
+    const auto over = [this](QWidget* w) {
+        return _pager->isVisible() && QRect(w->mapTo(this, QPoint()), w->size()).contains(_dragPos);
+    };
+    if (_dragged && over(_pager->previousButton()))
+        _goToPage(_layout.shownPage - 1);
+    else if (_dragged && over(_pager->nextButton()))
+        _goToPage(_layout.shownPage + 1);
+    else
+        _dwellTimer.stop();
+}
+
+void BoardGrid::_endDrag() {
+    _dwellTimer.stop();
+    if (_ghost)
+        _ghost->hide();
+    if (_dragged) {
+        _tiles.push_back(std::exchange(_dragged, nullptr));
+        _relayout();
+    }
+}
+
+void BoardGrid::_drop(const BoardButton&, QPoint globalPos) {
+    const bool dragging = _dragged != nullptr;
+    const BoardButton button = _draggedButton;
+    _dragPos = mapFromGlobal(globalPos);
+    const GridCell* cell = _inputs.editMode ? _cellAt(_dragPos) : nullptr;
+    const std::optional<GridPos> target = cell ? std::optional<GridPos>(GridPos{cell->row, cell->col}) : std::nullopt;
+    _endDrag();
+    // Outside the cells (the pager, the padding) or back onto its own cell nothing moves.
+    if (!dragging || !target || (target->first == button.row && target->second == button.col))
+        return;
+    ignoreFailure(_moveButton(this, _scope, button, _inputs.pageId, target->first, target->second));
 }
 
 void BoardGrid::_takeKeyboard() {
@@ -281,12 +492,15 @@ void BoardGrid::_takeKeyboard() {
 
 void BoardGrid::hideEvent(QHideEvent* event) {
     _timer.stop();
+    _dwellTimer.stop();
     QWidget::hideEvent(event);
 }
 
 // --- activation ---
 
-void BoardGrid::_press(const BoardButton& button) { ignoreFailure(_onPressed(button)); }
+void BoardGrid::_press(const BoardButton& button) {
+    ignoreFailure(_onPressed(button));
+}
 
 namespace {
 // The insert as a task of its own, so that its failure can be contained like the speech steps'.
@@ -345,7 +559,9 @@ void BoardGrid::_goToPage(int page) {
 
 // --- switch scanning ---
 
-bool BoardGrid::_scanning() const { return _hasInputs && _inputs.profile.scanningEnabled && !_inputs.editMode; }
+bool BoardGrid::_scanning() const {
+    return _hasInputs && _inputs.profile.scanningEnabled && !_inputs.editMode;
+}
 
 void BoardGrid::_restartScan() {
     _timer.stop();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -52,6 +53,7 @@ private:
 // What the talker screen hands the grid on every rebuild.
 struct GridInputs {
     std::shared_ptr<const std::vector<BoardButton>> buttons; // a new list object means new page content
+    QString pageId; // the page shown; the window page is kept while it stays the same (an edit on it)
     Profile profile;
     bool editMode = false;
     int maxRows = 8;
@@ -94,6 +96,19 @@ public:
     int _scanCol() const { return _scanColValue; }
     const QTimer& _scanTimer() const { return _timer; }
 
+    // Edit mode: the cell under a point of the grid, if any (the pager and the padding are none).
+    const GridCell* _cellAt(QPoint gridPos) const;
+    // Edit mode: the first cell of the page without a button, row by row within the edit extent; nullopt when
+    // there is none.
+    std::optional<GridPos> _freeCell() const;
+    // Edit mode: the button copied or cut with Ctrl+C / Ctrl+X, pasted with Ctrl+V.
+    struct Clip {
+        BoardButton button;
+        bool cut = false;
+    };
+    const std::optional<Clip>& clip() const { return _clip; }
+    static constexpr int kDwellMs = 700; // resting a dragged tile on a pager button turns the window page
+
 Q_SIGNALS:
     // The grid drew itself for the current inputs (also when the page has nothing to show).
     void contentPainted();
@@ -116,6 +131,13 @@ private:
     void _activate(const BoardButton& button);
     void _retranslate();
     QRectF _cellRect(const QRectF& layoutRect) const;
+    void _dragTo(QPoint globalPos);
+    void _drop(const BoardButton& button, QPoint globalPos);
+    void _endDrag();
+    void _dwell();
+    bool _editKey(QWidget* cellWidget, QKeyEvent* event);
+    void _focusCell(int row, int col);
+    void _paste(std::optional<GridPos> cell);
 
     AppScope& _scope;
     SymbolCache& _symbols;
@@ -127,6 +149,13 @@ private:
     GridPager* _pager;
     QString _folderHint; // what assistive technology adds to a folder tile
     std::unique_ptr<GridEditCells> _editCells;
+
+    QLabel* _ghost = nullptr; // the picture of a dragged tile under the pointer
+    QTimer _dwellTimer;
+    QPoint _dragPos; // the latest drag position, in grid coordinates
+    std::optional<Clip> _clip;
+    BoardButtonTile* _dragged = nullptr; // taken out of the pool while dragged, so no relayout reuses or hides it
+    BoardButton _draggedButton;
 
     QTimer _timer;
     bool _buttonStageValue = false;

@@ -122,6 +122,7 @@ void GridEditCells::place(const GridLayout& layout, bool editMode, const std::ve
                 _addTiles.push_back(new AddTile(_scope, _grid));
             AddTile* add = _addTiles[used++];
             add->setCell(cell.row, cell.col);
+            add->setFocusPolicy(Qt::TabFocus); // reached with Tab and the arrow keys; a click does not move the focus
             add->setGeometry(cellRect(cell.rect));
             add->show();
         }
@@ -152,6 +153,8 @@ void GridEditCells::place(const GridLayout& layout, bool editMode, const std::ve
         if (!editMode)
             continue;
         overlay.hide->setButton(button);
+        overlay.hide->setFocusPolicy(Qt::TabFocus);
+        overlay.openFolder->setFocusPolicy(folder ? Qt::TabFocus : Qt::NoFocus);
         overlay.hide->move(tile->width() - overlay.hide->width(), 0);
         overlay.hide->raise();
         if (folder) {

@@ -120,9 +120,12 @@ QList<QList<int>> GridGeometry::_spaltenSeiten() const {
     }
     // The chunks of n columns from `first` on. A chunk without any button is left out (a far column of a damaged
     // page would otherwise bring millions of empty pages), except, in edit mode, where it holds one of the columns
-    // that edit mode always offers.
+    // that edit mode always offers: every column of a page within the stored positions, so that an empty block
+    // between buttons can be filled; only the first ones of a damaged page beyond them.
     std::vector<qint64> chunks;
-    const qint64 offered = _editMode ? kEditModeMinCols : 0;
+    const qint64 offered = !_editMode                         ? 0
+                           : others <= kMaxButtonPosition + 1 ? std::max<qint64>(others, kEditModeMinCols)
+                                                              : kEditModeMinCols;
     for (qint64 chunk = 0; first + chunk * n < std::min(offered, others); ++chunk)
         chunks.push_back(chunk);
     for (auto it = std::lower_bound(_occupiedColumns.begin(), _occupiedColumns.end(), first);

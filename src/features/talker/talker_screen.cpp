@@ -24,8 +24,7 @@ namespace {
 
 constexpr int kToolbarHeight = 64;
 
-const char* const kActionIcons[] = {"keyboard", "star_outline", "book_open", "lock_closed", "settings"};
-
+const char* const kActionIcons[] = {"undo", "redo", "keyboard", "star_outline", "book_open", "lock_closed", "settings"};
 
 } // namespace
 
@@ -134,7 +133,15 @@ TalkerScreen::~TalkerScreen() = default;
 void TalkerScreen::setAction(Action action, std::function<void()> handler) {
     const size_t i = size_t(action);
     _handlers[i] = std::move(handler);
-    _actions[i]->setVisible(bool(_handlers[i]));
+    _showActions();
+}
+
+void TalkerScreen::_showActions() {
+    const bool editMode = editModeProvider(_scope).get();
+    for (size_t i = 0; i < _actions.size(); ++i) {
+        const bool editOnly = Action(i) == Action::Undo || Action(i) == Action::Redo;
+        _actions[i]->setVisible(bool(_handlers[i]) && (editMode || !editOnly));
+    }
 }
 
 void TalkerScreen::setFooter(QWidget* footer) {
@@ -153,8 +160,12 @@ bool TalkerScreen::onRootPage() const {
     return !board || !page || *page == board->rootPageId;
 }
 
-QString TalkerScreen::boardError() const { return _boardArea->currentWidget() == _error ? _error->text() : QString(); }
-bool TalkerScreen::boardLoading() const { return _boardArea->currentIndex() == 0; }
+QString TalkerScreen::boardError() const {
+    return _boardArea->currentWidget() == _error ? _error->text() : QString();
+}
+bool TalkerScreen::boardLoading() const {
+    return _boardArea->currentIndex() == 0;
+}
 
 void TalkerScreen::_showError(const QString& text) {
     _error->setText(text);
@@ -175,6 +186,7 @@ void TalkerScreen::_refresh() {
     if (editMode != _shownEditMode) {
         _shownEditMode = editMode;
         _editBanner->setVisible(editMode);
+        _showActions();
         _actions[size_t(Action::EditMode)]->setIcon(
             themedIcon(editMode ? QStringLiteral("lock_open") : QStringLiteral("lock_closed"),
                        themeProvider(_scope).get().scheme.onSurfaceVariant));
@@ -211,6 +223,8 @@ void TalkerScreen::_refresh() {
     const auto& root = rootGridProvider(_scope);
     GridInputs inputs;
     inputs.buttons = shown;
+    if (const Board* board = activeBoardProvider(_scope).valueOrNull())
+        inputs.pageId = currentPageIdProvider(_scope).get().value_or(board->rootPageId);
     inputs.profile = profile.value();
     inputs.editMode = editMode;
     inputs.maxRows = root.hasValue() ? int(root.value().rows) : 8;
@@ -225,8 +239,10 @@ void TalkerScreen::_retranslate() {
     _home->setToolTip(texts.goHome());
     _home->setAccessibleName(texts.goHome());
     const bool editMode = editModeProvider(_scope).get();
-    const QString tips[] = {texts.keyboardTitle(), texts.phrasesTitle(), texts.documentation(),
-                            editMode ? texts.exitEditMode() : texts.editMode(), texts.settings()};
+    const QString tips[] = {texts.undo(),          texts.redo(),
+                            texts.keyboardTitle(), texts.phrasesTitle(),
+                            texts.documentation(), editMode ? texts.exitEditMode() : texts.editMode(),
+                            texts.settings()};
     for (size_t i = 0; i < _actions.size(); ++i) {
         _actions[i]->setToolTip(tips[i]);
         _actions[i]->setAccessibleName(tips[i]);
@@ -238,9 +254,15 @@ void TalkerScreen::_applyTheme() {
     const KalvoTheme& theme = themeProvider(_scope).get();
     const auto& s = theme.scheme;
     _home->setIcon(themedIcon(QStringLiteral("home_outline"), s.onSurfaceVariant));
-    for (size_t i = 0; i < _actions.size(); ++i)
+    // Undo points against the reading direction.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    for (size_t i = 0; i < _actions.size(); ++i) {
+        size_t icon = i;
+        if (rtl && (Action(i) == Action::Undo || Action(i) == Action::Redo))
+            icon = size_t(Action(i) == Action::Undo ? Action::Redo : Action::Undo);
         if (Action(i) != Action::EditMode)
-            _actions[i]->setIcon(themedIcon(QString::fromLatin1(kActionIcons[i]), s.onSurfaceVariant));
+            _actions[i]->setIcon(themedIcon(QString::fromLatin1(kActionIcons[icon]), s.onSurfaceVariant));
+    }
     _logo->setPixmap(iconPixmap(QStringLiteral("logo_mark"), QColor(), 32, devicePixelRatioF()));
     QPalette banner = _editBanner->palette();
     banner.setColor(QPalette::Window, s.tertiaryContainer);
@@ -260,6 +282,8 @@ void TalkerScreen::_applyTheme() {
 void TalkerScreen::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         _retranslate();
+    if (event->type() == QEvent::LayoutDirectionChange)
+        _applyTheme();
     QWidget::changeEvent(event);
 }
 

@@ -24,8 +24,10 @@ struct BoardButton;
 class TalkerScreen : public QWidget {
     Q_OBJECT
 public:
-    // The toolbar's actions, in their order; each appears once a feature provides its handler.
-    enum class Action { Keyboard, Phrases, Documentation, EditMode, Settings };
+    // The toolbar's actions, in their order; each appears once a feature provides its handler. Undo and redo show
+    // only in edit mode.
+    enum class Action { Undo, Redo, Keyboard, Phrases, Documentation, EditMode, Settings };
+    static constexpr size_t kActionCount = 7;
 
     explicit TalkerScreen(AppScope& scope, QWidget* parent = nullptr);
     ~TalkerScreen() override;
@@ -54,6 +56,7 @@ private:
     void _retranslate();
     void _applyTheme();
     void _showError(const QString& text);
+    void _showActions();
 
     AppScope& _scope;
     std::unique_ptr<SymbolCache> _symbols;
@@ -61,8 +64,8 @@ private:
     QToolButton* _home;
     QLabel* _logo;
     QLabel* _title;
-    std::array<QToolButton*, 5> _actions{};
-    std::array<std::function<void()>, 5> _handlers;
+    std::array<QToolButton*, kActionCount> _actions{};
+    std::array<std::function<void()>, kActionCount> _handlers;
     QLabel* _editBanner;
     SentenceBar* _sentenceBar;
     QStackedWidget* _boardArea;

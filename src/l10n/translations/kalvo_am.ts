@@ -477,5 +477,33 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>እስካሁን ምንም ቅጂ የለም። ከእያንዳንዱ ለውጥ ጥቂት ቆይቶ አንድ ቅጂ ይቀመጣል።</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>ቁልፉን «{name}» ይሰረዝ? በመቀልበስ ይመለሳል።</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>ገጹን «{name}» እና በላዩ ያለውን ሁሉ ደግሞ ሰርዝ</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>ለውጡ ሊቀመጥ አልቻለም። ሰሌዳው እንደነበረ ነው።</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>ቀልብስ</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>ድገም</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>በዚህ ገጽ ላይ ነጻ ሕዋስ የለም። ምንም አልተለጠፈም።</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>ወደ ገጽ አንቀሳቅስ…</translation>
+    </message>
 </context>
 </TS>

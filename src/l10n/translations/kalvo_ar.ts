@@ -477,5 +477,33 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>لا توجد نسخ محفوظة بعد. تُحفظ نسخة بعد كل تغيير بوقت قصير.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>حذف الزر «{name}»؟ يمكن استعادته بالتراجع.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>احذف أيضًا الصفحة «{name}» وكل ما عليها</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>تعذّر حفظ التغيير. بقيت اللوحة كما كانت.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>لا توجد خانة فارغة في هذه الصفحة. لم يُلصق شيء.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>نقل إلى صفحة…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>এতিয়ালৈকে কোনো সংৰক্ষিত কপি নাই। প্ৰতিটো সলনিৰ অলপ পিছতে এটা কপি ৰখা হয়।</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>বুটাম “{name}” মচিব নেকি? আনডু কৰিলে ই উভতি আহিব।</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>পৃষ্ঠা “{name}” আৰু তাত থকা সকলোবোৰো মচক</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>সলনিটো সংৰক্ষণ কৰিব পৰা নগ’ল। ব’ৰ্ডখন আগৰ দৰেই আছে।</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>আনডু</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>ৰিডু</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>এই পৃষ্ঠাত কোনো খালী ঘৰ নাই। একো পেষ্ট কৰা হোৱা নাই।</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>পৃষ্ঠালৈ স্থানান্তৰ কৰক…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC həmişə pulsuzdur.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Hələ nüsxə yoxdur. Hər dəyişiklikdən qısa müddət sonra bir nüsxə yaradılır.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>«{name}» düyməsi silinsin? Geri al ilə qaytarmaq olar.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>«{name}» səhifəsini və üzərindəki hər şeyi də sil</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Dəyişiklik saxlanıla bilmədi. Lövhə əvvəlki kimidir.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Təkrarla</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Bu səhifədə boş xana yoxdur. Heç nə yapışdırılmadı.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Səhifəyə köçür…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC заўсёды будзе бясплатным.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Захаваных копій пакуль няма. Копія ствараецца неўзабаве пасля кожнай змены.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Выдаліць кнопку «{name}»? Адмена верне яе.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Выдаліць таксама старонку «{name}» з усім, што на ёй</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Не ўдалося захаваць змяненне. Дошка засталася як была.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Адмяніць</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Паўтарыць</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>На гэтай старонцы няма вольнай ячэйкі. Нічога не ўстаўлена.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Перамясціць на старонку…</translation>
+    </message>
 </context>
 </TS>

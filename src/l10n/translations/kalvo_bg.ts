@@ -477,5 +477,33 @@ Kalvo AAC е безплатен завинаги.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Още няма запазени копия. Копие се създава малко след всяка промяна.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Да се изтрие ли бутонът „{name}“? С „Отмяна“ се връща обратно.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Изтрий и страницата „{name}“ с всичко на нея</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Промяната не можа да се запази. Таблото е както преди.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Отмяна</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Повтори</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>На тази страница няма свободно поле. Нищо не е поставено.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Премести на страница…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC हमेशा मुफत बा।</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>अबहीं कवनो बैकअप नइखे। हर बदलाव के थोड़िके देर बाद एगो बैकअप बन जाला।</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>बटन “{name}” मेटाईं? अनडू से ई वापस आ जाई।</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>पन्ना “{name}” आ ओपर के सब कुछ भी मेटाईं</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>बदलाव सहेजल ना जा सकल। बोर्ड पहिले जइसन बा।</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>अनडू</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>रीडू</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>एह पन्ना पर कवनो खाली खाना नइखे। कुछुओ चिपकावल ना गइल।</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>पन्ना पर ले जाईं…</translation>
+    </message>
 </context>
 </TS>

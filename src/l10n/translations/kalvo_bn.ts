@@ -477,5 +477,33 @@ Kalvo AAC চিরকাল বিনামূল্যে।</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>এখনও কোনো ব্যাকআপ নেই। প্রতিটি পরিবর্তনের কিছুক্ষণ পরেই একটি ব্যাকআপ নেওয়া হয়।</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>বোতাম “{name}” মুছবেন? আনডু করলে এটি ফিরে আসবে।</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>পৃষ্ঠা “{name}” এবং তার সবকিছুও মুছুন</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>পরিবর্তনটি সংরক্ষণ করা যায়নি। বোর্ড আগের মতোই আছে।</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>আনডু</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>রিডু</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>এই পৃষ্ঠায় কোনো খালি ঘর নেই। কিছুই পেস্ট করা হয়নি।</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>পৃষ্ঠায় সরান…</translation>
+    </message>
 </context>
 </TS>

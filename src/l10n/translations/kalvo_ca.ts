@@ -477,5 +477,33 @@ Kalvo AAC és gratuït per sempre.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Encara no hi ha còpies. Se’n fa una poc després de cada canvi.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Vols suprimir el botó «{name}»? Desfer el recupera.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Suprimeix també la pàgina «{name}» i tot el que conté</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>No s'ha pogut desar el canvi. El tauler és com era.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Desfés</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Refés</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Aquesta pàgina no té cap casella lliure. No s'ha enganxat res.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Mou a la pàgina…</translation>
+    </message>
 </context>
 </TS>

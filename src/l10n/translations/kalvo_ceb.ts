@@ -477,5 +477,33 @@ Libre ang Kalvo AAC sa kanunay.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Wala pay backup. Usa ang himoon dili madugay human sa matag kausaban.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Papason ang button nga “{name}”? Ibalik kini sa Undo.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Papasa usab ang panid nga “{name}” ug ang tanan niini</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Dili ma-save ang kausaban. Sama gihapon ang board.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>I-undo</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>I-redo</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Walay bakanteng kahon niining panid. Walay na-paste.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Ibalhin sa panid…</translation>
+    </message>
 </context>
 </TS>

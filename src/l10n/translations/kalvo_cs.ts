@@ -477,5 +477,33 @@ Kalvo AAC je navždy zdarma.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Zatím žádné zálohy. Záloha se vytvoří krátce po každé změně.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Smazat tlačítko „{name}“? Funkce Zpět ho vrátí.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Smazat i stránku „{name}“ se vším, co na ní je</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Změnu se nepodařilo uložit. Tabulka zůstala beze změny.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Zpět</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Znovu</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Na této stránce není žádné volné pole. Nic nebylo vloženo.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Přesunout na stránku…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Dim copïau eto. Mae un yn cael ei gadw yn fuan ar ôl pob newid.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Dileu’r botwm ‘{name}’? Mae Dadwneud yn dod ag ef yn ôl.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Dileu’r dudalen ‘{name}’ a phopeth arni hefyd</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Methu cadw’r newid. Mae’r bwrdd fel yr oedd.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Dadwneud</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Ailwneud</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Does dim cell wag ar y dudalen hon. Ni ludwyd dim.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Symud i dudalen…</translation>
+    </message>
 </context>
 </TS>

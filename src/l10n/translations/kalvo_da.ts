@@ -477,5 +477,33 @@ Kalvo AAC er gratis for altid.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Ingen sikkerhedskopier endnu. Der laves en ny kort efter hver ændring.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Slet knappen »{name}«? Fortryd bringer den tilbage.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Slet også siden »{name}« og alt på den</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Ændringen kunne ikke gemmes. Tavlen er som før.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Fortryd</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Gentag</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Der er ingen ledig plads på denne side. Intet blev indsat.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Flyt til side…</translation>
+    </message>
 </context>
 </TS>

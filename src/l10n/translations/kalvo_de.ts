@@ -477,5 +477,33 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Noch keine Sicherungen. Kurz nach jeder Änderung wird eine angelegt.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Die Taste „{name}“ löschen? Mit Rückgängig kommt sie zurück.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Auch die Seite „{name}“ mit allem darauf löschen</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden. Die Tafel ist unverändert.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Auf dieser Seite ist kein Feld frei. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Auf Seite verschieben…</translation>
+    </message>
 </context>
 </TS>

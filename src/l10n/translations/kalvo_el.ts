@@ -477,5 +477,33 @@ Kalvo AAC is free forever.</source>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Δεν υπάρχουν ακόμα αντίγραφα. Δημιουργείται ένα λίγο μετά από κάθε αλλαγή.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Διαγραφή του κουμπιού «{name}»; Η αναίρεση το επαναφέρει.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Διαγραφή και της σελίδας «{name}» με ό,τι έχει</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Η αλλαγή δεν αποθηκεύτηκε. Ο πίνακας έμεινε όπως ήταν.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Αναίρεση</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Δεν υπάρχει ελεύθερη θέση σε αυτή τη σελίδα. Δεν επικολλήθηκε τίποτα.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Μετακίνηση σε σελίδα…</translation>
+    </message>
 </context>
 </TS>

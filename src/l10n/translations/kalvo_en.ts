@@ -477,5 +477,33 @@ Kalvo AAC is free forever.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>No snapshots yet. One is taken shortly after every change.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Delete the button “{name}”? Undo brings it back.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Also delete the page “{name}” and everything on it</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>The change could not be saved. The board is as it was.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>This page has no free cell. Nothing was pasted.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Move to page…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC es gratis para siempre.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Aún no hay copias. Se crea una poco después de cada cambio.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>¿Eliminar el botón «{name}»? Deshacer lo recupera.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Eliminar también la página «{name}» y todo lo que contiene</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>No se pudo guardar el cambio. El tablero está como antes.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Esta página no tiene ninguna casilla libre. No se ha pegado nada.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Mover a la página…</translation>
+    </message>
 </context>
 </TS>

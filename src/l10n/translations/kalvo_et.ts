@@ -477,5 +477,33 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Koopiaid veel pole. Koopia tehakse veidi pärast iga muudatust.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Kas kustutada nupp „{name}“? Võta tagasi toob selle tagasi.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Kustuta ka leht „{name}“ koos kõigega, mis sellel on</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Muudatust ei õnnestunud salvestada. Tahvel on endine.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Võta tagasi</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Tee uuesti</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Sellel lehel pole vaba lahtrit. Midagi ei kleebitud.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Teisalda lehele…</translation>
+    </message>
 </context>
 </TS>

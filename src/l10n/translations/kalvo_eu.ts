@@ -477,5 +477,33 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Oraindik ez dago kopiarik. Aldaketa bakoitzaren ondoren laster egiten da bat.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>«{name}» botoia ezabatu? Desegin eginda itzultzen da.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Ezabatu «{name}» orria ere, barruko guztiarekin</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Ezin izan da aldaketa gorde. Taula lehen bezala dago.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Desegin</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Berregin</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Orri honek ez du gelaxka librerik. Ez da ezer itsatsi.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Eraman orrira…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>هنوز نسخه ذخیره‌شده‌ای نیست. کمی پس از هر تغییر یک نسخه ذخیره می‌شود.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>دکمهٔ «{name}» حذف شود؟ با واگرد برمی‌گردد.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>صفحهٔ «{name}» و همهٔ محتوای آن هم حذف شود</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>تغییر ذخیره نشد. صفحه همان‌طور که بود مانده است.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>واگرد</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>انجام دوباره</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>این صفحه هیچ خانهٔ خالی ندارد. چیزی جای‌گذاری نشد.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>انتقال به صفحه…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Varmuuskopioita ei vielä ole. Sellainen tehdään pian jokaisen muutoksen jälkeen.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Poistetaanko painike ”{name}”? Kumoa tuo sen takaisin.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Poista myös sivu ”{name}” ja kaikki sen sisältö</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Muutosta ei voitu tallentaa. Taulu on ennallaan.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Kumoa</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Tee uudelleen</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Tällä sivulla ei ole vapaata ruutua. Mitään ei liitetty.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Siirrä sivulle…</translation>
+    </message>
 </context>
 </TS>

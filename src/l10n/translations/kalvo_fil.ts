@@ -477,5 +477,33 @@ Libre ang Kalvo AAC habambuhay.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Wala pang backup. May ginagawang isa ilang sandali pagkatapos ng bawat pagbabago.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Burahin ang button na “{name}”? Maibabalik ito ng I-undo.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Burahin din ang pahinang “{name}” at lahat ng nasa loob nito</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Hindi ma-save ang pagbabago. Walang nabago sa board.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>I-undo</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>I-redo</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Walang bakanteng cell sa pahinang ito. Walang na-paste.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Ilipat sa pahina…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC est gratuit pour toujours.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Pas encore de sauvegardes. Une sauvegarde est créée peu après chaque modification.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Supprimer le bouton « {name} » ? Annuler le fait revenir.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Supprimer aussi la page « {name} » et tout son contenu</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>La modification n'a pas pu être enregistrée. Le tableau est inchangé.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Cette page n'a plus de case libre. Rien n'a été collé.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Déplacer vers la page…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Níl aon chóipeanna fós. Déantar ceann go gairid tar éis gach athraithe.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>An scriosfar an cnaipe “{name}”? Tugann Cealaigh ar ais é.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Scrios an leathanach “{name}” agus gach a bhfuil air freisin</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Níorbh fhéidir an t-athrú a shábháil. Tá an clár mar a bhí.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Cealaigh</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Athdhéan</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Níl aon chill saor ar an leathanach seo. Níor greamaíodh aon rud.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Bog go leathanach…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC હંમેશાં મફત છે.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>હજી કોઈ બૅકઅપ નથી. દરેક ફેરફાર પછી થોડી વારમાં એક બૅકઅપ લેવાય છે.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>બટન “{name}” કાઢી નાખવું? પૂર્વવત્ કરવાથી તે પાછું આવે છે.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>પાનું “{name}” અને તેના પરનું બધું પણ કાઢી નાખો</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>ફેરફાર સાચવી શકાયો નહીં. બોર્ડ પહેલાં જેવું જ છે.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>પૂર્વવત્ કરો</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>ફરી કરો</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>આ પાના પર કોઈ ખાલી ખાનું નથી. કંઈ ચોંટાડાયું નથી.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>પાના પર ખસેડો…</translation>
+    </message>
 </context>
 </TS>

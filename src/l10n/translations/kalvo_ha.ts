@@ -477,5 +477,33 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Babu kwafi tukuna. Ana ɗaukar ɗaya jim kaɗan bayan kowane canji.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>A share maɓallin “{name}”? Mayarwa za ta dawo da shi.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Share shafin “{name}” da duk abin da ke kansa ma</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Ba a iya ajiye canjin ba. Allon yana nan yadda yake.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Mayar</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Sake yi</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Babu sarari a wannan shafin. Ba a liƙa komai ba.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Matsar zuwa shafi…</translation>
+    </message>
 </context>
 </TS>

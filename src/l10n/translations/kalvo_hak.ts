@@ -477,5 +477,33 @@ Kalvo AAC 永遠免費。</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>還吂有備份。每擺改動後過一下仔就會存一份。</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>刪忒按鈕「{name}」？用復原做得轉來。</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>連頁面「{name}」同上背个東西乜共下刪忒</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>改動無法度儲存，板仔還係原樣。</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>這頁無空格仔，麼个都無貼上。</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>搬到頁面…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>עדיין אין עותקים שמורים. עותק נשמר זמן קצר אחרי כל שינוי.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>למחוק את הכפתור ”{name}”? ביטול הפעולה מחזיר אותו.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>למחוק גם את הדף ”{name}” ואת כל מה שעליו</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>לא ניתן היה לשמור את השינוי. הלוח נשאר כפי שהיה.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>ביטול פעולה</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>ביצוע חוזר</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>אין בדף הזה תא פנוי. שום דבר לא הודבק.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>העברה לדף…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>अभी कोई बैकअप नहीं है। हर बदलाव के थोड़ी देर बाद एक बैकअप लिया जाता है।</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>बटन “{name}” हटाएँ? पूर्ववत करने से यह वापस आ जाता है।</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>पेज “{name}” और उस पर मौजूद सब कुछ भी हटाएँ</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>बदलाव सहेजा नहीं जा सका। बोर्ड पहले जैसा है।</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>पूर्ववत करें</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>फिर से करें</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>इस पेज पर कोई खाली खाना नहीं है। कुछ भी चिपकाया नहीं गया।</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>पेज पर ले जाएँ…</translation>
+    </message>
 </context>
 </TS>

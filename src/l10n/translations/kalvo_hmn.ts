@@ -477,5 +477,33 @@ Kalvo AAC pub dawb mus ib txhis.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Tseem tsis tau muaj ntawv theej. Tom qab txhua zaus hloov me ntsis yuav muaj ib daim.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Rho lub khawm “{name}” puas? Thim rov qab yuav coj nws rov los.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Rho nplooj “{name}” thiab txhua yam nyob rau saum nws thiab</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Tsis tau txuag qhov hloov. Daim board tseem zoo li qub.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Thim rov qab</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Ua dua</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Nplooj no tsis muaj qhov chaw khoob. Tsis tau muab dab tsi lo.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Txav mus rau nplooj…</translation>
+    </message>
 </context>
 </TS>

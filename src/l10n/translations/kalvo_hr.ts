@@ -477,5 +477,33 @@ Kalvo AAC zauvijek je besplatan.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Još nema spremljenih kopija. Kopija se izradi ubrzo nakon svake promjene.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Izbrisati gumb „{name}”? Poništavanje ga vraća.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Izbriši i stranicu „{name}” sa svime na njoj</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Promjena nije spremljena. Ploča je kakva je bila.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Poništi</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Ponovi</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Na ovoj stranici nema slobodnog polja. Ništa nije zalijepljeno.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Premjesti na stranicu…</translation>
+    </message>
 </context>
 </TS>

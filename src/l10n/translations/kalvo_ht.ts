@@ -477,5 +477,33 @@ Kalvo AAC gratis pou tout tan.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Poko gen kopi. Yon kopi fèt yon ti tan apre chak chanjman.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Efase bouton “{name}”? Defè a ka fè l tounen.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Efase paj “{name}” la ak tout sa ki sou li tou</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Chanjman an pa t ka anrejistre. Tablo a rete jan l te ye a.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Defè</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Refè</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Pa gen okenn kaz vid sou paj sa a. Anyen pa t kole.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Deplase sou paj…</translation>
+    </message>
 </context>
 </TS>

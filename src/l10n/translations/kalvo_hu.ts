@@ -477,5 +477,33 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Még nincsenek mentések. Minden módosítás után nem sokkal készül egy.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Törlöd a(z) „{name}” gombot? A Visszavonás visszahozza.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>A(z) „{name}” oldal és minden rajta lévő is törlődjön</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>A módosítást nem sikerült menteni. A tábla változatlan.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Visszavonás</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Mégis</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Ezen az oldalon nincs szabad mező. Semmi sem lett beillesztve.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Áthelyezés oldalra…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Պատճեններ դեռ չկան։ Յուրաքանչյուր փոփոխությունից կարճ ժամանակ անց մեկը ստեղծվում է։</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Ջնջե՞լ «{name}» կոճակը։ Հետարկումը այն կվերադարձնի։</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Ջնջել նաև «{name}» էջը և դրա վրա եղած ամեն ինչ</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Փոփոխությունը չհաջողվեց պահել։ Վահանակը մնացել է նույնը։</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Հետարկել</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Կրկնել</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Այս էջում ազատ վանդակ չկա։ Ոչինչ չի տեղադրվել։</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Տեղափոխել էջ…</translation>
+    </message>
 </context>
 </TS>

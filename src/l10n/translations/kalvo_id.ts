@@ -477,5 +477,33 @@ Kalvo AAC gratis selamanya.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Belum ada cadangan. Cadangan dibuat sebentar setelah setiap perubahan.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Hapus tombol “{name}”? Urungkan akan mengembalikannya.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Hapus juga halaman “{name}” beserta semua isinya</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Perubahan tidak dapat disimpan. Papan tetap seperti semula.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Urungkan</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Ulangi</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Halaman ini tidak punya kotak kosong. Tidak ada yang ditempel.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Pindahkan ke halaman…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Enweghị nnomi ọ bụla ugbu a. A na-eme otu obere oge mgbe mgbanwe ọ bụla gasịrị.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Hichapụ bọtịnụ “{name}”? Mgbanwe azụ ga-eweghachi ya.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Hichapụkwa ibe “{name}” na ihe niile dị na ya</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Enweghị ike ịchekwa mgbanwe ahụ. Bọọdụ ahụ ka dị ka ọ dị.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Gbanwee azụ</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Mee ọzọ</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Enweghị oghere efu na ibe a. Ọ dịghị ihe a mabara.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Bugara na ibe…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Engin afrit enn. Afrit er tekið skömmu eftir hverja breytingu.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Eyða hnappnum „{name}“? Afturkalla sækir hann aftur.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Eyða líka síðunni „{name}“ og öllu á henni</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Ekki tókst að vista breytinguna. Taflan er óbreytt.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Afturkalla</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Endurgera</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Enginn laus reitur er á þessari síðu. Engu var límt.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Færa á síðu…</translation>
+    </message>
 </context>
 </TS>

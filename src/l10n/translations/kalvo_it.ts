@@ -477,5 +477,33 @@ Kalvo AAC è gratis per sempre.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Ancora nessuna copia. Se ne crea una poco dopo ogni modifica.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Eliminare il pulsante «{name}»? Annulla lo riporta indietro.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Elimina anche la pagina «{name}» e tutto ciò che contiene</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Impossibile salvare la modifica. La tabella è com'era.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Questa pagina non ha caselle libere. Non è stato incollato nulla.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Sposta nella pagina…</translation>
+    </message>
 </context>
 </TS>

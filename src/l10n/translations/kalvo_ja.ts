@@ -477,5 +477,33 @@ Kalvo AAC はずっと無料です。</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>バックアップはまだありません。変更のたびに、少したってから自動で作成されます。</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>ボタン「{name}」を削除しますか？元に戻すで復元できます。</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>ページ「{name}」とその中のすべても削除する</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>変更を保存できませんでした。ボードは元のままです。</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>このページに空きマスがありません。何も貼り付けていません。</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>ページへ移動…</translation>
+    </message>
 </context>
 </TS>

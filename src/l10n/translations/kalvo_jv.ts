@@ -477,5 +477,33 @@ Kalvo AAC gratis salawase.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Durung ana serepan. Serepan digawe sedhela sawise saben owah-owahan.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Busak tombol “{name}”? Wurungake bakal mbalekake.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Busak uga kaca “{name}” lan kabeh isine</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Owahan ora bisa disimpen. Papane tetep kaya mau.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Wurungake</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Baleni</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Kaca iki ora ana kothak kosong. Ora ana sing ditempel.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Pindhah menyang kaca…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>ასლები ჯერ არ არის. ასლი იქმნება ყოველი ცვლილებიდან მალევე.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>წაიშალოს ღილაკი „{name}“? გაუქმება მას დააბრუნებს.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>წაიშალოს გვერდი „{name}“ და მასზე ყველაფერიც</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>ცვლილების შენახვა ვერ მოხერხდა. დაფა ისეთივეა, როგორიც იყო.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>გაუქმება</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>დაბრუნება</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>ამ გვერდზე თავისუფალი უჯრა არ არის. არაფერი ჩასმულა.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>გვერდზე გადატანა…</translation>
+    </message>
 </context>
 </TS>

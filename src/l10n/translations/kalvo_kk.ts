@@ -477,5 +477,33 @@ Kalvo AAC әрқашан тегін.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Әзірге көшірме жоқ. Әр өзгерістен кейін көп ұзамай көшірме жасалады.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>«{name}» түймесі жойылсын ба? Болдырмау оны қайтарады.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>«{name}» бетін де ондағы бәрімен бірге жою</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Өзгерісті сақтау мүмкін болмады. Тақта бұрынғыдай.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Болдырмау</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Қайталау</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Бұл бетте бос ұя жоқ. Ештеңе қойылмады.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Бетке жылжыту…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>ಇನ್ನೂ ಯಾವುದೇ ಬ್ಯಾಕಪ್‌ಗಳಿಲ್ಲ. ಪ್ರತಿ ಬದಲಾವಣೆಯ ಸ್ವಲ್ಪ ಹೊತ್ತಿನ ನಂತರ ಒಂದು ಬ್ಯಾಕಪ್ ತೆಗೆದುಕೊಳ್ಳಲಾಗುತ್ತದೆ.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>ಬಟನ್ “{name}” ಅಳಿಸಬೇಕೆ? ರದ್ದುಮಾಡು ಅದನ್ನು ಮರಳಿ ತರುತ್ತದೆ.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>ಪುಟ “{name}” ಮತ್ತು ಅದರಲ್ಲಿರುವ ಎಲ್ಲವನ್ನೂ ಅಳಿಸಿ</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>ಬದಲಾವಣೆಯನ್ನು ಉಳಿಸಲಾಗಲಿಲ್ಲ. ಬೋರ್ಡ್ ಹಿಂದಿನಂತೆಯೇ ಇದೆ.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>ಹಿಂದಕ್ಕೆ</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>ಮತ್ತೆ ಮಾಡು</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>ಈ ಪುಟದಲ್ಲಿ ಖಾಲಿ ಕೋಶವಿಲ್ಲ. ಏನನ್ನೂ ಅಂಟಿಸಲಾಗಿಲ್ಲ.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>ಪುಟಕ್ಕೆ ಸರಿಸಿ…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC는 영원히 무료예요.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>아직 백업이 없어요. 변경할 때마다 잠시 후에 백업이 만들어져요.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>‘{name}’ 버튼을 삭제할까요? 실행 취소로 되돌릴 수 있습니다.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>‘{name}’ 페이지와 그 안의 모든 것도 삭제</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>변경 사항을 저장하지 못했습니다. 보드는 그대로입니다.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>이 페이지에 빈 칸이 없습니다. 아무것도 붙여 넣지 않았습니다.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>페이지로 이동…</translation>
+    </message>
 </context>
 </TS>

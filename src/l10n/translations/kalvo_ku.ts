@@ -477,5 +477,33 @@ Kalvo AAC her û her belaş e.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Hîn kopî tune ne. Piştî her guherînê di demeke kurt de yek tê çêkirin.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Bişkoka “{name}” jê bibe? Vegerandin wê vedigerîne.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Rûpela “{name}” û her tiştê li ser wê jî jê bibe</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Guhertin nehat tomarkirin. Pano wek berê ye.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Vegerîne</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Dîsa bike</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Li ser vê rûpelê şaneyeke vala tune. Tiştek nehat pêvekirin.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Bibe rûpelê…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>ຍັງບໍ່ມີຂໍ້ມູນສຳຮອງ ຈະມີການສຳຮອງໃຫ້ບໍ່ດົນຫຼັງຈາກການປ່ຽນແປງແຕ່ລະເທື່ອ</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>ລຶບປຸ່ມ “{name}” ບໍ? ຍົກເລີກການກະທຳຈະນຳມັນກັບມາ.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>ລຶບໜ້າ “{name}” ແລະທຸກຢ່າງໃນນັ້ນນຳ</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>ບໍ່ສາມາດບັນທຶກການປ່ຽນແປງໄດ້. ກະດານຍັງຄືເກົ່າ.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>ຍົກເລີກການກະທຳ</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>ເຮັດຄືນ</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>ໜ້ານີ້ບໍ່ມີຊ່ອງຫວ່າງ. ບໍ່ໄດ້ວາງຫຍັງ.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>ຍ້າຍໄປໜ້າ…</translation>
+    </message>
 </context>
 </TS>

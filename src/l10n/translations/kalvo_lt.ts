@@ -477,5 +477,33 @@ Kalvo AAC visada bus nemokama.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Kopijų dar nėra. Kopija padaroma netrukus po kiekvieno pakeitimo.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Ištrinti mygtuką „{name}“? Anuliavimas jį sugrąžins.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Ištrinti ir puslapį „{name}“ su viskuo, kas jame yra</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Pakeitimo išsaugoti nepavyko. Lenta liko tokia pati.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Anuliuoti</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Pakartoti</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Šiame puslapyje nėra laisvo langelio. Nieko neįklijuota.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Perkelti į puslapį…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Vēl nav kopiju. Kopija tiek izveidota neilgi pēc katras izmaiņas.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Dzēst pogu „{name}”? Atsaukšana to atjauno.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Dzēst arī lapu „{name}” ar visu, kas tajā ir</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Izmaiņas neizdevās saglabāt. Tāfele ir tāda pati kā iepriekš.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Atsaukt</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Atcelt atsaukšanu</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Šajā lapā nav brīvas šūnas. Nekas netika ielīmēts.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Pārvietot uz lapu…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC सदिखन निःशुल्क अछि।</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>एखन धरि कोनो बैकअप नहि। प्रत्येक बदलावक किछु काल बाद एकटा बैकअप लेल जाइत अछि।</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>बटन “{name}” मेटाउ? पूर्ववत कएलासँ ई घुरि आएत।</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>पन्ना “{name}” आ ओहिपर सभ किछु सेहो मेटाउ</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>बदलाव सहेजल नहि जा सकल। बोर्ड पहिने जकाँ अछि।</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>पूर्ववत करू</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>फेर करू</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>एहि पन्नापर कोनो खाली खाना नहि अछि। किछु नहि साटल गेल।</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>पन्नापर ल' जाउ…</translation>
+    </message>
 </context>
 </TS>

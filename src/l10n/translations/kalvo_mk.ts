@@ -477,5 +477,33 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Сѐ уште нема зачувани копии. Копија се прави набргу по секоја промена.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Да се избрише копчето „{name}“? Со „Врати“ се враќа.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Избриши ја и страницата „{name}“ со сè на неа</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Промената не можеше да се зачува. Таблата е каква што беше.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Врати</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Повтори</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>На оваа страница нема слободно поле. Ништо не е залепено.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Премести на страница…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>ഇതുവരെ ബാക്കപ്പുകളൊന്നുമില്ല. ഓരോ മാറ്റത്തിനും അല്പസമയത്തിനുശേഷം ഒരു ബാക്കപ്പ് എടുക്കും.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>ബട്ടൺ “{name}” ഇല്ലാതാക്കണോ? പഴയപടിയാക്കിയാൽ അത് തിരിച്ചുവരും.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>പേജ് “{name}” ഉം അതിലുള്ളതെല്ലാം ഇല്ലാതാക്കുക</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>മാറ്റം സംരക്ഷിക്കാനായില്ല. ബോർഡ് പഴയതുപോലെയാണ്.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>പഴയപടിയാക്കുക</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>വീണ്ടും ചെയ്യുക</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>ഈ പേജിൽ ഒഴിഞ്ഞ കളമില്ല. ഒന്നും ഒട്ടിച്ചില്ല.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>പേജിലേക്ക് നീക്കുക…</translation>
+    </message>
 </context>
 </TS>

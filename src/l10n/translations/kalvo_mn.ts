@@ -477,5 +477,33 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Хуулбар алга байна. Өөрчлөлт бүрийн дараа удалгүй нэг хуулбар хийгдэнэ.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>«{name}» товчийг устгах уу? Буцаах нь түүнийг сэргээнэ.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>«{name}» хуудсыг дээрх бүх зүйлтэй нь хамт устгах</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Өөрчлөлтийг хадгалж чадсангүй. Самбар хэвээрээ байна.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Буцаах</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Дахин хийх</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Энэ хуудсанд сул нүд алга. Юу ч буулгасангүй.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Хуудас руу зөөх…</translation>
+    </message>
 </context>
 </TS>

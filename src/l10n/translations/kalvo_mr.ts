@@ -477,5 +477,33 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>अजून एकही बॅकअप नाही. प्रत्येक बदलानंतर थोड्याच वेळात एक बॅकअप घेतला जातो.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>बटण “{name}” हटवायचे? पूर्ववत केल्यास ते परत येते.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>पान “{name}” आणि त्यावरील सर्वकाही देखील हटवा</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>बदल जतन करता आला नाही. बोर्ड पूर्वीसारखाच आहे.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>पूर्ववत करा</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>पुन्हा करा</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>या पानावर रिकामी जागा नाही. काहीही चिकटवले नाही.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>पानावर हलवा…</translation>
+    </message>
 </context>
 </TS>

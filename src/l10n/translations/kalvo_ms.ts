@@ -477,5 +477,33 @@ Kalvo AAC percuma selamanya.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Belum ada sandaran. Sandaran dibuat sejurus selepas setiap perubahan.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Padam butang “{name}”? Buat asal akan mengembalikannya.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Padam juga halaman “{name}” dan semua isinya</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Perubahan tidak dapat disimpan. Papan kekal seperti asal.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Buat asal</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Buat semula</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Halaman ini tiada petak kosong. Tiada apa-apa ditampal.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Alih ke halaman…</translation>
+    </message>
 </context>
 </TS>

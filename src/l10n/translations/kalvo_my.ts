@@ -477,5 +477,33 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>အရန်ကူးထားမှု မရှိသေးပါ။ ပြောင်းလဲမှုတိုင်းပြီးနောက် မကြာမီ တစ်ခု ပြုလုပ်ပါသည်။</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>ခလုတ် “{name}” ကို ဖျက်မလား။ နောက်ပြန်ဖြင့် ပြန်ရနိုင်သည်။</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>စာမျက်နှာ “{name}” နှင့် ၎င်းပေါ်ရှိ အားလုံးကိုပါ ဖျက်ရန်</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>ပြောင်းလဲမှုကို သိမ်း၍မရပါ။ ဘုတ်သည် ယခင်အတိုင်းဖြစ်သည်။</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>နောက်ပြန်</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>ပြန်လုပ်</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>ဤစာမျက်နှာတွင် လွတ်နေသောအကွက် မရှိပါ။ ဘာမှ မကူးထည့်ရပါ။</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>စာမျက်နှာသို့ ရွှေ့ရန်…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC 永遠免費。</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>猶無備份。逐擺改了後無偌久就會存一份。</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>欲刪掉按鈕「{name}」無？用復原會當提轉來。</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>連頁面「{name}」佮頂懸所有物件嘛做伙刪掉</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>改變無法度儲存，看板猶原是原來的款。</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>這頁無空格，啥物都無貼起去。</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>徙去頁面…</translation>
+    </message>
 </context>
 </TS>

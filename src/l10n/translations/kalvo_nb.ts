@@ -477,5 +477,33 @@ Kalvo AAC er gratis for alltid.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Ingen sikkerhetskopier ennå. Det lages en ny kort etter hver endring.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Slette knappen «{name}»? Angre henter den tilbake.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Slett også siden «{name}» og alt på den</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Endringen kunne ikke lagres. Tavlen er som før.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Angre</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Gjør om</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Det er ingen ledig rute på denne siden. Ingenting ble limt inn.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Flytt til side…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC सधैँका लागि निःशुल्क छ।</trans
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>अहिलेसम्म कुनै सुरक्षित प्रति छैन। हरेक परिवर्तनको केही बेरपछि एउटा प्रति राखिन्छ।</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>बटन “{name}” मेटाउने? पूर्ववत गर्दा यो फर्किन्छ।</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>पृष्ठ “{name}” र त्यसमा भएका सबै पनि मेटाउनुहोस्</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>परिवर्तन सुरक्षित गर्न सकिएन। बोर्ड पहिलेजस्तै छ।</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>पूर्ववत गर्नुहोस्</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>फेरि गर्नुहोस्</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>यो पृष्ठमा कुनै खाली कोठा छैन। केही टाँसिएन।</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>पृष्ठमा सार्नुहोस्…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC is altijd gratis.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Nog geen back-ups. Kort na elke wijziging wordt er een gemaakt.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>De knop ‘{name}’ verwijderen? Ongedaan maken haalt hem terug.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Ook de pagina ‘{name}’ en alles erop verwijderen</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>De wijziging kon niet worden opgeslagen. Het bord is zoals het was.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Deze pagina heeft geen vrij vak. Er is niets geplakt.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Naar pagina verplaatsen…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Ammaaf garagalchi hin jiru. Jijjiirama hunda booda yeroo gabaabaa keessatti tokko ni kuufama.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Qabduu “{name}” haquu? Deebisuun isa deebisa.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Fuula “{name}” fi waan irra jiru hunda illee haqi</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Jijjiiramni kuufamuu hin dandeenye. Gabateen akkuma duraati.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Deebisi</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Irra deebi'i</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Fuula kana irratti iddoon duwwaan hin jiru. Homtuu hin maxxanfamne.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Gara fuulaatti dabarsi…</translation>
+    </message>
 </context>
 </TS>

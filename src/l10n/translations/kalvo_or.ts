@@ -477,5 +477,33 @@ Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ବ୍ୟାକଅପ ନାହିଁ। ପ୍ରତ୍ୟେକ ପରିବର୍ତ୍ତନର କିଛି ସମୟ ପରେ ଗୋଟିଏ ବ୍ୟାକଅପ ନିଆଯାଏ।</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>ବଟନ “{name}” ଡିଲିଟ କରିବେ? ପୂର୍ବାବସ୍ଥା କଲେ ଏହା ଫେରିଆସେ।</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>ପୃଷ୍ଠା “{name}” ଏବଂ ସେଥିରେ ଥିବା ସବୁକିଛି ମଧ୍ୟ ଡିଲିଟ କରନ୍ତୁ</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>ପରିବର୍ତ୍ତନ ସେଭ କରାଯାଇପାରିଲା ନାହିଁ। ବୋର୍ଡ ପୂର୍ବପରି ଅଛି।</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>ପୂର୍ବାବସ୍ଥା</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>ପୁଣି କରନ୍ତୁ</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>ଏହି ପୃଷ୍ଠାରେ କୌଣସି ଖାଲି ଘର ନାହିଁ। କିଛି ପେଷ୍ଟ ହୋଇନାହିଁ।</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>ପୃଷ୍ଠାକୁ ଘୁଞ୍ଚାନ୍ତୁ…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>ਹਾਲੇ ਕੋਈ ਬੈਕਅੱਪ ਨਹੀਂ। ਹਰ ਬਦਲਾਅ ਤੋਂ ਥੋੜ੍ਹੀ ਦੇਰ ਬਾਅਦ ਇੱਕ ਬੈਕਅੱਪ ਲਿਆ ਜਾਂਦਾ ਹੈ।</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>ਬਟਨ “{name}” ਮਿਟਾਉਣਾ ਹੈ? ਅਣਕੀਤਾ ਕਰਨ ਨਾਲ ਇਹ ਵਾਪਸ ਆ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>ਪੰਨਾ “{name}” ਅਤੇ ਉਸ ਉੱਤੇ ਸਭ ਕੁਝ ਵੀ ਮਿਟਾਓ</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>ਬਦਲਾਅ ਸੰਭਾਲਿਆ ਨਹੀਂ ਜਾ ਸਕਿਆ। ਬੋਰਡ ਪਹਿਲਾਂ ਵਰਗਾ ਹੈ।</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>ਅਣਕੀਤਾ ਕਰੋ</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>ਮੁੜ ਕਰੋ</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>ਇਸ ਪੰਨੇ ’ਤੇ ਕੋਈ ਖਾਲੀ ਖਾਨਾ ਨਹੀਂ ਹੈ। ਕੁਝ ਵੀ ਚਿਪਕਾਇਆ ਨਹੀਂ ਗਿਆ।</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>ਪੰਨੇ ’ਤੇ ਭੇਜੋ…</translation>
+    </message>
 </context>
 </TS>

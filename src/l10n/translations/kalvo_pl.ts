@@ -477,5 +477,33 @@ Kalvo AAC zawsze będzie bezpłatny.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Nie ma jeszcze zapisanych kopii. Kopia powstaje krótko po każdej zmianie.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Usunąć przycisk „{name}”? Cofnij przywróci go.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Usuń też stronę „{name}” i wszystko, co na niej jest</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Nie udało się zapisać zmiany. Tablica jest taka jak była.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Na tej stronie nie ma wolnego pola. Nic nie wklejono.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Przenieś na stronę…</translation>
+    </message>
 </context>
 </TS>

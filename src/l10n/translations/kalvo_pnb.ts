@@ -477,5 +477,33 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>حالے کوئی سانبھی کاپی نئیں۔ ہر تبدیلی توں تھوڑی دیر بعد اک کاپی بن جاندی اے۔</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>بٹن “{name}” مٹانا اے؟ واپس کرن نال ایہ مڑ آ جاندا اے۔</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>صفحہ “{name}” تے اوہدے اُتے سب کجھ وی مٹاؤ</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>تبدیلی محفوظ نہیں ہو سکی۔ بورڈ پہلاں ورگا اے۔</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>واپس کرو</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>فیر کرو</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>ایس صفحے تے کوئی خالی خانہ نہیں۔ کجھ وی نہیں چپکایا گیا۔</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>صفحے تے لے جاؤ…</translation>
+    </message>
 </context>
 </TS>

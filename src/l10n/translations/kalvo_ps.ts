@@ -477,5 +477,33 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>تر اوسه هېڅ خوندي کاپي نشته. د هر بدلون څخه لږ وروسته یوه جوړېږي.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>تڼۍ «{name}» ړنګه شي؟ بېرته راګرځول يې بېرته راولي.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>پاڼه «{name}» او پر هغې ټول شيان هم ړنګ کړه</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>بدلون خوندي نه شو. تخته لکه څنګه چې وه هماغسې ده.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>بېرته</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>بیا</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>په دې پاڼه کې هېڅ تش خونه نشته. هېڅ شی ونه نښلول شو.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>پاڼې ته یې یوسه…</translation>
+    </message>
 </context>
 </TS>

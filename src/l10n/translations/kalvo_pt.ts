@@ -477,5 +477,33 @@ O Kalvo AAC é gratuito para sempre.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Ainda não há cópias. É criada uma pouco depois de cada alteração.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Apagar o botão «{name}»? Desfazer traz-o de volta.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Apagar também a página «{name}» e tudo o que tem</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Não foi possível guardar a alteração. O quadro está como estava.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Esta página não tem nenhuma célula livre. Nada foi colado.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Mover para a página…</translation>
+    </message>
 </context>
 </TS>

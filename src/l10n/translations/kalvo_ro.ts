@@ -477,5 +477,33 @@ Kalvo AAC este gratuit pentru totdeauna.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Încă nu există copii. Se face una la scurt timp după fiecare modificare.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Ștergi butonul „{name}”? Anularea îl aduce înapoi.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Șterge și pagina „{name}” cu tot ce are pe ea</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Modificarea nu a putut fi salvată. Tabla este cum era.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Anulează acțiunea</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Refă</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Pagina aceasta nu are nicio căsuță liberă. Nu s-a lipit nimic.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Mută pe pagina…</translation>
+    </message>
 </context>
 </TS>

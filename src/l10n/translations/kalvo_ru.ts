@@ -477,5 +477,33 @@ Kalvo AAC всегда будет бесплатным.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Сохранённых копий пока нет. Копия создаётся вскоре после каждого изменения.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Удалить кнопку «{name}»? Отмена вернёт её.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Удалить также страницу «{name}» со всем, что на ней</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Не удалось сохранить изменение. Доска осталась прежней.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>На этой странице нет свободной ячейки. Ничего не вставлено.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Переместить на страницу…</translation>
+    </message>
 </context>
 </TS>

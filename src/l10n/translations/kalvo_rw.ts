@@ -477,5 +477,33 @@ Kalvo AAC ni ubuntu iteka.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Nta kopi irahari. Kopi ikorwa nyuma gato ya buri mpinduka.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Gusiba buto “{name}”? Gusubiza inyuma biyigarura.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Siba kandi urupapuro “{name}” n'ibiriho byose</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Impinduka ntizashoboye kubikwa. Ikibaho kimeze uko cyari kiri.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Subiza inyuma</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Subiramo</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Nta kazu karimo ubusa kuri uru rupapuro. Nta cyometswe.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Imurira ku rupapuro…</translation>
+    </message>
 </context>
 </TS>

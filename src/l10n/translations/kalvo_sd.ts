@@ -477,5 +477,33 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>اڃا ڪا محفوظ ڪاپي ناهي. هر تبديلي کان ٿوري دير پوءِ هڪ ڪاپي ٺهي ٿي.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>بٽڻ “{name}” ختم ڪجي؟ واپس ڪرڻ سان اهو موٽي ايندو.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>صفحو “{name}” ۽ ان تي سڀ ڪجهه به ختم ڪريو</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>تبديلي محفوظ نه ٿي سگهي. بورڊ اڳ جهڙو آهي.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>واپس ڪريو</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>ٻيهر ڪريو</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>هن صفحي تي ڪو خالي خانو ناهي. ڪجهه به نه چنبڙايو ويو.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>صفحي تي منتقل ڪريو…</translation>
+    </message>
 </context>
 </TS>

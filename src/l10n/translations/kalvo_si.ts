@@ -477,5 +477,33 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>තවම සුරැකි පිටපත් නැත. සෑම වෙනස් කිරීමකටම ටික වේලාවකට පසු එකක් සාදනු ලැබේ.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>“{name}” බොත්තම මකන්නද? අහෝසි කිරීමෙන් එය නැවත ලැබේ.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>“{name}” පිටුව සහ එහි ඇති සියල්ලත් මකන්න</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>වෙනස සුරැකිය නොහැකි විය. පුවරුව පෙර පරිදිම ඇත.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>අහෝසි කරන්න</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>යළි කරන්න</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>මෙම පිටුවේ හිස් කොටුවක් නැත. කිසිවක් ඇලවූයේ නැත.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>පිටුවට ගෙන යන්න…</translation>
+    </message>
 </context>
 </TS>

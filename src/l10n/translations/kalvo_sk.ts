@@ -477,5 +477,33 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Zatiaľ žiadne zálohy. Záloha sa vytvorí krátko po každej zmene.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Odstrániť tlačidlo „{name}“? Späť ho vráti.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Odstrániť aj stránku „{name}“ so všetkým, čo je na nej</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Zmenu sa nepodarilo uložiť. Tabuľa zostala bez zmeny.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Späť</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Znova</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Na tejto stránke nie je voľné pole. Nič sa nevložilo.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Presunúť na stránku…</translation>
+    </message>
 </context>
 </TS>

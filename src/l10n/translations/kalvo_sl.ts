@@ -477,5 +477,33 @@ Kalvo AAC bo vedno brezplačen.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Shranjenih kopij še ni. Kopija se naredi kmalu po vsaki spremembi.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Želite izbrisati gumb „{name}“? Razveljavitev ga vrne.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Izbriši tudi stran „{name}“ z vsem, kar je na njej</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Spremembe ni bilo mogoče shraniti. Tabla je taka, kot je bila.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Razveljavi</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Uveljavi</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Na tej strani ni prostega polja. Nič ni bilo prilepljeno.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Premakni na stran…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC ndeyemahara nekusingaperi.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Hapasati pava nemakopi. Kopi inoitwa nguva pfupi mushure mekuchinja kwese.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Dzima bhatani “{name}”? Kudzosa kunoridzosa.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Dzimawo peji “{name}” nezvose zviri pairi</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Shanduko haina kuchengetwa. Bhodhi rakangofanana nepakare.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Dzosa</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Itazve</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Hapana nzvimbo isina chinhu papeji iyi. Hapana chakanamirwa.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Endesa kupeji…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Weli nuqullo ma jiraan. Mid ayaa la sameeyaa wax yar kadib isbeddel kasta.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Ma tirtaa badhanka “{name}”? Ka noqo ayaa soo celinaya.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Sidoo kale tirtir bogga “{name}” iyo wax kasta oo saaran</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Isbeddelka lama kaydin karin. Looxa waa sidii uu ahaa.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Ka noqo</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Samee mar kale</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Boggan ma laha god bannaan. Waxba lama dhejin.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>U rar bog…</translation>
+    </message>
 </context>
 </TS>

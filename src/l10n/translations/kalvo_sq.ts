@@ -477,5 +477,33 @@ Kalvo AAC është falas përgjithmonë.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Ende s’ka kopje. Një kopje krijohet pak pas çdo ndryshimi.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Të fshihet butoni «{name}»? Zhbëj e kthen përsëri.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Fshi edhe faqen «{name}» me gjithçka në të</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Ndryshimi nuk u ruajt dot. Tabela është siç ishte.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Zhbëj</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Ribëj</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Kjo faqe nuk ka asnjë kuti të lirë. Nuk u ngjit asgjë.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Zhvendose në faqe…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC је заувек бесплатан.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Још нема сачуваних копија. Копија се прави убрзо после сваке промене.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Избрисати дугме „{name}“? Опозивом се враћа.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Избриши и страницу „{name}“ са свим што је на њој</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Промена није сачувана. Табла је каква је била.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Опозови</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Понови</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>На овој страници нема слободног поља. Ништа није налепљено.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Премести на страницу…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC gratis salamina.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Teu acan aya cadangan. Cadangan didamel teu lami saatos unggal parobihan.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Hapus tombol “{name}”? Bolaykeun bakal mulangkeunana.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Hapus ogé kaca “{name}” jeung sakabéh eusina</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Parobahan teu bisa disimpen. Papanna tetep siga tadi.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Bolaykeun</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Malikan deui</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Kaca ieu teu boga kotak kosong. Teu aya nu ditempelkeun.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Pindahkeun ka kaca…</translation>
+    </message>
 </context>
 </TS>

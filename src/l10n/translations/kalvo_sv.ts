@@ -477,5 +477,33 @@ Kalvo AAC är gratis för alltid.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Inga säkerhetskopior än. En skapas strax efter varje ändring.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Ta bort knappen ”{name}”? Ångra tar tillbaka den.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Ta även bort sidan ”{name}” och allt på den</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Ändringen kunde inte sparas. Tavlan är som förut.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Gör om</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Det finns ingen ledig ruta på den här sidan. Inget klistrades in.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Flytta till sida…</translation>
+    </message>
 </context>
 </TS>

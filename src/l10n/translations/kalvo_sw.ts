@@ -477,5 +477,33 @@ Kalvo AAC ni bure milele.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Bado hakuna nakala. Nakala huundwa muda mfupi baada ya kila badiliko.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Futa kitufe “{name}”? Tendua kitakirudisha.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Futa pia ukurasa “{name}” na kila kitu kilichomo</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Badiliko halikuweza kuhifadhiwa. Ubao uko kama ulivyokuwa.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Tendua</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Rudia</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Ukurasa huu hauna kisanduku kilicho wazi. Hakuna kilichobandikwa.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Hamishia kwenye ukurasa…</translation>
+    </message>
 </context>
 </TS>

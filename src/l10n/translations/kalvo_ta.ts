@@ -477,5 +477,33 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>இன்னும் காப்புப் பிரதிகள் இல்லை. ஒவ்வொரு மாற்றத்துக்கும் சிறிது நேரம் கழித்து ஒன்று எடுக்கப்படும்.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>பொத்தான் “{name}” நீக்கவா? செயல்தவிர் அதைத் திரும்பக் கொண்டுவரும்.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>பக்கம் “{name}” மற்றும் அதிலுள்ள அனைத்தையும் நீக்கு</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>மாற்றத்தைச் சேமிக்க முடியவில்லை. பலகை முன்பு போலவே உள்ளது.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>செயல்தவிர்</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>மீண்டும் செய்</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>இந்தப் பக்கத்தில் காலியான கட்டம் இல்லை. எதுவும் ஒட்டப்படவில்லை.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>பக்கத்துக்கு நகர்த்து…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>ఇంకా బ్యాకప్‌లు లేవు. ప్రతి మార్పు తర్వాత కొద్దిసేపటికే ఒక బ్యాకప్ తీసుకోబడుతుంది.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>బటన్ “{name}” తొలగించాలా? రద్దుచేయడం దాన్ని తిరిగి తెస్తుంది.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>పేజీ “{name}” ను, దానిపై ఉన్న అన్నింటినీ కూడా తొలగించు</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>మార్పును సేవ్ చేయలేకపోయాం. బోర్డు ఇదివరకులాగే ఉంది.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>అన్‌డూ</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>రీడూ</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>ఈ పేజీలో ఖాళీ గడి లేదు. ఏదీ అతికించలేదు.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>పేజీకి తరలించు…</translation>
+    </message>
 </context>
 </TS>

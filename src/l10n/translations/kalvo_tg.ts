@@ -477,5 +477,33 @@ Kalvo AAC ҳамеша ройгон аст.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Ҳоло нусха нест. Пас аз ҳар тағйирот дере нагузашта нусха сохта мешавад.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Тугмаи «{name}» нест карда шавад? Бекоркунӣ онро бармегардонад.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Саҳифаи «{name}»-ро бо ҳамаи он чи дар он аст, низ нест кунед</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Тағйирот нигоҳ дошта нашуд. Тахта ҳамон тавр ки буд, мондааст.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Бекор кардан</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Такрор</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Дар ин саҳифа катаки холӣ нест. Ҳеҷ чиз гузошта нашуд.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Ба саҳифа интиқол додан…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>ยังไม่มีข้อมูลสำรอง ระบบจะสำรองให้ไม่นานหลังการเปลี่ยนแปลงแต่ละครั้ง</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>ลบปุ่ม “{name}” ไหม เลิกทำจะนำกลับมาได้</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>ลบหน้า “{name}” และทุกอย่างในหน้านั้นด้วย</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>บันทึกการเปลี่ยนแปลงไม่ได้ กระดานยังเหมือนเดิม</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>เลิกทำ</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>ทำซ้ำ</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>หน้านี้ไม่มีช่องว่าง ไม่ได้วางอะไร</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>ย้ายไปหน้า…</translation>
+    </message>
 </context>
 </TS>

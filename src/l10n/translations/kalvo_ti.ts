@@ -477,5 +477,33 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>ገና ቅዳሕ የለን። ድሕሪ ነፍሲ ወከፍ ለውጢ ቀልጢፉ ሓደ ቅዳሕ ይውሰድ።</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>መጠወቒ «{name}» ይደምሰስ ድዩ? ምምላስ ይመልሶ።</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>ገጽ «{name}» ምስ ኩሉ ኣብኡ ዘሎ እውን ደምስስ</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>ለውጢ ክዕቀብ ኣይከኣለን። ሰሌዳ ከም ዝነበሮ እዩ።</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>ምምላስ</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>ደጊምካ ግበር</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>ኣብዚ ገጽ ባዶ ክፍሊ የለን። ዋላ ሓንቲ ኣይተለጠፈን።</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>ናብ ገጽ ኣግዕዝ…</translation>
+    </message>
 </context>
 </TS>

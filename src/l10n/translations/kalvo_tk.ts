@@ -477,5 +477,33 @@ Kalvo AAC hemişe mugt.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Entek nusga ýok. Her üýtgeşmeden biraz soň bir nusga döredilýär.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>“{name}” düwmesi pozulsynmy? Yzyna al ony gaýtarar.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>“{name}” sahypasyny we ondaky ähli zady hem poz</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Üýtgeşme ýazdyrylyp bilinmedi. Tagta öňküsi ýaly.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Yzyna al</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Gaýtala</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Bu sahypada boş öýjük ýok. Hiç zat goýulmady.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Sahypa geçir…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Henüz yedek yok. Her değişiklikten kısa süre sonra bir yedek alınır.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>“{name}” düğmesi silinsin mi? Geri al onu geri getirir.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>“{name}” sayfasını ve üzerindeki her şeyi de sil</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Değişiklik kaydedilemedi. Pano olduğu gibi duruyor.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Yinele</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Bu sayfada boş hücre yok. Hiçbir şey yapıştırılmadı.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Sayfaya taşı…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>تېخى نۇسخا يوق. ھەر قېتىملىق ئۆزگەرتىشتىن كېيىن ئۇزاق ئۆتمەي بىر نۇسخا ساقلىنىدۇ.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>«{name}» كۇنۇپكىسى ئۆچۈرۈلسۇنمۇ؟ ياندۇرۇش ئۇنى قايتۇرىدۇ.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>«{name}» بېتىنى ۋە ئۇنىڭدىكى ھەممىنىمۇ ئۆچۈرۈش</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>ئۆزگىرىشنى ساقلىغىلى بولمىدى. تاختا ئەسلىدىكىدەك.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>ياندۇرۇش</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>قايتىلاش</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>بۇ بەتتە بوش كاتەكچە يوق. ھېچنېمە چاپلانمىدى.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>بەتكە يۆتكەش…</translation>
+    </message>
 </context>
 </TS>

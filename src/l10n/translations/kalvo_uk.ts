@@ -477,5 +477,33 @@ Kalvo AAC завжди буде безкоштовним.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Збережених копій поки немає. Копія створюється невдовзі після кожної зміни.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Видалити кнопку «{name}»? Скасування поверне її.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Видалити також сторінку «{name}» з усім, що на ній</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Не вдалося зберегти зміну. Дошка залишилася як була.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Скасувати дію</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Повторити</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>На цій сторінці немає вільної клітинки. Нічого не вставлено.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Перемістити на сторінку…</translation>
+    </message>
 </context>
 </TS>

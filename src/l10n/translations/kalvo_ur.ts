@@ -477,5 +477,33 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>ابھی کوئی محفوظ کاپی نہیں۔ ہر تبدیلی کے تھوڑی دیر بعد ایک کاپی بن جاتی ہے۔</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>بٹن “{name}” حذف کریں؟ کالعدم کرنے سے یہ واپس آ جاتا ہے۔</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>صفحہ “{name}” اور اس پر موجود سب کچھ بھی حذف کریں</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>تبدیلی محفوظ نہیں ہو سکی۔ بورڈ پہلے جیسا ہے۔</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>کالعدم کریں</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>دوبارہ کریں</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>اس صفحے پر کوئی خالی خانہ نہیں ہے۔ کچھ بھی چسپاں نہیں ہوا۔</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>صفحے پر منتقل کریں…</translation>
+    </message>
 </context>
 </TS>

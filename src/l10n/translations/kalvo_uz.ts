@@ -477,5 +477,33 @@ Kalvo AAC doim bepul.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Hali nusxalar yoʻq. Har bir oʻzgarishdan keyin koʻp oʻtmay nusxa olinadi.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>“{name}” tugmasi oʻchirilsinmi? Bekor qilish uni qaytaradi.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>“{name}” sahifasini va undagi hamma narsani ham oʻchirish</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Oʻzgarishni saqlab boʻlmadi. Doska avvalgidek.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Ortga qaytarish</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Qaytadan bajarish</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Bu sahifada boʻsh katak yoʻq. Hech narsa qoʻyilmadi.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Sahifaga koʻchirish…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC miễn phí mãi mãi.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Chưa có bản sao lưu nào. Một bản sẽ được tạo ít lâu sau mỗi lần thay đổi.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Xóa nút “{name}”? Hoàn tác sẽ khôi phục nó.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Xóa cả trang “{name}” và mọi thứ trên đó</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Không thể lưu thay đổi. Bảng vẫn như cũ.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Hoàn tác</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Làm lại</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Trang này không còn ô trống. Chưa dán gì cả.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Chuyển sang trang…</translation>
+    </message>
 </context>
 </TS>

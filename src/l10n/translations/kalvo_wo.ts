@@ -477,5 +477,33 @@ Kalvo AAC amul pay ba fàww.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Amagul benn koppi. Dinañu def benn koppi ci lu yàggul ginnaaw bépp soppi.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Far butoŋ “{name}”? Delloo dina ko delloo.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Far itam xët “{name}” ak lépp lu ci nekk</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Coppite gi manul a denc. Tablo bi noonu la nekk.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Delloo</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Defaat</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Amul bërëb bu wéy ci xët wii. Dara lañu taqul.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Yóbbu ci xët…</translation>
+    </message>
 </context>
 </TS>

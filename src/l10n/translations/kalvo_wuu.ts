@@ -477,5 +477,33 @@ Kalvo AAC 永远免费。</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>还呒没备份。每趟改过以后，一歇歇就会备份一份。</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>删脱按钮“{name}”？撤销好拿伊还转来。</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>连页面“{name}”搭上头个物事也一道删脱</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>改动呒没办法保存，板子还是老样子。</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>搿页呒没空格子，啥也呒没贴上去。</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>移到页面…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC isimahla ngonaphakade.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Akukabikho kopi. Ikopi yenziwa kungekudala emva kotshintsho ngalunye.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Cima iqhosha “{name}”? Ukurhoxa kuya kulibuyisa.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Cima nephepha “{name}” nayo yonke into ekulo</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Utshintsho alukwazanga ukugcinwa. Ibhodi injengoko ibinjalo.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Buyisa</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Phinda wenze</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Akukho sikwere singenanto kweli phepha. Akukho nto incanyathiselweyo.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Hambisa kwiphepha…</translation>
+    </message>
 </context>
 </TS>

@@ -477,5 +477,33 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Kò sí ẹ̀dà kankan síbẹ̀. A máa ń ṣe ọ̀kan láìpẹ́ lẹ́yìn ìyípadà kọ̀ọ̀kan.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Ṣé kí a pa bọ́tìnnì “{name}” rẹ́? Ìyípadà padà yóò dá a padà.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Pa ojúewé “{name}” àti gbogbo ohun tó wà lórí rẹ̀ rẹ́ pẹ̀lú</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>A kò lè fi àyípadà náà pamọ́. Pátákó náà wà bí ó ti wà.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Yí padà</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Tún ṣe</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Kò sí àyè òfìfo kankan lórí ojúewé yìí. Kò sí ohun tí a lẹ̀ mọ́.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Gbé lọ sí ojúewé…</translation>
+    </message>
 </context>
 </TS>

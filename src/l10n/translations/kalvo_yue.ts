@@ -477,5 +477,33 @@ Kalvo AAC 永久免費。</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>仲未有備份。每次改完之後唔耐就會自動備份一次。</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>刪除按鈕「{name}」？還原可以攞返佢。</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>連埋頁面「{name}」同上面所有嘢一齊刪除</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>改動儲存唔到，板仲係原本咁。</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>還原</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>呢頁冇空格，乜都冇貼到。</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>搬去頁面…</translation>
+    </message>
 </context>
 </TS>

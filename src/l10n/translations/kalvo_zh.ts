@@ -477,5 +477,33 @@ Kalvo AAC 永久免费。</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>还没有备份。每次更改后不久会自动创建一份。</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>删除按钮“{name}”？撤销可以恢复它。</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>同时删除页面“{name}”及其上的所有内容</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>无法保存更改，沟通板保持不变。</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>此页面没有空格，未粘贴任何内容。</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>移到页面…</translation>
+    </message>
 </context>
 </TS>

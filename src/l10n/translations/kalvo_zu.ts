@@ -477,5 +477,33 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>No snapshots yet. One is taken shortly after every change.</source>
         <translation>Awekho amakhophi okwamanje. Ikhophi yenziwa kungekudala ngemva koshintsho ngalunye.</translation>
     </message>
+    <message id="deleteButtonConfirm">
+        <source>Delete the button “{name}”? Undo brings it back.</source>
+        <translation>Susa inkinobho “{name}”? Ukuhlehlisa kuzoyibuyisa.</translation>
+    </message>
+    <message id="deleteFolderPages">
+        <source>Also delete the page “{name}” and everything on it</source>
+        <translation>Susa nekhasi “{name}” nakho konke okukulo</translation>
+    </message>
+    <message id="editFailed">
+        <source>The change could not be saved. The board is as it was.</source>
+        <translation>Ushintsho alukwazanga ukulondolozwa. Ibhodi lisenjengoba belinjalo.</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Hlehlisa</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Phinda</translation>
+    </message>
+    <message id="pageFull">
+        <source>This page has no free cell. Nothing was pasted.</source>
+        <translation>Alikho isikhala esingenalutho kuleli khasi. Akukho okunamathiselwe.</translation>
+    </message>
+    <message id="moveToPage">
+        <source>Move to page…</source>
+        <translation>Hambisa ekhasini…</translation>
+    </message>
 </context>
 </TS>
