@@ -6,6 +6,8 @@
 #include "data/db/app_database.h"
 #include "data/repositories/backup_service.h"
 #include "data/repositories/profile_store.h"
+#include "features/edit/button_editor.h"
+#include "features/edit/edit_providers.h"
 #include "features/talker/board_state.h"
 
 #include <QPointer>
@@ -55,8 +57,9 @@ QCoro::Task<void> replaceProfileWith(AppScope& scope, QString profileId, nlohman
         co_return;
     const Profile* active = activeProfileProvider(*guard).valueOrNull();
     if (active && active->id == profileId) {
-        // The shown page was one of the replaced ones.
+        // The shown page was one of the replaced ones, and the undo steps name rows that are gone.
         currentPageIdProvider(*guard).set(std::nullopt);
+        buttonEditorProvider(*guard).history().clear();
         co_await activeProfileNotifier(*guard).reload();
     }
 }

@@ -7,6 +7,7 @@
 #include "data/repositories/profile_store.h"
 #include "data/repositories/vocab_seeder.h"
 #include "features/edit/button_editor.h"
+#include "features/edit/edit_providers.h"
 #include "support/fakes.h"
 #include "support/test_util.h"
 
@@ -68,7 +69,12 @@ private Q_SLOTS:
         QCOMPARE(snapshots(id).size(), size_t(1));
 
         later();
+        ButtonEditor& editor = buttonEditorProvider(*_scope);
+        const BoardButton shown = await(db().boardButtons.get(Query().limit(1))).front();
+        await(editor.setHidden(shown, !shown.hidden));
+        QVERIFY(editor.history().canUndo());
         await(restoreProfileFromFile(*_scope, id, snapshots(id).front().path));
+        QVERIFY2(!editor.history().canUndo(), "undo steps of the replaced board are dropped");
         QCOMPARE(active().id, id);
         QCOMPARE(active().scanningEnabled, true);
         QCOMPARE(active().scanIntervalMs, 2000);

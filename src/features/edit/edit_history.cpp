@@ -72,7 +72,7 @@ EditStep EditStep::before(DbSession& s, const QStringList& buttonIds, const QStr
             if (p.id == id)
                 c.before = p;
         if (!c.before)
-            c.after = Page{.id = id};
+            c.after = Page{.id = id, .boardId = {}, .name = {}};
         step.pages.push_back(std::move(c));
     }
     return step;
