@@ -209,26 +209,32 @@ QByteArray buildPackage(const Board& board, const std::vector<Page>& pages, cons
 // contents are held at once.
 class ImportBuilder {
 public:
-    // kept: (key, entry name) of every board the file carries, in order (a single file has no entry name);
-    // rootId: the key of the root board.
+    // kept: (key, entry name) of every board the file carries, in order (a single file has no entry name); keys
+    // that name an entry an earlier key names are other names of that board's page. rootId: the key of the root.
     ImportBuilder(const std::vector<std::pair<std::string, std::string>>& kept, const std::string& rootId,
-                  QString languageCode)
-        : _rootId(rootId) {
+                  QString languageCode) {
         for (const auto& [key, path] : kept) {
+            const auto [first, added] = _keyByPath.try_emplace(path, key);
+            if (!path.empty() && !added) {
+                _pageIds.emplace(key, _pageIds.at(first->second));
+                continue;
+            }
             _pageIds.emplace(key, newId());
-            if (!path.empty())
-                _keyByPath.emplace(path, key);
+            _toRead.emplace_back(key, path);
         }
-        if (!_pageIds.count(_rootId))
-            invalid(QStringLiteral("the package does not carry its root board \"%1\"").arg(qstr(_rootId)));
+        if (!_pageIds.count(rootId))
+            invalid(QStringLiteral("the package does not carry its root board \"%1\"").arg(qstr(rootId)));
         _rows.profile = ProfilesCompanion{.id = newId(), .languageCode = std::move(languageCode)};
-        _rows.board = BoardsCompanion{.id = newId(), .profileId = _rows.profile.id, .rootPageId = _pageIds.at(_rootId)};
+        _rows.board = BoardsCompanion{.id = newId(), .profileId = _rows.profile.id, .rootPageId = _pageIds.at(rootId)};
     }
+
+    // (key, entry name) of each distinct board to read, once each whatever the manifest says.
+    const std::vector<std::pair<std::string, std::string>>& boardsToRead() const { return _toRead; }
 
     void addBoard(const std::string& key, const obf::BoardFile& board) {
         const QString pageId = _pageIds.at(key);
         const QString name = board.name ? qstr(*board.name) : QString();
-        if (key == _rootId)
+        if (pageId == _rows.board.rootPageId.get())
             _rootName = name;
         _rows.pages.push_back(PagesCompanion{.id = pageId, .boardId = _rows.board.id.get(), .name = name});
         qint64 i = 0;
@@ -260,8 +266,8 @@ public:
     }
 
 private:
-    std::string _rootId;
     std::unordered_map<std::string, QString> _pageIds;
+    std::vector<std::pair<std::string, std::string>> _toRead;
     std::unordered_map<std::string, std::string> _keyByPath;
     QString _rootName;
     NewProfileRows _rows;
@@ -283,7 +289,8 @@ private:
 };
 
 NewProfileRows readPackage(QByteArray bytes, const QString& languageCode) {
-    ZipReader zip(std::move(bytes)); // throws for an unreadable or oversized archive
+    // Throws for an unreadable archive, or one whose entries would inflate beyond what one import may decode.
+    ZipReader zip(std::move(bytes), ZipReader::Limits{.maxTotalSize = obf::kMaxDecodedBytes});
     if (!zip.contains(kManifest))
         invalid(QStringLiteral("the package has no manifest.json"));
     const obf::Manifest manifest = obf::readManifest(zip.read(kManifest));
@@ -298,13 +305,16 @@ NewProfileRows readPackage(QByteArray bytes, const QString& languageCode) {
             kept.push_back(member);
     ImportBuilder builder(kept, root != manifest.boards.end() ? root->first : manifest.boards.front().first,
                           languageCode);
-    for (const auto& [key, path] : kept)
-        builder.addBoard(key, obf::readBoard(zip.read(path), QStringLiteral("the board \"%1\"").arg(qstr(path))));
+    obf::Budget budget;
+    for (const auto& [key, path] : builder.boardsToRead())
+        builder.addBoard(key,
+                         obf::readBoard(zip.read(path), QStringLiteral("the board \"%1\"").arg(qstr(path)), budget));
     return builder.finish();
 }
 
 NewProfileRows readSingleBoard(const QByteArray& bytes, const QString& languageCode) {
-    const obf::BoardFile board = obf::readBoard(bytes, QStringLiteral("the file"));
+    obf::Budget budget;
+    const obf::BoardFile board = obf::readBoard(bytes, QStringLiteral("the file"), budget);
     if (!board.idIsString)
         invalid(QStringLiteral("the board's \"id\" is not a string"));
     const std::string id = board.id.value_or("root");
