@@ -178,7 +178,7 @@ private Q_SLOTS:
         QVERIFY(second->waitForFinished(kGuardMs));
         QCOMPARE(second->exitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(sandbox.profileNames().size(), 3, 60000); // the program runs already
-        QCOMPARE(sandbox.profileNames().mid(1), (QStringList{"Simple Board", "Path Images Board"}));
+        QCOMPARE(sandbox.profileNames().mid(1), (QStringList{"links", "path_images"}));
         QCOMPARE(running->state(), QProcess::Running);
         running->terminate();
         QVERIFY(running->waitForFinished(kGuardMs));

@@ -367,11 +367,11 @@ private Q_SLOTS:
             {"id": 7, "label": "g", "image_id": "i1", "background_color": "rgb(1,2,3)", "label_color": "white"}]})~"),
                                        QStringLiteral("board.obf"), QStringLiteral("fr"));
         const Profile profile = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id)));
-        QCOMPARE(profile.name, QStringLiteral("OBF Import"));
+        QCOMPARE(profile.name, QStringLiteral("board")); // after the file
         QCOMPARE(profile.languageCode, QStringLiteral("fr"));
         QCOMPARE(profile.gridRows, 4); // other settings take the store's defaults
         const Board board = await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), id)));
-        QCOMPARE(board.name, QStringLiteral("OBF Import"));
+        QCOMPARE(board.name, QStringLiteral("board"));
         const auto pages = pagesOf(id);
         QCOMPARE(pages.size(), size_t(1));
         QCOMPARE(board.rootPageId, pages[0].id);
@@ -391,6 +391,75 @@ private Q_SLOTS:
             QCOMPARE(button.symbolPath, QString());
             QCOMPARE(QUuid::fromString(button.id).version(), QUuid::Random);
         }
+    }
+
+    // The profile is named as the person knows the file: a package by its own name or the file's, a single board
+    // by its name or the file's; then the root board's name, then "OBF Import".
+    void profileName_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("name");
+        const char* board = R"({"name": "Home page"})";
+        QTest::newRow("the package's own name")
+            << package(R"({"name": "Kim’s words", "root": "a", "paths": {"boards": {"a": "a"}}})", {{"a", board}})
+            << "/home/kim/Downloads/export (3).obz" << "Kim’s words";
+        QTest::newRow("a package without a name: the file's")
+            << package(R"({"name": " ", "root": "a", "paths": {"boards": {"a": "a"}}})", {{"a", board}})
+            << "Core 24.obz" << "Core 24";
+        QTest::newRow("neither: the root board's")
+            << package(R"({"root": "a", "paths": {"boards": {"a": "a"}}})", {{"a", board}}) << ".obz"
+            << "Home page";
+        QTest::newRow("a board's own name") << json(board) << "core.obf"
+                                            << "Home page";
+        QTest::newRow("nothing at all") << json("{}") << ".obf"
+                                        << "OBF Import";
+    }
+    void profileName() {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, fileName);
+        QFETCH(QString, name);
+        const QString id = importBytes(data, fileName);
+        QCOMPARE(await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id))).name, name);
+        QCOMPARE(await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), id))).name, name);
+    }
+
+    // The root board's locale chooses the language when the catalogue has it; its grid chooses the grid size
+    // when the talker can show it.
+    void languageAndGrid_data() {
+        QTest::addColumn<QByteArray>("rootExtra");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("nothing: the caller's language, default grid") << QByteArray() << "fr" << 4 << 6;
+        QTest::newRow("en_US") << QByteArray(R"("locale": "en_US")") << "en" << 4 << 6;
+        QTest::newRow("de-DE") << QByteArray(R"("locale": "de-DE")") << "de" << 4 << 6;
+        QTest::newRow("zh-HK is Cantonese") << QByteArray(R"("locale": "zh-HK")") << "yue" << 4 << 6;
+        QTest::newRow("a three-letter code") << QByteArray(R"("locale": "deu")") << "de" << 4 << 6;
+        QTest::newRow("not in the catalogue") << QByteArray(R"("locale": "tlh")") << "fr" << 4 << 6;
+        QTest::newRow("a locale that is not text") << QByteArray(R"("locale": 5)") << "fr" << 4 << 6;
+        QTest::newRow("a grid that fits") << QByteArray(R"("grid": {"rows": 3, "columns": 5, "order": []})") << "fr"
+                                          << 3 << 5;
+        QTest::newRow("the largest grid") << QByteArray(R"("grid": {"rows": 10, "columns": 12})") << "fr" << 10 << 12;
+        QTest::newRow("too many rows") << QByteArray(R"("grid": {"rows": 11, "columns": 4})") << "fr" << 4 << 6;
+        QTest::newRow("too many columns") << QByteArray(R"("grid": {"rows": 2, "columns": 13})") << "fr" << 4 << 6;
+        QTest::newRow("no rows") << QByteArray(R"("grid": {"rows": 0, "columns": 4})") << "fr" << 4 << 6;
+        QTest::newRow("rows as text") << QByteArray(R"("grid": {"rows": "3", "columns": 4})") << "fr" << 4 << 6;
+    }
+    void languageAndGrid() {
+        QFETCH(QByteArray, rootExtra);
+        QFETCH(QString, language);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        const QByteArray root = "{\"name\": \"root\"" + (rootExtra.isEmpty() ? "" : ", " + rootExtra) + "}";
+        // Another board's locale and grid have no say.
+        const QString id = importBytes(
+            package(R"({"root": "r", "paths": {"boards": {"o": "o", "r": "r"}}})",
+                    {{"r", root}, {"o", json(R"({"locale": "es", "grid": {"rows": 2, "columns": 2}})")}}),
+            QStringLiteral("p.obz"), QStringLiteral("fr"));
+        const Profile profile = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id)));
+        QCOMPARE(profile.languageCode, language);
+        QCOMPARE(profile.gridRows, rows);
+        QCOMPARE(profile.gridCols, columns);
     }
 
     void importPlacement_data() {
@@ -483,7 +552,7 @@ private Q_SLOTS:
         const QString id = importBytes(zip, QStringLiteral("links.obz"), QStringLiteral("de"));
 
         const Profile profile = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id)));
-        QCOMPARE(profile.name, QStringLiteral("Home"));
+        QCOMPARE(profile.name, QStringLiteral("links"));
         QCOMPARE(profile.languageCode, QStringLiteral("de"));
         const auto pages = pagesOf(id);
         QMap<QString, QString> pageByName;
@@ -495,7 +564,7 @@ private Q_SLOTS:
         QCOMPARE(names, (QStringList{"Drinks", "Home", "Food"})); // manifest order; missing entries skipped
         const Board board = await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), id)));
         QCOMPARE(board.rootPageId, pageByName["Home"]);
-        QCOMPARE(board.name, QStringLiteral("Home"));
+        QCOMPARE(board.name, QStringLiteral("links"));
 
         auto b = buttonsByLabel();
         const auto targetOf = [&](const char* label) { return b[QString::fromUtf8(label)].targetPageId; };
@@ -532,9 +601,11 @@ private Q_SLOTS:
         const QString id = importBytes(package(manifest.constData(), {{"boards/a.obf", json(R"({"name": "A"})")},
                                                                       {"boards/b.obf", json(R"({"name": "B"})")}}),
                                        QStringLiteral("p.obz"));
-        const Profile profile = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id)));
-        QCOMPARE(profile.name, rootName);
-        QCOMPARE(pagesOf(id).size(), size_t(2));
+        const Board board = await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), id)));
+        const auto pages = pagesOf(id);
+        QCOMPARE(pages.size(), size_t(2));
+        QCOMPARE(std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.id == board.rootPageId; })->name,
+                 rootName);
     }
 
     void packageDetection_data() {
@@ -650,7 +721,7 @@ private Q_SLOTS:
         for (int i = 0; i < 100'000; ++i)
             board += i ? ",{\"label\": \"word\"}" : "{\"label\": \"word\"}";
         board += "]}";
-        QByteArray manifest = R"({"root": "boards/big.obf", "paths": {"boards": {)";
+        QByteArray manifest = "{\"root\": \"boards/big.obf\", \"paths\": {\"boards\": {";
         for (int i = 0; i < 12'000; ++i)
             manifest += (i ? ",\"" : "\"") + QByteArray::number(i) + "\": \"boards/big.obf\"";
         manifest += "}}}";
@@ -729,7 +800,7 @@ private Q_SLOTS:
         const QString imported = importBytes(obz, QStringLiteral("kalvo_Kids_board.obz"), QStringLiteral("de"));
 
         const Profile p = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), imported)));
-        QCOMPARE(p.name, QStringLiteral("Home"));
+        QCOMPARE(p.name, QStringLiteral("kalvo_Kids_board"));
         const auto pages = pagesOf(imported);
         QMap<QString, QString> nameOfPage;
         QStringList names;
@@ -771,25 +842,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("buttons");
         QTest::addColumn<int>("folders");
         QTest::newRow("98 boards") << "deep_simple.zip"
-                                   << "CommuniKate Top Page" << 98 << 1405 << 232;
+                                   << "deep_simple" << 98 << 1405 << 232;
         QTest::newRow("Arabic, Devanagari, Han") << "foreign.obf"
                                                  << "Foreign Words" << 1 << 4 << 0;
         QTest::newRow("inline images") << "inline_images.obf"
                                        << "Inline Images Board" << 1 << 2 << 0;
         QTest::newRow("links by path") << "links.obz"
-                                       << "Simple Board" << 3 << 6 << 2;
+                                       << "links" << 3 << 6 << 2;
         QTest::newRow("lots of stuff, single") << "lots-of-stuff.obf"
                                                << "Lots of Stuff Board" << 1 << 5 << 0;
         QTest::newRow("lots of stuff, second set") << "lots-of-stuff.obz"
-                                                   << "Lots of Stuff Board" << 5 << 18 << 4;
+                                                   << "lots-of-stuff" << 5 << 18 << 4;
         QTest::newRow("lots of stuff") << "lots_of_stuff.obz"
-                                       << "Lots of Stuff Board" << 5 << 18 << 2;
+                                       << "lots_of_stuff" << 5 << 18 << 2;
         QTest::newRow("manifest paths, named .zip") << "manifest_paths.zip"
-                                                    << "Lots of Stuff Board" << 5 << 18 << 3;
+                                                    << "manifest_paths" << 5 << 18 << 3;
         QTest::newRow("page set") << "pageset.obz"
-                                  << "CommuniKate toppage" << 81 << 1007 << 159;
+                                  << "pageset" << 81 << 1007 << 159;
         QTest::newRow("path images") << "path_images.obz"
-                                     << "Path Images Board" << 2 << 4 << 1;
+                                     << "path_images" << 2 << 4 << 1;
     }
     void samples() {
         QFETCH(QString, file);

@@ -73,6 +73,8 @@ public:
             return true;
         }
         case Slot::Other:
+            if (_frames.size() == 1 && _frames.back().key == "name")
+                out.name = s;
             return true;
         default:
             return _wrongType("a string");
@@ -231,6 +233,9 @@ public:
         case Slot::Name:
             _out.name = s;
             return true;
+        case Slot::Locale:
+            _out.locale = s;
+            return true;
         case Slot::Label:
             _button().label = s;
             return true;
@@ -279,6 +284,9 @@ private:
         Top,
         BoardId,
         Name,
+        Locale,
+        GridRows,
+        GridColumns,
         Buttons,
         Button,
         ButtonId,
@@ -322,6 +330,7 @@ private:
                    : k == "name"    ? Slot::Name
                    : k == "buttons" ? Slot::Buttons
                    : k == "grid"    ? Slot::Grid
+                   : k == "locale"  ? Slot::Locale
                                     : Slot::Skip;
         case Slot::Buttons:
             return Slot::Button;
@@ -335,7 +344,10 @@ private:
         case Slot::Link:
             return k == "id" ? Slot::LinkId : k == "path" ? Slot::LinkPath : Slot::Skip;
         case Slot::Grid:
-            return k == "order" ? Slot::Order : Slot::Skip;
+            return k == "order"     ? Slot::Order
+                   : k == "rows"    ? Slot::GridRows
+                   : k == "columns" ? Slot::GridColumns
+                                    : Slot::Skip;
         case Slot::Order:
             return Slot::Row;
         case Slot::Row:
@@ -426,6 +438,12 @@ private:
         case Slot::Order:
             _out.positions.clear();
             return null || _wrongType("order", "an array");
+        case Slot::GridRows:
+        case Slot::GridColumns:
+            // Only a hint for the grid size: a value of another kind is no fault.
+            (_slot() == Slot::GridRows ? _out.gridRows : _out.gridColumns) =
+                v.is_number_integer() ? std::optional(v.get<qint64>()) : std::nullopt;
+            return true;
         case Slot::Row:
             if (null) {
                 ++_frames.back().index; // an empty row

@@ -34,6 +34,7 @@ struct Budget {
 // "manifest.json" of a package.
 struct Manifest {
     std::string root;
+    std::optional<std::string> name; // a string "name": what the package calls itself
     // "paths"."boards": board key -> entry name, in file order; a repeated key keeps its first place and takes
     // the last value, as in any JSON object. At most kMaxBoards members.
     std::vector<std::pair<std::string, std::string>> boards;
@@ -59,6 +60,10 @@ struct BoardFile {
     std::optional<std::string> id; // a string "id", or a number in its text form; see idIsString
     bool idIsString = true;        // false when "id" is present with another type (true, an object, ...)
     std::optional<std::string> name;
+    std::optional<std::string> locale; // a string "locale" ("en_US", "de-DE", ...)
+    // "grid"."rows" and "columns" when they are whole numbers; any other value is ignored.
+    std::optional<qint64> gridRows;
+    std::optional<qint64> gridColumns;
     std::vector<Button> buttons;
     // Button id (text form) -> (row, column) from "grid"."order"; a later cell with the same id wins.
     std::unordered_map<std::string, std::pair<qint64, qint64>> positions;
