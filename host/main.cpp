@@ -1,16 +1,21 @@
 #include "app/app_main.h"
+#include "app/app_scope.h"
+#include "app/command_line.h"
 #include "app/kalvo_app.h"
 #include "core/process_clock.h"
+#include "core/state_cell.h"
 #include "main_window.h"
 #include "service_registry.h"
 #include "single_instance.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QIcon>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -36,6 +41,30 @@ private:
     std::function<void(const QString&)> _open;
 };
 
+// Runs one action of the command line and ends the event loop with its status, after one line on standard error.
+QCoro::Task<void> runCommand(kalvo::AppScope& scope, QString importFile, QString exportFile) {
+    kalvo::CommandOutcome outcome;
+    if (!importFile.isEmpty())
+        outcome = co_await kalvo::importFromCommandLine(scope, importFile);
+    else
+        outcome = co_await kalvo::exportFromCommandLine(scope, exportFile);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(outcome.message));
+    QCoreApplication::exit(outcome.ok ? 0 : 1);
+}
+
+// --import and --export work on the store without a window and without the running program.
+int runWithoutWindow(QApplication& app, const QString& importFile, const QString& exportFile) {
+    kalvo::ServiceRegistry services(nullptr);
+    auto scope = std::make_unique<kalvo::AppScope>(services.platform());
+    // Started from the event loop, so that the exit it ends with is never missed.
+    QTimer::singleShot(0, &app, [&scope, importFile, exportFile] {
+        kalvo::ignoreFailure(runCommand(*scope, importFile, exportFile));
+    });
+    const int result = app.exec();
+    scope.reset();
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -48,12 +77,42 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The program ends with its one window.
     QApplication::setQuitOnLastWindowClosed(true);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Kalvo AAC: picture boards that speak."));
+    parser.addHelpOption();
+    const QCommandLineOption importOption(QStringLiteral("import"),
+                                          QStringLiteral("Import FILE as a new profile, make it active and exit."),
+                                          QStringLiteral("FILE"));
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"), QStringLiteral("Write the active profile to FILE (.obz or .kalvo.json) and exit."),
+        QStringLiteral("FILE"));
     // For smoke tests and start-up measurements.
-    const bool quitAfterFirstFrame = app.arguments().contains(QStringLiteral("--quit-after-first-frame"));
+    const QCommandLineOption quitOption(QStringLiteral("quit-after-first-frame"),
+                                        QStringLiteral("Close the window once the board has been drawn."));
+    parser.addOptions({importOption, exportOption, quitOption});
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Board or profile files to import."),
+                                 QStringLiteral("[FILE...]"));
+    // Options of other versions are passed over, as before; a missing value is an error.
+    if (!parser.parse(app.arguments()) && parser.unknownOptionNames().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fprintf(stdout, "%s", qUtf8Printable(parser.helpText()));
+        return 0;
+    }
+    if (parser.isSet(importOption) && parser.isSet(exportOption)) {
+        std::fprintf(stderr, "--import and --export cannot be given together\n");
+        return 2;
+    }
+    if (parser.isSet(importOption) || parser.isSet(exportOption))
+        return runWithoutWindow(app, parser.value(importOption), parser.value(exportOption));
+    const bool quitAfterFirstFrame = parser.isSet(quitOption);
+    const QStringList fileArguments = parser.positionalArguments();
 
     // A second start hands its files to the running program, which comes to the front, and ends here.
     kalvo::SingleInstance instance;
-    if (instance.start(kalvo::SingleInstance::fileArguments(app.arguments())) == kalvo::SingleInstance::Role::Forwarded)
+    if (instance.start(fileArguments) == kalvo::SingleInstance::Role::Forwarded)
         return 0;
 
     kalvo::MainWindow window;
@@ -63,7 +122,7 @@ int main(int argc, char* argv[]) {
     window.setApplication(running->root());
     // Files named on the command line, handed over by a later start or sent by the system become new profiles.
     const auto openFile = [&running](const QString& path) { running->openFile(path); };
-    for (const QString& file : kalvo::SingleInstance::fileArguments(app.arguments()))
+    for (const QString& file : fileArguments)
         openFile(QFileInfo(file).absoluteFilePath());
     QObject::connect(&instance, &kalvo::SingleInstance::fileOpenRequested, &window, openFile);
     FileOpenEvents fileOpenEvents(openFile);
@@ -71,7 +130,8 @@ int main(int argc, char* argv[]) {
     if (quitAfterFirstFrame) {
         // Closed the way a user closes it, so that the whole way out is taken.
         QObject::connect(running->root(), &kalvo::KalvoApp::firstFrameDrawn, &window, [&window] {
-            std::fprintf(stderr, "first frame: %lld ms\n", static_cast<long long>(kalvo::millisecondsSinceProcessStart(kStaticStart)));
+            std::fprintf(stderr, "first frame: %lld ms\n",
+                         static_cast<long long>(kalvo::millisecondsSinceProcessStart(kStaticStart)));
             window.close();
         });
     }

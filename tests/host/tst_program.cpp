@@ -1,10 +1,13 @@
 #include "data/db/app_database.h"
+#include "data/repositories/zip_archive.h"
 #include "single_instance.h"
 #include "support/test_util.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalServer>
 #include <QProcess>
 #include <QSettings>
@@ -178,10 +181,72 @@ private Q_SLOTS:
         QVERIFY(second->waitForFinished(kGuardMs));
         QCOMPARE(second->exitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(sandbox.profileNames().size(), 3, 60000); // the program runs already
-        QCOMPARE(sandbox.profileNames().mid(1), (QStringList{"Simple Board", "Path Images Board"}));
+        QCOMPARE(sandbox.profileNames().mid(1), (QStringList{"links", "path_images"}));
         QCOMPARE(running->state(), QProcess::Running);
         running->terminate();
         QVERIFY(running->waitForFinished(kGuardMs));
+    }
+
+    // Scripted backups and conversions: --import makes the file the active profile, --export writes the active
+    // one; both end without a window, with a status and one line on standard error.
+    void commandLineImportAndExport() {
+        Sandbox sandbox;
+        const auto run = [&](const QStringList& arguments) {
+            auto process = sandbox.start(arguments);
+            const bool finished = process->waitForFinished(kGuardMs);
+            const QByteArray err = process->readAllStandardError();
+            return std::tuple{finished ? process->exitCode() : -1, QString::fromUtf8(err)};
+        };
+        const auto [importCode, importLine] =
+            run({QStringLiteral("--import"), QStringLiteral(KALVO_OBF_SAMPLES "/links.obz")});
+        QCOMPARE(importCode, 0);
+        QCOMPARE(importLine, QStringLiteral("Imported links.obz as the profile \"links\"\n"));
+        QCOMPARE(sandbox.profileNames().last(), QStringLiteral("links"));
+
+        const QString package = sandbox.path("out.obz");
+        const auto [packageCode, packageLine] = run({QStringLiteral("--export"), package});
+        QCOMPARE(packageCode, 0);
+        QCOMPARE(packageLine.count(QLatin1Char('\n')), 1);
+        QFile packageFile(package);
+        QVERIFY(packageFile.open(QIODevice::ReadOnly));
+        ZipReader zip(packageFile.readAll());
+        const QJsonObject manifest = QJsonDocument::fromJson(zip.read("manifest.json")).object();
+        // The active profile is the imported one: its three pages.
+        QCOMPARE(manifest.value(QStringLiteral("paths")).toObject().value(QStringLiteral("boards")).toObject().size(),
+                 3);
+
+        const QString profileFile = sandbox.path("out.KALVO.json");
+        const auto [fileCode, fileLine] = run({QStringLiteral("--export"), profileFile});
+        QCOMPARE(fileCode, 0);
+        QCOMPARE(fileLine.count(QLatin1Char('\n')), 1);
+        QFile written(profileFile);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QJsonObject document = QJsonDocument::fromJson(written.readAll()).object();
+        QCOMPARE(document.value(QStringLiteral("profile")).toObject().value(QStringLiteral("name")).toString(),
+                 QStringLiteral("links"));
+    }
+
+    void commandLineFailures_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("a file that is no board") << QStringList{"--import", KALVO_OBF_SAMPLES "/README.md"};
+        QTest::newRow("a file that is not there") << QStringList{"--import", "/nonexistent/board.obz"};
+        QTest::newRow("an export of another kind") << QStringList{"--export", "@out.txt"};
+        QTest::newRow("an export into no folder") << QStringList{"--export", "/nonexistent/folder/out.obz"};
+        QTest::newRow("both at once") << QStringList{"--import", KALVO_OBF_SAMPLES "/links.obz", "--export", "@x.obz"};
+        QTest::newRow("an option without its file") << QStringList{"--import"};
+    }
+    void commandLineFailures() {
+        QFETCH(QStringList, arguments);
+        Sandbox sandbox;
+        for (QString& a : arguments)
+            if (a.startsWith(QLatin1Char('@')))
+                a = sandbox.path(qPrintable(a.mid(1)));
+        auto process = sandbox.start(arguments);
+        QVERIFY(process->waitForFinished(kGuardMs));
+        QVERIFY(process->exitCode() != 0);
+        QCOMPARE(QString::fromUtf8(process->readAllStandardError()).count(QLatin1Char('\n')), 1);
+        QVERIFY(sandbox.profileNames().size() <= 1); // at most the starter profile
+        QVERIFY(!QFile::exists(sandbox.path("out.txt")));
     }
 };
 

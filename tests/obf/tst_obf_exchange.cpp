@@ -89,7 +89,7 @@ private Q_SLOTS:
         _platform->fileDialogs.nextFile = sample("links.obz");
         QTest::mouseClick(importButton, Qt::LeftButton);
         QTRY_COMPARE(snackbar(), l10n(*_scope).obfImportDone());
-        QCOMPARE(active().name, QStringLiteral("Simple Board"));
+        QCOMPARE(active().name, QStringLiteral("links"));
     }
 
     void exportCancelledShowsNothing() {
@@ -107,9 +107,9 @@ private Q_SLOTS:
         QCOMPARE(snackbar(), l10n(*_scope).syncFailed());
     }
 
-    // The package's root board names the new profile; the language is that of the section's profile.
+    // Without a locale on the board, the language is that of the section's profile.
     void importSwitchesToTheNewProfile() {
-        _platform->fileDialogs.nextFile = sample("links.obz");
+        _platform->fileDialogs.nextFile = sample("foreign.obf");
         Profile german = _profile;
         german.languageCode = QStringLiteral("de");
         await(runBoardImport(*_scope, german, _window.get()));
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(_platform->fileDialogs.lastGroups[0].extensions, (QStringList{"obf", "obz"}));
         const Profile now = active();
         QVERIFY(now.id != _profile.id);
-        QCOMPARE(now.name, QStringLiteral("Simple Board"));
+        QCOMPARE(now.name, QStringLiteral("Foreign Words"));
         QCOMPARE(now.languageCode, QStringLiteral("de"));
         QCOMPARE(profileCount(), size_t(2));
         QCOMPARE(snackbar(), l10n(*_scope).obfImportDone());
@@ -146,15 +146,15 @@ private Q_SLOTS:
         QCOMPARE(active().id, _profile.id);
     }
 
-    // A file from the file manager, the command line or a second start. A board takes the active profile's
-    // language; a profile file brings its own.
+    // A file from the file manager, the command line or a second start. A board takes its root board's locale
+    // (path_images.obz: "en") or else the active profile's language; a profile file brings its own.
     void desktopOpen_data() {
         QTest::addColumn<QString>("file"); // "@profile": a profile file of the active profile, written here
         QTest::addColumn<QString>("name"); // of the new profile; empty when the import fails
         QTest::addColumn<QString>("language");
         QTest::addColumn<QByteArray>("message");
-        QTest::newRow("board package") << sample("path_images.obz") << "Path Images Board"
-                                       << "fr" << QByteArray("obfImportDone");
+        QTest::newRow("board package") << sample("path_images.obz") << "path_images"
+                                       << "en" << QByteArray("obfImportDone");
         QTest::newRow("profile file") << "@profile"
                                       << "Kalvo"
                                       << "de" << QByteArray("importDone");

@@ -6,6 +6,7 @@
 #include "zip_util.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -366,11 +367,11 @@ private Q_SLOTS:
             {"id": 7, "label": "g", "image_id": "i1", "background_color": "rgb(1,2,3)", "label_color": "white"}]})~"),
                                        QStringLiteral("board.obf"), QStringLiteral("fr"));
         const Profile profile = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id)));
-        QCOMPARE(profile.name, QStringLiteral("OBF Import"));
+        QCOMPARE(profile.name, QStringLiteral("board")); // after the file
         QCOMPARE(profile.languageCode, QStringLiteral("fr"));
         QCOMPARE(profile.gridRows, 4); // other settings take the store's defaults
         const Board board = await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), id)));
-        QCOMPARE(board.name, QStringLiteral("OBF Import"));
+        QCOMPARE(board.name, QStringLiteral("board"));
         const auto pages = pagesOf(id);
         QCOMPARE(pages.size(), size_t(1));
         QCOMPARE(board.rootPageId, pages[0].id);
@@ -390,6 +391,75 @@ private Q_SLOTS:
             QCOMPARE(button.symbolPath, QString());
             QCOMPARE(QUuid::fromString(button.id).version(), QUuid::Random);
         }
+    }
+
+    // The profile is named as the person knows the file: a package by its own name or the file's, a single board
+    // by its name or the file's; then the root board's name, then "OBF Import".
+    void profileName_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("name");
+        const char* board = R"({"name": "Home page"})";
+        QTest::newRow("the package's own name")
+            << package(R"({"name": "Kim’s words", "root": "a", "paths": {"boards": {"a": "a"}}})", {{"a", board}})
+            << "/home/kim/Downloads/export (3).obz" << "Kim’s words";
+        QTest::newRow("a package without a name: the file's")
+            << package(R"({"name": " ", "root": "a", "paths": {"boards": {"a": "a"}}})", {{"a", board}})
+            << "Core 24.obz" << "Core 24";
+        QTest::newRow("neither: the root board's")
+            << package(R"({"root": "a", "paths": {"boards": {"a": "a"}}})", {{"a", board}}) << ".obz"
+            << "Home page";
+        QTest::newRow("a board's own name") << json(board) << "core.obf"
+                                            << "Home page";
+        QTest::newRow("nothing at all") << json("{}") << ".obf"
+                                        << "OBF Import";
+    }
+    void profileName() {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, fileName);
+        QFETCH(QString, name);
+        const QString id = importBytes(data, fileName);
+        QCOMPARE(await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id))).name, name);
+        QCOMPARE(await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), id))).name, name);
+    }
+
+    // The root board's locale chooses the language when the catalogue has it; its grid chooses the grid size
+    // when the talker can show it.
+    void languageAndGrid_data() {
+        QTest::addColumn<QByteArray>("rootExtra");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("nothing: the caller's language, default grid") << QByteArray() << "fr" << 4 << 6;
+        QTest::newRow("en_US") << QByteArray(R"("locale": "en_US")") << "en" << 4 << 6;
+        QTest::newRow("de-DE") << QByteArray(R"("locale": "de-DE")") << "de" << 4 << 6;
+        QTest::newRow("zh-HK is Cantonese") << QByteArray(R"("locale": "zh-HK")") << "yue" << 4 << 6;
+        QTest::newRow("a three-letter code") << QByteArray(R"("locale": "deu")") << "de" << 4 << 6;
+        QTest::newRow("not in the catalogue") << QByteArray(R"("locale": "tlh")") << "fr" << 4 << 6;
+        QTest::newRow("a locale that is not text") << QByteArray(R"("locale": 5)") << "fr" << 4 << 6;
+        QTest::newRow("a grid that fits") << QByteArray(R"("grid": {"rows": 3, "columns": 5, "order": []})") << "fr"
+                                          << 3 << 5;
+        QTest::newRow("the largest grid") << QByteArray(R"("grid": {"rows": 10, "columns": 12})") << "fr" << 10 << 12;
+        QTest::newRow("too many rows") << QByteArray(R"("grid": {"rows": 11, "columns": 4})") << "fr" << 4 << 6;
+        QTest::newRow("too many columns") << QByteArray(R"("grid": {"rows": 2, "columns": 13})") << "fr" << 4 << 6;
+        QTest::newRow("no rows") << QByteArray(R"("grid": {"rows": 0, "columns": 4})") << "fr" << 4 << 6;
+        QTest::newRow("rows as text") << QByteArray(R"("grid": {"rows": "3", "columns": 4})") << "fr" << 4 << 6;
+    }
+    void languageAndGrid() {
+        QFETCH(QByteArray, rootExtra);
+        QFETCH(QString, language);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        const QByteArray root = "{\"name\": \"root\"" + (rootExtra.isEmpty() ? "" : ", " + rootExtra) + "}";
+        // Another board's locale and grid have no say.
+        const QString id = importBytes(
+            package(R"({"root": "r", "paths": {"boards": {"o": "o", "r": "r"}}})",
+                    {{"r", root}, {"o", json(R"({"locale": "es", "grid": {"rows": 2, "columns": 2}})")}}),
+            QStringLiteral("p.obz"), QStringLiteral("fr"));
+        const Profile profile = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id)));
+        QCOMPARE(profile.languageCode, language);
+        QCOMPARE(profile.gridRows, rows);
+        QCOMPARE(profile.gridCols, columns);
     }
 
     void importPlacement_data() {
@@ -434,6 +504,35 @@ private Q_SLOTS:
         QCOMPARE(this->placements(), placements);
     }
 
+    // What real files plainly mean is read as meant.
+    void tolerance_data() {
+        QTest::addColumn<QByteArray>("board");
+        QTest::addColumn<QStringList>("buttons"); // label@row,col, "hidden" when hidden
+        QTest::newRow("a numeric board id") << json(R"({"id": 12, "buttons": [{"id": 1, "label": "a"}]})")
+                                            << QStringList{"a@0,0"};
+        QTest::newRow("a fractional board id") << json(R"({"id": 1.5, "buttons": [{"label": "a"}]})")
+                                               << QStringList{"a@0,0"};
+        QTest::newRow("null rows of the grid are empty rows")
+            << json(R"({"grid": {"order": [null, ["x"], null, [null, "y"]]},
+                       "buttons": [{"id": "x", "label": "x"}, {"id": "y", "label": "y"}]})")
+            << QStringList{"x@1,0", "y@3,1"};
+        QTest::newRow("numeric labels") << json(R"({"buttons": [{"label": 7}, {"label": -2}, {"label": 0.5}]})")
+                                        << QStringList{"7@0,0", "-2@0,1", "0.5@0,2"};
+        QTest::newRow("quoted booleans for hidden")
+            << json(R"({"buttons": [{"label": "a", "hidden": "true"}, {"label": "b", "hidden": "false"},
+                                    {"label": "c", "hidden": "TRUE"}]})")
+            << QStringList{"a@0,0 hidden", "b@0,1", "c@0,2 hidden"};
+    }
+    void tolerance() {
+        QFETCH(QByteArray, board);
+        QFETCH(QStringList, buttons);
+        importBytes(board, QStringLiteral("b.obf"));
+        QStringList got;
+        for (const auto& b : await(_db->boardButtons.get()))
+            got << QStringLiteral("%1@%2,%3%4").arg(b.label).arg(b.row).arg(b.col).arg(b.hidden ? " hidden" : "");
+        QCOMPARE(got, buttons);
+    }
+
     void importLinks() {
         const QByteArray zip = package(
             R"({"format": "open-board-0.1", "root": "boards/home.obf", "paths": {"boards": {
@@ -453,7 +552,7 @@ private Q_SLOTS:
         const QString id = importBytes(zip, QStringLiteral("links.obz"), QStringLiteral("de"));
 
         const Profile profile = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id)));
-        QCOMPARE(profile.name, QStringLiteral("Home"));
+        QCOMPARE(profile.name, QStringLiteral("links"));
         QCOMPARE(profile.languageCode, QStringLiteral("de"));
         const auto pages = pagesOf(id);
         QMap<QString, QString> pageByName;
@@ -465,7 +564,7 @@ private Q_SLOTS:
         QCOMPARE(names, (QStringList{"Drinks", "Home", "Food"})); // manifest order; missing entries skipped
         const Board board = await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), id)));
         QCOMPARE(board.rootPageId, pageByName["Home"]);
-        QCOMPARE(board.name, QStringLiteral("Home"));
+        QCOMPARE(board.name, QStringLiteral("links"));
 
         auto b = buttonsByLabel();
         const auto targetOf = [&](const char* label) { return b[QString::fromUtf8(label)].targetPageId; };
@@ -502,9 +601,11 @@ private Q_SLOTS:
         const QString id = importBytes(package(manifest.constData(), {{"boards/a.obf", json(R"({"name": "A"})")},
                                                                       {"boards/b.obf", json(R"({"name": "B"})")}}),
                                        QStringLiteral("p.obz"));
-        const Profile profile = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id)));
-        QCOMPARE(profile.name, rootName);
-        QCOMPARE(pagesOf(id).size(), size_t(2));
+        const Board board = await(_db->boards.getSingle(Query().where(QStringLiteral("profile_id"), id)));
+        const auto pages = pagesOf(id);
+        QCOMPARE(pages.size(), size_t(2));
+        QCOMPARE(std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.id == board.rootPageId; })->name,
+                 rootName);
     }
 
     void packageDetection_data() {
@@ -561,17 +662,21 @@ private Q_SLOTS:
         QTest::newRow("a board with trailing garbage") << "a.obz" << withBoard(R"({"name": "A"} {})");
         QTest::newRow("single file not JSON") << "a.obf" << single("hello");
         QTest::newRow("single file a JSON array") << "a.obf" << single("[]");
-        QTest::newRow("single file with a numeric id") << "a.obf" << single(R"({"id": 5})");
+        QTest::newRow("single file with a boolean id") << "a.obf" << single(R"({"id": true})");
         QTest::newRow("numeric name") << "a.obf" << single(R"({"name": 5})");
         QTest::newRow("buttons not an array") << "a.obf" << single(R"({"buttons": {"a": {}}})");
         QTest::newRow("a button not an object") << "a.obf" << single(R"({"buttons": [{"label": "ok"}, "b"]})");
-        QTest::newRow("a numeric label") << "a.obf" << single(R"({"buttons": [{"label": 5}]})");
+        QTest::newRow("a boolean label") << "a.obf" << single(R"({"buttons": [{"label": true}]})");
+        QTest::newRow("a label that is an array") << "a.obf" << single(R"({"buttons": [{"label": ["a"]}]})");
         QTest::newRow("a numeric vocalization") << "a.obf" << single(R"({"buttons": [{"vocalization": 5}]})");
-        QTest::newRow("a string hidden") << "a.obf" << single(R"({"buttons": [{"hidden": "true"}]})");
+        QTest::newRow("a string hidden other than true or false")
+            << "a.obf" << single(R"({"buttons": [{"hidden": "yes"}]})");
+        QTest::newRow("a numeric hidden") << "a.obf" << single(R"({"buttons": [{"hidden": 1}]})");
         QTest::newRow("load_board a string") << "a.obf" << single(R"({"buttons": [{"load_board": "boards/b.obf"}]})");
         QTest::newRow("grid not an object") << "a.obf" << single(R"({"grid": [[null]]})");
         QTest::newRow("order not an array") << "a.obf" << single(R"({"grid": {"order": "a"}})");
         QTest::newRow("a row of order not an array") << "a.obf" << single(R"({"grid": {"order": [["a"], "b"]}})");
+        QTest::newRow("a row of order an object") << "a.obf" << single(R"({"grid": {"order": [{"a": 1}]}})");
         QByteArray bomb = withBoard(R"({"name": "A"})");
         test::setDeclaredSize(bomb, 0, 100u << 20);
         QTest::newRow("an entry that would inflate to 100 MB") << "a.obz" << bomb;
@@ -587,6 +692,86 @@ private Q_SLOTS:
         QFETCH(QByteArray, data);
         const QString error = failureOf(service().importObfOrObz(data, fileName, QStringLiteral("en")));
         QVERIFY(!error.isEmpty());
+        QVERIFY(storeIsEmpty());
+    }
+
+    // A manifest may name one entry under many keys: the entry is read once and the keys are names of one page.
+    void oneEntryUnderManyNames() {
+        const QString id = importBytes(
+            package(R"({"root": "boards/a.obf", "paths": {"boards": {
+                        "a": "boards/a.obf", "b": "boards/b.obf", "a2": "boards/a.obf", "a3": "boards/a.obf"}}})",
+                    {{"boards/a.obf", json(R"({"name": "A", "buttons": [{"label": "to a3", "load_board": {"id": "a3"}},
+                                                                      {"label": "to b", "load_board": {"id": "b"}}]})")},
+                     {"boards/b.obf", json(R"({"name": "B", "buttons": [{"label": "to a2",
+                                                                      "load_board": {"id": "a2"}}]})")}}),
+            QStringLiteral("aliases.obz"));
+        const auto pages = pagesOf(id);
+        QCOMPARE(pages.size(), size_t(2));
+        QMap<QString, QString> pageByName{{pages[0].name, pages[0].id}, {pages[1].name, pages[1].id}};
+        auto b = buttonsByLabel();
+        QCOMPARE(b.size(), size_t(3));
+        QCOMPARE(b["to a3"].targetPageId, std::optional(pageByName["A"]));
+        QCOMPARE(b["to a2"].targetPageId, std::optional(pageByName["A"]));
+        QCOMPARE(b["to b"].targetPageId, std::optional(pageByName["B"]));
+    }
+
+    // 128 KB whose manifest names one large board under thousands of keys once drove the import past 7 GB.
+    void duplicateKeyPackageIsRefusedQuickly() {
+        QByteArray board = "{\"name\": \"big\", \"buttons\": [";
+        for (int i = 0; i < 100'000; ++i)
+            board += i ? ",{\"label\": \"word\"}" : "{\"label\": \"word\"}";
+        board += "]}";
+        QByteArray manifest = "{\"root\": \"boards/big.obf\", \"paths\": {\"boards\": {";
+        for (int i = 0; i < 12'000; ++i)
+            manifest += (i ? ",\"" : "\"") + QByteArray::number(i) + "\": \"boards/big.obf\"";
+        manifest += "}}}";
+        const QByteArray zip = package(manifest.constData(), {{"boards/big.obf", board}});
+        QVERIFY2(zip.size() <= 128 * 1024, qPrintable(QString::number(zip.size())));
+
+        QElapsedTimer timer;
+        timer.start();
+        const QString error = failureOf(service().importObfOrObz(zip, QStringLiteral("dup.obz"), QStringLiteral("en")));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+        QCOMPARE(error, QStringLiteral("The file is too large to import: the manifest names more than 5000 boards"));
+        QVERIFY(storeIsEmpty());
+    }
+
+    void limits_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("error");
+        const auto emptyButtons = [](int count) {
+            QByteArray b = "{\"buttons\": [";
+            for (int i = 0; i < count; ++i)
+                b += i ? ",{}" : "{}";
+            return b + "]}";
+        };
+        QTest::newRow("more than 500,000 buttons over two boards")
+            << package(R"({"root": "a", "paths": {"boards": {"a": "a", "b": "b"}}})",
+                       {{"a", emptyButtons(250'000)}, {"b", emptyButtons(250'001)}})
+            << "p.obz"
+            << "The file is too large to import: it has more than 500000 buttons";
+        QByteArray cells = "{\"grid\": {\"order\": [[";
+        for (int i = 0; i <= 1'000'000; ++i)
+            cells += i ? ",1" : "1";
+        QTest::newRow("a grid naming more than a million cells")
+            << cells + "]]}}" << "a.obf"
+            << "The file is too large to import: its grids name more than 1000000 cells";
+        // Each entry alone is allowed; together they would unpack to more than one import may decode.
+        std::vector<ZipEntry> entries;
+        for (int i = 0; i < 9; ++i)
+            entries.push_back({"e" + std::to_string(i), "{}"});
+        QByteArray bomb = package(R"({"root": "e0", "paths": {"boards": {"e0": "e0"}}})", entries);
+        for (int i = 0; i < 9; ++i)
+            test::setDeclaredSize(bomb, i, 60u << 20);
+        QTest::newRow("entries that would unpack to 540 MB together")
+            << bomb << "p.obz" << "Refused: the archive would unpack to more than 512.0 MB";
+    }
+    void limits() {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, fileName);
+        QFETCH(QString, error);
+        QCOMPARE(failureOf(service().importObfOrObz(data, fileName, QStringLiteral("en"))), error);
         QVERIFY(storeIsEmpty());
     }
 
@@ -615,7 +800,7 @@ private Q_SLOTS:
         const QString imported = importBytes(obz, QStringLiteral("kalvo_Kids_board.obz"), QStringLiteral("de"));
 
         const Profile p = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), imported)));
-        QCOMPARE(p.name, QStringLiteral("Home"));
+        QCOMPARE(p.name, QStringLiteral("kalvo_Kids_board"));
         const auto pages = pagesOf(imported);
         QMap<QString, QString> nameOfPage;
         QStringList names;
@@ -657,25 +842,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("buttons");
         QTest::addColumn<int>("folders");
         QTest::newRow("98 boards") << "deep_simple.zip"
-                                   << "CommuniKate Top Page" << 98 << 1405 << 232;
+                                   << "deep_simple" << 98 << 1405 << 232;
         QTest::newRow("Arabic, Devanagari, Han") << "foreign.obf"
                                                  << "Foreign Words" << 1 << 4 << 0;
         QTest::newRow("inline images") << "inline_images.obf"
                                        << "Inline Images Board" << 1 << 2 << 0;
         QTest::newRow("links by path") << "links.obz"
-                                       << "Simple Board" << 3 << 6 << 2;
+                                       << "links" << 3 << 6 << 2;
         QTest::newRow("lots of stuff, single") << "lots-of-stuff.obf"
                                                << "Lots of Stuff Board" << 1 << 5 << 0;
         QTest::newRow("lots of stuff, second set") << "lots-of-stuff.obz"
-                                                   << "Lots of Stuff Board" << 5 << 18 << 4;
+                                                   << "lots-of-stuff" << 5 << 18 << 4;
         QTest::newRow("lots of stuff") << "lots_of_stuff.obz"
-                                       << "Lots of Stuff Board" << 5 << 18 << 2;
+                                       << "lots_of_stuff" << 5 << 18 << 2;
         QTest::newRow("manifest paths, named .zip") << "manifest_paths.zip"
-                                                    << "Lots of Stuff Board" << 5 << 18 << 3;
+                                                    << "manifest_paths" << 5 << 18 << 3;
         QTest::newRow("page set") << "pageset.obz"
-                                  << "CommuniKate toppage" << 81 << 1007 << 159;
+                                  << "pageset" << 81 << 1007 << 159;
         QTest::newRow("path images") << "path_images.obz"
-                                     << "Path Images Board" << 2 << 4 << 1;
+                                     << "path_images" << 2 << 4 << 1;
     }
     void samples() {
         QFETCH(QString, file);

@@ -19,9 +19,15 @@ QString jsonError(const QString& what, const nlohmann::detail::exception& e) {
     return what + QStringLiteral(" is not valid JSON (") + QString::fromUtf8(e.what()) + QLatin1Char(')');
 }
 
+QString tooLarge(const QString& what) {
+    return QStringLiteral("The file is too large to import: ") + what;
+}
+
 template <class Reader> void parse(const QByteArray& json, Reader& reader) {
     const char* begin = json.constData();
     Json::sax_parse(begin, begin + json.size(), &reader);
+    if (reader.overLimit)
+        throw ObfError(reader.error);
     if (!reader.error.isEmpty())
         invalid(reader.error);
 }
@@ -35,6 +41,7 @@ public:
     bool rootSeen = false;
     bool pathsSeen = false;
     bool boardsSeen = false;
+    bool overLimit = false;
     QString error;
 
     explicit ManifestReader(Manifest& manifest)
@@ -55,6 +62,10 @@ public:
         case Slot::BoardPath: {
             const std::string& key = _frames.back().key;
             const auto [it, added] = _boardIndex.try_emplace(key, out.boards.size());
+            if (added && qint64(out.boards.size()) >= kMaxBoards) {
+                overLimit = true;
+                return _fail(tooLarge(QStringLiteral("the manifest names more than %1 boards").arg(kMaxBoards)));
+            }
             if (added)
                 out.boards.emplace_back(key, s);
             else
@@ -62,6 +73,8 @@ public:
             return true;
         }
         case Slot::Other:
+            if (_frames.size() == 1 && _frames.back().key == "name")
+                out.name = s;
             return true;
         default:
             return _wrongType("a string");
@@ -194,11 +207,13 @@ private:
 
 class BoardReader : public Sax {
 public:
+    bool overLimit = false;
     QString error;
 
-    BoardReader(BoardFile& board, const QString& where)
+    BoardReader(BoardFile& board, const QString& where, Budget& budget)
         : _out(board)
-        , _where(where) {}
+        , _where(where)
+        , _budget(budget) {}
 
     bool null() override { return _scalar(Json()); }
     bool boolean(bool b) override { return _scalar(Json(b)); }
@@ -218,11 +233,23 @@ public:
         case Slot::Name:
             _out.name = s;
             return true;
+        case Slot::Locale:
+            _out.locale = s;
+            return true;
         case Slot::Label:
             _button().label = s;
             return true;
         case Slot::Vocalization:
             _button().vocalization = s;
+            return true;
+        case Slot::Hidden:
+            // Some writers quote their booleans; any other text is still refused.
+            if (QLatin1String(s.data(), qsizetype(s.size())).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+                _button().hidden = true;
+            else if (QLatin1String(s.data(), qsizetype(s.size())).compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+                _button().hidden = false;
+            else
+                return _wrongType("hidden", "a boolean");
             return true;
         case Slot::LinkPath:
             _link().path = s;
@@ -231,7 +258,7 @@ public:
         case Slot::LinkId:
         case Slot::Cell:
             _deliver(_slot(), s);
-            return true;
+            return !overLimit;
         default:
             return _scalar(Json(s));
         }
@@ -257,6 +284,9 @@ private:
         Top,
         BoardId,
         Name,
+        Locale,
+        GridRows,
+        GridColumns,
         Buttons,
         Button,
         ButtonId,
@@ -281,6 +311,7 @@ private:
 
     BoardFile& _out;
     QString _where;
+    Budget& _budget;
     std::vector<Frame> _frames;
     TextCollector _text;
     Slot _textTarget = Slot::Skip;
@@ -299,6 +330,7 @@ private:
                    : k == "name"    ? Slot::Name
                    : k == "buttons" ? Slot::Buttons
                    : k == "grid"    ? Slot::Grid
+                   : k == "locale"  ? Slot::Locale
                                     : Slot::Skip;
         case Slot::Buttons:
             return Slot::Button;
@@ -312,7 +344,10 @@ private:
         case Slot::Link:
             return k == "id" ? Slot::LinkId : k == "path" ? Slot::LinkPath : Slot::Skip;
         case Slot::Grid:
-            return k == "order" ? Slot::Order : Slot::Skip;
+            return k == "order"     ? Slot::Order
+                   : k == "rows"    ? Slot::GridRows
+                   : k == "columns" ? Slot::GridColumns
+                                    : Slot::Skip;
         case Slot::Order:
             return Slot::Row;
         case Slot::Row:
@@ -327,6 +362,10 @@ private:
             error = what;
         return false;
     }
+    bool _overLimit(const QString& what) {
+        overLimit = true;
+        return _fail(tooLarge(what));
+    }
     bool _wrongType(const char* member, const char* type) {
         return _fail(QStringLiteral("%1: \"%2\" is not %3").arg(_where, QLatin1String(member), QLatin1String(type)));
     }
@@ -338,6 +377,8 @@ private:
         } else if (target == Slot::LinkId) {
             _link().id = std::move(text);
         } else {
+            if (--_budget.cellsLeft < 0)
+                return void(_overLimit(QStringLiteral("its grids name more than %1 cells").arg(2 * kMaxButtons)));
             Frame& row = _frames.back();
             const qint64 r = _frames[_frames.size() - 2].index;
             _out.positions.insert_or_assign(std::move(text), std::pair{r, row.index++});
@@ -355,7 +396,9 @@ private:
             return _fail(_where + QStringLiteral(" is not a JSON object"));
         case Slot::BoardId:
             _out.id.reset();
-            _out.idIsString = null;
+            if (v.is_number())
+                _out.id = v.dump(); // many files number their boards
+            _out.idIsString = null || v.is_number();
             return true;
         case Slot::Name:
             _out.name.reset();
@@ -374,7 +417,9 @@ private:
             return true;
         case Slot::Label:
             _button().label.clear();
-            return null || _wrongType("label", "a string");
+            if (v.is_number())
+                _button().label = v.dump(); // number pads label their keys with numbers
+            return null || v.is_number() || _wrongType("label", "a string");
         case Slot::Vocalization:
             _button().vocalization.clear();
             return null || _wrongType("vocalization", "a string");
@@ -393,14 +438,24 @@ private:
         case Slot::Order:
             _out.positions.clear();
             return null || _wrongType("order", "an array");
+        case Slot::GridRows:
+        case Slot::GridColumns:
+            // Only a hint for the grid size: a value of another kind is no fault.
+            (_slot() == Slot::GridRows ? _out.gridRows : _out.gridColumns) =
+                v.is_number_integer() ? std::optional(v.get<qint64>()) : std::nullopt;
+            return true;
         case Slot::Row:
+            if (null) {
+                ++_frames.back().index; // an empty row
+                return true;
+            }
             return _fail(_where + QStringLiteral(": a row of \"grid\".\"order\" is not an array"));
         case Slot::Cell:
             if (null)
                 ++_frames.back().index;
             else
                 _deliver(Slot::Cell, v.dump());
-            return true;
+            return !overLimit;
         default:
             return true;
         }
@@ -435,6 +490,8 @@ private:
             break;
         case Slot::Button:
             expected = "an object";
+            if (isObject && --_budget.buttonsLeft < 0)
+                return _overLimit(QStringLiteral("it has more than %1 buttons").arg(kMaxButtons));
             if (isObject)
                 _out.buttons.emplace_back();
             break;
@@ -484,7 +541,7 @@ private:
         if (_text.active()) {
             if (_text.close())
                 _deliver(_textTarget, _text.take());
-            return true;
+            return !overLimit;
         }
         const Slot closed = _frames.back().slot;
         _frames.pop_back();
@@ -509,9 +566,9 @@ Manifest readManifest(const QByteArray& json) {
     return manifest;
 }
 
-BoardFile readBoard(const QByteArray& json, const QString& where) {
+BoardFile readBoard(const QByteArray& json, const QString& where, Budget& budget) {
     BoardFile board;
-    BoardReader reader(board, where);
+    BoardReader reader(board, where, budget);
     parse(json, reader);
     return board;
 }

@@ -1,12 +1,15 @@
 #include "data/repositories/obf_service.h"
 
+#include "core/languages.h"
 #include "data/db/app_database.h"
 #include "data/repositories/new_profile_rows.h"
 #include "data/repositories/obf_reader.h"
 #include "data/repositories/zip_archive.h"
 #include "platform/asset_bundle.h"
 
+#include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QUuid>
 
 #include <nlohmann/json.hpp>
@@ -205,31 +208,76 @@ QByteArray buildPackage(const Board& board, const std::vector<Page>& pages, cons
     throw ObfError(QStringLiteral("Not a valid board file: ") + what);
 }
 
+constexpr qint64 kMaxGridRows = 10;
+constexpr qint64 kMaxGridColumns = 12;
+
+// The catalogue language of a board's "locale" ("en_US", "pt-BR", "zh-HK", "ckb"), or nothing when the
+// catalogue has none for it.
+std::optional<QString> catalogueLanguage(const std::string& locale) {
+    const QStringList parts = qstr(locale).trimmed().replace(QLatin1Char('-'), QLatin1Char('_')).split(QLatin1Char('_'));
+    const QString language = parts.value(0).toLower();
+    if (language.isEmpty())
+        return std::nullopt;
+    if (language == u"zh") {
+        // As on the system: Chinese of Hong Kong and Macau is taken to be Cantonese.
+        const QString region = parts.value(1).toUpper();
+        return region == u"HK" || region == u"MO" ? QStringLiteral("yue") : QStringLiteral("zh");
+    }
+    if (isSupportedLanguage(language))
+        return language;
+    // Three-letter and deprecated codes Qt knows another name for ("eng", "iw").
+    const QString known = QLocale::languageToCode(QLocale(language).language()).toLower();
+    if (QLocale(language).language() != QLocale::C && isSupportedLanguage(known))
+        return known;
+    return std::nullopt;
+}
+
+// What a person would call the file: its name without folders and extension.
+QString fileStem(const QString& fileName) {
+    return QFileInfo(fileName).completeBaseName().trimmed();
+}
+
 // Turns the boards of one file into the rows of a new profile, one board at a time, so that only one board's
 // contents are held at once.
 class ImportBuilder {
 public:
-    // kept: (key, entry name) of every board the file carries, in order (a single file has no entry name);
-    // rootId: the key of the root board.
+    // kept: (key, entry name) of every board the file carries, in order (a single file has no entry name); keys
+    // that name an entry an earlier key names are other names of that board's page. rootId: the key of the root.
     ImportBuilder(const std::vector<std::pair<std::string, std::string>>& kept, const std::string& rootId,
-                  QString languageCode)
-        : _rootId(rootId) {
+                  QString languageCode) {
         for (const auto& [key, path] : kept) {
+            const auto [first, added] = _keyByPath.try_emplace(path, key);
+            if (!path.empty() && !added) {
+                _pageIds.emplace(key, _pageIds.at(first->second));
+                continue;
+            }
             _pageIds.emplace(key, newId());
-            if (!path.empty())
-                _keyByPath.emplace(path, key);
+            _toRead.emplace_back(key, path);
         }
-        if (!_pageIds.count(_rootId))
-            invalid(QStringLiteral("the package does not carry its root board \"%1\"").arg(qstr(_rootId)));
+        if (!_pageIds.count(rootId))
+            invalid(QStringLiteral("the package does not carry its root board \"%1\"").arg(qstr(rootId)));
         _rows.profile = ProfilesCompanion{.id = newId(), .languageCode = std::move(languageCode)};
-        _rows.board = BoardsCompanion{.id = newId(), .profileId = _rows.profile.id, .rootPageId = _pageIds.at(_rootId)};
+        _rows.board = BoardsCompanion{.id = newId(), .profileId = _rows.profile.id, .rootPageId = _pageIds.at(rootId)};
     }
+
+    // (key, entry name) of each distinct board to read, once each whatever the manifest says.
+    const std::vector<std::pair<std::string, std::string>>& boardsToRead() const { return _toRead; }
 
     void addBoard(const std::string& key, const obf::BoardFile& board) {
         const QString pageId = _pageIds.at(key);
         const QString name = board.name ? qstr(*board.name) : QString();
-        if (key == _rootId)
+        if (pageId == _rows.board.rootPageId.get()) {
             _rootName = name;
+            if (board.locale)
+                if (const auto language = catalogueLanguage(*board.locale))
+                    _rows.profile.languageCode = *language;
+            const qint64 rows = board.gridRows.value_or(0);
+            const qint64 columns = board.gridColumns.value_or(0);
+            if (rows >= 1 && rows <= kMaxGridRows && columns >= 1 && columns <= kMaxGridColumns) {
+                _rows.profile.gridRows = rows;
+                _rows.profile.gridCols = columns;
+            }
+        }
         _rows.pages.push_back(PagesCompanion{.id = pageId, .boardId = _rows.board.id.get(), .name = name});
         qint64 i = 0;
         for (const auto& b : board.buttons) {
@@ -252,16 +300,20 @@ public:
         }
     }
 
-    NewProfileRows finish() {
-        const QString name = _rootName.trimmed().isEmpty() ? QStringLiteral("OBF Import") : _rootName;
+    // names: what the file calls itself, best first; the root board's name and "OBF Import" follow.
+    NewProfileRows finish(QStringList names) {
+        names << _rootName << QStringLiteral("OBF Import");
+        const QString name = *std::find_if(names.begin(), names.end(), [](const QString& n) {
+            return !n.trimmed().isEmpty();
+        });
         _rows.profile.name = name;
         _rows.board.name = name;
         return std::move(_rows);
     }
 
 private:
-    std::string _rootId;
     std::unordered_map<std::string, QString> _pageIds;
+    std::vector<std::pair<std::string, std::string>> _toRead;
     std::unordered_map<std::string, std::string> _keyByPath;
     QString _rootName;
     NewProfileRows _rows;
@@ -282,8 +334,9 @@ private:
     }
 };
 
-NewProfileRows readPackage(QByteArray bytes, const QString& languageCode) {
-    ZipReader zip(std::move(bytes)); // throws for an unreadable or oversized archive
+NewProfileRows readPackage(QByteArray bytes, const QString& fileName, const QString& languageCode) {
+    // Throws for an unreadable archive, or one whose entries would inflate beyond what one import may decode.
+    ZipReader zip(std::move(bytes), ZipReader::Limits{.maxTotalSize = obf::kMaxDecodedBytes});
     if (!zip.contains(kManifest))
         invalid(QStringLiteral("the package has no manifest.json"));
     const obf::Manifest manifest = obf::readManifest(zip.read(kManifest));
@@ -298,19 +351,23 @@ NewProfileRows readPackage(QByteArray bytes, const QString& languageCode) {
             kept.push_back(member);
     ImportBuilder builder(kept, root != manifest.boards.end() ? root->first : manifest.boards.front().first,
                           languageCode);
-    for (const auto& [key, path] : kept)
-        builder.addBoard(key, obf::readBoard(zip.read(path), QStringLiteral("the board \"%1\"").arg(qstr(path))));
-    return builder.finish();
+    obf::Budget budget;
+    for (const auto& [key, path] : builder.boardsToRead())
+        builder.addBoard(key,
+                         obf::readBoard(zip.read(path), QStringLiteral("the board \"%1\"").arg(qstr(path)), budget));
+    // A package is known by its own name or the file's, more than by the name of its first page.
+    return builder.finish({manifest.name ? qstr(*manifest.name) : QString(), fileStem(fileName)});
 }
 
-NewProfileRows readSingleBoard(const QByteArray& bytes, const QString& languageCode) {
-    const obf::BoardFile board = obf::readBoard(bytes, QStringLiteral("the file"));
+NewProfileRows readSingleBoard(const QByteArray& bytes, const QString& fileName, const QString& languageCode) {
+    obf::Budget budget;
+    const obf::BoardFile board = obf::readBoard(bytes, QStringLiteral("the file"), budget);
     if (!board.idIsString)
         invalid(QStringLiteral("the board's \"id\" is not a string"));
     const std::string id = board.id.value_or("root");
     ImportBuilder builder({{id, std::string()}}, id, languageCode);
     builder.addBoard(id, board);
-    return builder.finish();
+    return builder.finish({board.name ? qstr(*board.name) : QString(), fileStem(fileName)});
 }
 
 bool isPackage(const QByteArray& bytes, const QString& fileName) {
@@ -322,8 +379,8 @@ bool isPackage(const QByteArray& bytes, const QString& fileName) {
 
 QCoro::Task<QString> ObfService::importObfOrObz(QByteArray bytes, QString fileName, QString languageCode) {
     auto rows =
-        std::make_shared<const NewProfileRows>(isPackage(bytes, fileName) ? readPackage(std::move(bytes), languageCode)
-                                                                          : readSingleBoard(bytes, languageCode));
+        std::make_shared<const NewProfileRows>(isPackage(bytes, fileName) ? readPackage(std::move(bytes), fileName, languageCode)
+                                                                          : readSingleBoard(bytes, fileName, languageCode));
     co_await insertNewProfile(_db, rows);
     co_return rows->profile.id.get();
 }

@@ -8,10 +8,9 @@
 #include "data/repositories/backup_service.h"
 #include "data/repositories/export_names.h"
 #include "data/repositories/obf_service.h"
+#include "data/repositories/profile_file_import.h"
 #include "features/shared/modal.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 
 #include <stdexcept>
@@ -19,21 +18,6 @@
 namespace kalvo {
 
 namespace {
-
-// Larger files are refused before they are read; a package's entries are limited again when unpacked.
-constexpr qint64 kMaxBoardFileBytes = qint64(256) << 20;
-
-QByteArray readBoardFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
-    if (file.size() > kMaxBoardFileBytes)
-        throw std::runtime_error("The file " + path.toStdString() + " is too large for a board");
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    return bytes;
-}
 
 // Built outside the coroutine: GCC 12 cannot compile QStringLiteral inside a braced list in a co_await.
 std::vector<FileTypeGroup> obfFileTypes() {
@@ -75,9 +59,9 @@ QCoro::Task<bool> shareBoardPackage(AppScope& scope, Profile profile) {
 }
 
 QCoro::Task<QString> importBoardFile(AppScope& scope, QString path, QString languageCode) {
-    const QByteArray bytes = readBoardFile(path);
-    ObfService obf(databaseProvider(scope), required(scope.platform().assets, "asset bundle"));
-    const QString id = co_await obf.importObfOrObz(bytes, QFileInfo(path).fileName(), languageCode);
+    const QString id = co_await importFileAsNewProfile(databaseProvider(scope),
+                                                       required(scope.platform().assets, "asset bundle"), path,
+                                                       languageCode);
     co_await activeProfileNotifier(scope).switchTo(id);
     co_return id;
 }
@@ -115,7 +99,7 @@ void connectBoardExchange(AppScope& scope, QPushButton* exportButton, QPushButto
 namespace {
 
 bool isProfileFile(const QString& path) {
-    return path.endsWith(QLatin1String(".kalvo.json"), Qt::CaseInsensitive);
+    return importFileKind(path) == ImportFileKind::profileFile;
 }
 
 QCoro::Task<bool> importFileAsActiveProfile(AppScope& scope, QString path) {
@@ -126,12 +110,7 @@ QCoro::Task<bool> importFileAsActiveProfile(AppScope& scope, QString path) {
     } catch (...) {
         language = detectSystemLanguage();
     }
-    if (isProfileFile(path)) {
-        const QString id = co_await backupServiceProvider(scope).importProfile(path);
-        co_await activeProfileNotifier(scope).switchTo(id);
-    } else {
-        co_await importBoardFile(scope, path, language);
-    }
+    co_await importBoardFile(scope, path, language); // any kind: the data layer tells them apart
     co_return true;
 }
 

@@ -24,8 +24,8 @@ QCoro::Task<bool> shareBoardPackage(AppScope& scope, Profile profile);
 // dialog.
 QCoro::Task<bool> importBoardFromDialog(AppScope& scope, Profile profile);
 
-// Imports the board file at path (.obf, .obz, or a package by its content) in languageCode and makes the new
-// profile active; returns its id.
+// Imports the file at path as a new profile (a profile file, or a board: .obf, .obz, or a package by its content,
+// in languageCode unless it names its own) and makes the new profile active; returns its id.
 QCoro::Task<QString> importBoardFile(AppScope& scope, QString path, QString languageCode);
 
 // The two buttons of the section, with their messages in a snackbar over anchor's window: the success text, or
