@@ -61,8 +61,10 @@ EditStep EditStep::before(DbSession& s, const QStringList& buttonIds, const QStr
         for (const BoardButton& b : buttonRows)
             if (b.id == id)
                 c.before = b;
-        if (!c.before)
-            c.after = BoardButton{.id = id}; // a placeholder carrying the id until after()
+        if (!c.before) {
+            c.after = BoardButton(); // a placeholder carrying the id until after()
+            c.after->id = id;
+        }
         step.buttons.push_back(std::move(c));
     }
     const std::vector<Page> pageRows = rowsOf<Page>(s, pageIds);
@@ -71,8 +73,10 @@ EditStep EditStep::before(DbSession& s, const QStringList& buttonIds, const QStr
         for (const Page& p : pageRows)
             if (p.id == id)
                 c.before = p;
-        if (!c.before)
-            c.after = Page{.id = id, .boardId = {}, .name = {}};
+        if (!c.before) {
+            c.after = Page();
+            c.after->id = id;
+        }
         step.pages.push_back(std::move(c));
     }
     return step;
