@@ -19,17 +19,7 @@ ActiveProfileNotifier::ActiveProfileNotifier(AppScope& scope) : _scope(scope) {
 
 QCoro::Task<Profile> ActiveProfileNotifier::build() {
     AppDatabase& db = databaseProvider(_scope);
-    std::optional<QString> remembered;
-    try {
-        remembered = co_await profileStoreProvider(_scope).rememberedActive();
-    } catch (...) {
-        // A store without the options table (a file from an older or odd build) starts with the oldest.
-    }
-    std::optional<Profile> start;
-    if (remembered)
-        start = co_await db.profiles.getSingleOrNull(Query().where(QStringLiteral("id"), *remembered));
-    if (!start)
-        start = co_await db.profiles.getSingleOrNull(Query().orderBy(QStringLiteral("created_at")).limit(1));
+    const std::optional<Profile> start = co_await profileStoreProvider(_scope).startProfile();
     if (start) {
         scheduleStartupUpkeep(_scope, start->id);
         co_return *start;

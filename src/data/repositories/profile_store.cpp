@@ -86,6 +86,26 @@ QCoro::Task<std::optional<QString>> ProfileStore::rememberedActive() {
         DbRequestKind::Statement);
 }
 
+QCoro::Task<std::optional<Profile>> ProfileStore::startProfile() {
+    auto out = std::make_shared<std::optional<std::optional<Profile>>>();
+    return detail::awaitResult(
+        &_db, out,
+        [out](DbSession& s) {
+            std::optional<Profile> start;
+            try {
+                const auto option =
+                    s.selectSingleOrNull<ProfileOption>(byProfile(QString()).where(QStringLiteral("key"), kActiveKey));
+                if (option)
+                    start = s.selectSingleOrNull<Profile>(Query().where(QStringLiteral("id"), option->value));
+            } catch (const DbError&) {
+            }
+            if (!start)
+                start = s.selectSingleOrNull<Profile>(Query().orderBy(QStringLiteral("created_at")).limit(1));
+            out->emplace(std::move(start));
+        },
+        DbRequestKind::Statement);
+}
+
 QCoro::Task<void> ProfileStore::rememberActive(QString profileId) {
     return setOption(QString(), kActiveKey, profileId);
 }

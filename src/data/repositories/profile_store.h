@@ -3,6 +3,8 @@
 #include <QCoroTask>
 #include <QString>
 
+#include "data/db/records.h"
+
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -37,6 +39,9 @@ public:
 
     // The profile that was active last, if it was remembered and still exists.
     QCoro::Task<std::optional<QString>> rememberedActive();
+    // The profile a start opens: the one active last, else the oldest; nothing in an empty store. One request, as
+    // it stands before the first frame; a store without the options table gives the oldest.
+    QCoro::Task<std::optional<Profile>> startProfile();
     QCoro::Task<void> rememberActive(QString profileId);
 
     QCoro::Task<std::map<QString, QString>> options(QString profileId);
