@@ -126,10 +126,6 @@ private:
 
 } // namespace
 
-void startSnapshotAndRefresh(AppScope& scope, const Profile& profile) {
-    ignoreFailure(snapshotThenRefresh(QPointer<AppScope>(&scope), profile.id, profile.languageCode));
-}
-
 void scheduleStartupUpkeep(AppScope& scope, const QString& profileId) {
     scope.cell<StartupUpkeep>("startupUpkeep", [&] { return std::make_unique<StartupUpkeep>(scope, profileId); });
 }

@@ -21,10 +21,9 @@ AutoBackup& autoBackupProvider(AppScope& scope);
 BoardRefresher& boardRefresherProvider(AppScope& scope);
 ProfileStore& profileStoreProvider(AppScope& scope);
 
-// Upkeep of an existing profile: starts its snapshot and, once that is written, the refresh of its board in its
-// language (skipped when the board is in step already), and waits for neither. Neither can fail the caller.
-void startSnapshotAndRefresh(AppScope& scope, const Profile& profile);
-// The same for the profile loaded at start, begun only a while after the home screen has drawn its board.
+// Upkeep of the profile loaded at start, begun only a while after the home screen has drawn its board: its
+// snapshot and, once that is written, the refresh of its board in its language (skipped when the board is in step
+// already). Nothing waits for either, and neither can fail the caller.
 void scheduleStartupUpkeep(AppScope& scope, const QString& profileId);
 // Snapshots the profile now (where the platform has folders and a clock); never fails.
 QCoro::Task<void> snapshotNow(AppScope& scope, QString profileId);
