@@ -21,6 +21,8 @@ measure() { # $1 = data folder
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 measure "$work/existing" >/dev/null # seeds once
+# An existing installation is one whose user has closed the introduction.
+echo "kalvo_onboarding_done=true" >>"$work/existing/config/Kalvo/Kalvo AAC.conf"
 : >"$work/bare"; : >"$work/new"; : >"$work/existing.txt"
 for i in $(seq "$runs"); do
     "$bare" 2>&1 | frame >>"$work/bare"

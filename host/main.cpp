@@ -73,7 +73,6 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Kalvo"));
     QApplication::setOrganizationDomain(QStringLiteral("kalvo.app"));
     QApplication::setDesktopFileName(QStringLiteral("kalvo-aac"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/host/kalvo-aac.svg")));
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The program ends with its one window.
     QApplication::setQuitOnLastWindowClosed(true);
@@ -135,6 +134,15 @@ int main(int argc, char* argv[]) {
             window.close();
         });
     }
+    // The icon's SVG engine is a plugin: loaded once the board is up, not before.
+    QObject::connect(
+        running->root(), &kalvo::KalvoApp::firstFrameDrawn, &window,
+        [&window] {
+            const QIcon icon(QStringLiteral(":/host/kalvo-aac.svg"));
+            QApplication::setWindowIcon(icon);
+            window.setWindowIcon(icon); // a shown window does not take up the application's new icon
+        },
+        Qt::SingleShotConnection);
     window.show();
     const int result = app.exec();
     running.reset(); // the root and then the state, while the window still stands

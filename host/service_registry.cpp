@@ -1,8 +1,11 @@
 #include "service_registry.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSettings>
 
 #include <cstdio>
@@ -59,6 +62,21 @@ template <class T> T* guarded(const char* service, const std::function<T*()>& re
 std::runtime_error failure(const QString& message) {
     return std::runtime_error(message.toStdString());
 }
+// True when an image plugin names the format. Read from the plugins' metadata: QImageReader would load
+// plugin after plugin until one answers, at start-up.
+bool hasImagePlugin(const QString& format) {
+    for (const QString& root : QCoreApplication::libraryPaths()) {
+        const QDir folder(root + QStringLiteral("/imageformats"));
+        for (const QString& file : folder.entryList(QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(folder.filePath(file)).metaData();
+            const QJsonArray keys = meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
+            if (keys.contains(format))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 NativeServices::NativeServices(QWidget* window)
@@ -81,9 +99,9 @@ ClientRegistrations desktopClientRegistrations(const NativeServices& services) {
         return dialogs;
     };
     r.imagePicking = [dialogs = services.fileDialogs.get()]() -> FileDialogs* {
-        const auto formats = QImageReader::supportedImageFormats();
-        if (!formats.contains("png") || !formats.contains("jpeg"))
-            throw failure(QStringLiteral("no PNG or JPEG image reader is installed"));
+        // PNG is built into Qt's GUI library; JPEG is a plugin.
+        if (!hasImagePlugin(QStringLiteral("jpeg")))
+            throw failure(QStringLiteral("no JPEG image reader is installed"));
         return dialogs;
     };
     r.folders = [folders = services.folders.get()]() -> PlatformFolders* {

@@ -117,8 +117,8 @@ void BoardButtonTile::paintEvent(QPaintEvent*) {
         _text.label = _button.label;
         _text.size = size();
         _text.font = font();
-        _text.largePixels = std::max(1, int(std::floor(fittedLabelSize(_button.label, inner.size(), font()))));
-        _text.elided = m.elidedText(_button.label, Qt::ElideRight, inner.width());
+        _text.largePixels.reset();
+        _text.elided.reset();
     }
     p.setPen(ink());
     if (!_button.symbolPath.isEmpty()) {
@@ -128,12 +128,16 @@ void BoardButtonTile::paintEvent(QPaintEvent*) {
         if (_showLabels) {
             p.setFont(labelFont);
             const QRectF labelRect(inner.left(), space.bottom() + kLabelGap, inner.width(), m.height());
-            p.drawText(labelRect, Qt::AlignCenter, _text.elided);
+            if (!_text.elided)
+                _text.elided = m.elidedText(_button.label, Qt::ElideRight, inner.width());
+            p.drawText(labelRect, Qt::AlignCenter, *_text.elided);
         }
     } else {
         QFont large = font();
         large.setWeight(QFont::Bold);
-        large.setPixelSize(_text.largePixels);
+        if (!_text.largePixels)
+            _text.largePixels = std::max(1, int(std::floor(fittedLabelSize(_button.label, inner.size(), font()))));
+        large.setPixelSize(*_text.largePixels);
         p.setFont(large);
         p.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, _button.label);
     }

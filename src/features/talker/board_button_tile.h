@@ -75,8 +75,10 @@ private:
         QString label;
         QSize size;
         QFont font;
-        int largePixels = 0;
-        QString elided;
+        // Each measured only when drawn: a tile with a symbol never needs the large size, one without never
+        // needs the short label.
+        std::optional<int> largePixels;
+        std::optional<QString> elided;
     } _text;
     bool _pressed = false;            // tap feedback
     bool _draggable = false;
