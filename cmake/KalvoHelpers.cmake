@@ -6,6 +6,7 @@ function(kalvo_add_test name)
     target_link_libraries(${name} PRIVATE kalvo_app kalvo_test_support Qt6::Test ${arg_LIBS})
     if(KALVO_PCH)
         target_precompile_headers(${name} REUSE_FROM kalvo_test_support)
+        target_compile_options(${name} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
     endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
