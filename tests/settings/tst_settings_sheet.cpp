@@ -6,6 +6,7 @@
 #include "data/db/app_database.h"
 #include "data/repositories/auto_backup.h"
 #include "data/repositories/vocab_seeder.h"
+#include "features/settings/grid_size_section.h"
 #include "features/settings/language_picker.h"
 #include "features/settings/profile_manage.h"
 #include "features/settings/settings_controls.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -237,6 +239,55 @@ private Q_SLOTS:
                     currentButtonsProvider(scope()).value().front().pageId == benBoard.rootPageId);
         QTRY_VERIFY(talker()->onRootPage());
         QCOMPARE(sentenceProvider(scope()).items().size(), size_t(1)); // nothing else is cleared
+    }
+
+    // The grid size shows the home page's extent until chosen; a choice is written at once, drawn at once, kept
+    // across a restart, and belongs to its profile alone.
+    void gridSize() {
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        auto* section = sheet->findChild<GridSizeSection*>();
+        QVERIFY(section);
+        BoardGrid* grid = talker()->grid();
+        const RootGrid home = rootGridProvider(scope()).value();
+        QCOMPARE(section->rowsBox()->value(), int(home.rows));
+        QCOMPARE(section->colsBox()->value(), int(home.cols));
+        QCOMPARE(section->rowsBox()->maximum(), 10);
+        QCOMPARE(section->colsBox()->maximum(), 12);
+        QCOMPARE(section->rowsBox()->minimum(), 1);
+        QVERIFY(!section->rowsBox()->accessibleName().isEmpty());
+
+        section->rowsBox()->setValue(3);
+        section->colsBox()->setValue(4);
+        QTRY_COMPARE(stored(_anna).gridRows, qint64(3));
+        QTRY_COMPARE(stored(_anna).gridCols, qint64(4));
+        QTRY_COMPARE(grid->inputs().maxRows, 3);
+        QTRY_COMPARE(grid->inputs().maxCols, 4);
+        QTRY_COMPARE(grid->geometry().rowsPerWindow(), 3);
+        QCOMPARE(grid->geometry().colsPerWindow(), 4);
+        QCOMPARE(section->rowsBox()->value(), 3);
+        // Out of range is not taken.
+        section->colsBox()->setValue(13);
+        QCOMPARE(section->colsBox()->value(), 12);
+        QTRY_COMPARE(stored(_anna).gridCols, qint64(12));
+        section->colsBox()->setValue(4);
+        QTRY_COMPARE(stored(_anna).gridCols, qint64(4));
+        QCOMPARE(stored(_ben).gridRows, Profile{}.gridRows);
+
+        // The other profile keeps its own board size.
+        await(activeProfileNotifier(scope()).switchTo(_ben));
+        QTRY_COMPARE(grid->inputs().maxRows, int(rootGridProvider(scope()).value().rows));
+        QTRY_COMPARE(section->rowsBox()->value(), int(rootGridProvider(scope()).value().rows));
+        await(activeProfileNotifier(scope()).switchTo(_anna));
+        QTRY_COMPARE(grid->inputs().maxRows, 3);
+
+        // A restart draws the chosen size.
+        _app.reset();
+        start();
+        QCOMPARE(active().id, _anna);
+        QTRY_COMPARE(talker()->grid()->inputs().maxRows, 3);
+        QTRY_COMPARE(talker()->grid()->inputs().maxCols, 4);
     }
 
     void failedProfile() {

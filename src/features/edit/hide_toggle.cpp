@@ -43,6 +43,8 @@ void HideToggle::_update() {
     const QString tip = _button.hidden ? texts.showButton() : texts.hideButton();
     setToolTip(tip);
     setAccessibleName(tip);
+    // Which button it acts on, for a screen reader walking the grid.
+    setAccessibleDescription(_button.label);
 }
 
 } // namespace kalvo

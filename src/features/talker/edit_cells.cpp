@@ -161,6 +161,7 @@ void GridEditCells::place(const GridLayout& layout, bool editMode, const std::ve
             overlay.openFolder->setIcon(themedIcon(QStringLiteral("folder_open"), ink, kFolderIcon));
             overlay.openFolder->setToolTip(openTip);
             overlay.openFolder->setAccessibleName(openTip);
+            overlay.openFolder->setAccessibleDescription(button.label);
             overlay.openFolder->move(tile->width() - overlay.openFolder->width(),
                                      tile->height() - overlay.openFolder->height());
             overlay.openFolder->raise();
