@@ -188,9 +188,21 @@ private Q_SLOTS:
         dialog->repeatField()->setText(repeated);
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
         const QMap<QString, QVariant>& stored = _f->fakes.preferences.values;
+        if (message == QLatin1String("pinRules")) {
+            // The rule under the fields turns red rather than being said twice.
+            const QColor error = themeProvider(*_f->scope).get().scheme.error;
+            QTRY_COMPARE(dialog->rules()->palette().color(QPalette::WindowText), error);
+            QCOMPARE(dialog->rules()->text(), l10n(*_f->scope).pinRules());
+            QVERIFY(!dialog->message()->isVisible());
+            QCOMPARE(openDialog(_f->screen), dialog);
+            QVERIFY(!stored.contains(QString::fromLatin1(PinService::kPinHashKey)));
+            return;
+        }
         if (!message.isEmpty()) {
             QTRY_VERIFY(dialog->message()->isVisible());
             QCOMPARE(dialog->message()->text(), l10n(*_f->scope).text(message.toLatin1().constData()));
+            QVERIFY(dialog->rules()->palette().color(QPalette::WindowText) !=
+                    themeProvider(*_f->scope).get().scheme.error);
             QCOMPARE(openDialog(_f->screen), dialog);
             QVERIFY(!stored.contains(QString::fromLatin1(PinService::kPinHashKey)));
             return;

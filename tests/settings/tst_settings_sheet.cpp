@@ -29,12 +29,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace kalvo;
 using kalvo::test::await;
@@ -251,34 +251,39 @@ private Q_SLOTS:
         QVERIFY(section);
         BoardGrid* grid = talker()->grid();
         const RootGrid home = rootGridProvider(scope()).value();
-        QCOMPARE(section->rowsBox()->value(), int(home.rows));
-        QCOMPARE(section->colsBox()->value(), int(home.cols));
-        QCOMPARE(section->rowsBox()->maximum(), 10);
-        QCOMPARE(section->colsBox()->maximum(), 12);
-        QCOMPARE(section->rowsBox()->minimum(), 1);
+        QCOMPARE(section->rowsBox()->currentData().toInt(), int(home.rows));
+        QCOMPARE(section->colsBox()->currentData().toInt(), int(home.cols));
+        QCOMPARE(section->rowsBox()->count(), 10);
+        QCOMPARE(section->colsBox()->count(), 12);
+        QCOMPARE(section->rowsBox()->itemData(0).toInt(), 1);
         QVERIFY(!section->rowsBox()->accessibleName().isEmpty());
 
-        section->rowsBox()->setValue(3);
-        section->colsBox()->setValue(4);
+        // The wheel scrolls the sheet past the lists and changes nothing.
+        const QPoint centre = section->rowsBox()->rect().center();
+        QWheelEvent wheel(centre, section->rowsBox()->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(section->rowsBox(), &wheel);
+        QCOMPARE(section->rowsBox()->currentData().toInt(), int(home.rows));
+        // Chosen from the lists with the keyboard, as a person would.
+        section->rowsBox()->setFocus();
+        for (int i = int(home.rows); i > 3; --i)
+            QTest::keyClick(section->rowsBox(), Qt::Key_Up);
         QTRY_COMPARE(stored(_anna).gridRows, qint64(3));
+        section->colsBox()->setFocus();
+        for (int i = int(home.cols); i > 4; --i)
+            QTest::keyClick(section->colsBox(), Qt::Key_Up);
         QTRY_COMPARE(stored(_anna).gridCols, qint64(4));
         QTRY_COMPARE(grid->inputs().maxRows, 3);
         QTRY_COMPARE(grid->inputs().maxCols, 4);
         QTRY_COMPARE(grid->geometry().rowsPerWindow(), 3);
         QCOMPARE(grid->geometry().colsPerWindow(), 4);
-        QCOMPARE(section->rowsBox()->value(), 3);
-        // Out of range is not taken.
-        section->colsBox()->setValue(13);
-        QCOMPARE(section->colsBox()->value(), 12);
-        QTRY_COMPARE(stored(_anna).gridCols, qint64(12));
-        section->colsBox()->setValue(4);
-        QTRY_COMPARE(stored(_anna).gridCols, qint64(4));
+        QCOMPARE(section->rowsBox()->currentData().toInt(), 3);
         QCOMPARE(stored(_ben).gridRows, Profile{}.gridRows);
 
         // The other profile keeps its own board size.
         await(activeProfileNotifier(scope()).switchTo(_ben));
         QTRY_COMPARE(grid->inputs().maxRows, int(rootGridProvider(scope()).value().rows));
-        QTRY_COMPARE(section->rowsBox()->value(), int(rootGridProvider(scope()).value().rows));
+        QTRY_COMPARE(section->rowsBox()->currentData().toInt(), int(rootGridProvider(scope()).value().rows));
         await(activeProfileNotifier(scope()).switchTo(_anna));
         QTRY_COMPARE(grid->inputs().maxRows, 3);
 

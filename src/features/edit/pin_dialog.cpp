@@ -143,7 +143,8 @@ ChangePinDialog::ChangePinDialog(AppScope& scope, QWidget* parent)
         column->addWidget(field);
         column->addSpacing(8);
     }
-    column->addWidget(dialogText(texts.pinRules(), 12, QFont::Normal, this));
+    _rules = dialogText(texts.pinRules(), 12, QFont::Normal, this);
+    column->addWidget(_rules);
     _message = dialogText(QString(), 14, QFont::Medium, this);
     _message->setObjectName(QStringLiteral("pinMessage"));
     setErrorInk(_message, scope);
@@ -191,6 +192,8 @@ QCoro::Task<void> ChangePinDialog::_change() {
     }
     const AppLocalizations texts = l10n(scope);
     QLineEdit* focus = self->_old;
+    // A broken rule shows as the rule itself in the error colour, not as a second copy of it.
+    self->_rules->setPalette(self->palette());
     switch (result) {
     case PinService::Change::WrongOld:
         self->_message->setText(texts.wrongPin());
@@ -199,7 +202,8 @@ QCoro::Task<void> ChangePinDialog::_change() {
         self->_message->setText(texts.pinLocked(pinServiceProvider(scope).lockedForSeconds()));
         break;
     case PinService::Change::BadFormat:
-        self->_message->setText(texts.pinRules());
+        setErrorInk(self->_rules, scope);
+        self->_message->clear();
         focus = self->_new;
         break;
     case PinService::Change::Mismatch:
@@ -209,7 +213,7 @@ QCoro::Task<void> ChangePinDialog::_change() {
     case PinService::Change::Changed:
         break;
     }
-    self->_message->show();
+    self->_message->setVisible(!self->_message->text().isEmpty());
     focus->selectAll();
     focus->setFocus(Qt::OtherFocusReason);
 }

@@ -69,6 +69,8 @@ public:
     QLineEdit* newField() const { return _new; }
     QLineEdit* repeatField() const { return _repeat; }
     QLabel* message() const { return _message; }
+    // The rule for a new PIN under the fields; it turns to the error colour when a new PIN breaks it.
+    QLabel* rules() const { return _rules; }
     QPushButton* saveButton() const { return _save; }
     QPushButton* cancelButton() const { return _cancel; }
 
@@ -82,6 +84,7 @@ private:
     QLineEdit* _old;
     QLineEdit* _new;
     QLineEdit* _repeat;
+    QLabel* _rules;
     QLabel* _message;
     QPushButton* _cancel;
     QPushButton* _save;

@@ -9,19 +9,28 @@
 #include "features/shared/modal.h"
 #include "features/talker/board_state.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace kalvo {
 
 namespace {
 
 constexpr int kTextInset = 8;
+
+// A list that leaves the wheel to the sheet: scrolling past it must not change the board.
+class CountBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
 
 } // namespace
 
@@ -31,8 +40,8 @@ GridSizeSection::GridSizeSection(AppScope& scope, QWidget* parent)
     , _title(new QLabel(this))
     , _rowsTitle(new QLabel(this))
     , _colsTitle(new QLabel(this))
-    , _rows(new QSpinBox(this))
-    , _cols(new QSpinBox(this)) {
+    , _rows(new CountBox(this))
+    , _cols(new CountBox(this)) {
     setObjectName(QStringLiteral("gridSizeSection"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -46,16 +55,15 @@ GridSizeSection::GridSizeSection(AppScope& scope, QWidget* parent)
     auto* row = new QHBoxLayout;
     row->setContentsMargins(kTextInset, 0, kTextInset, 0);
     row->setSpacing(8);
-    _rows->setRange(1, kMaxRows);
-    _cols->setRange(1, kMaxCols);
     for (auto [label, box] : {std::pair{_rowsTitle, _rows}, std::pair{_colsTitle, _cols}}) {
         label->setBuddy(box);
-        box->setMinimumWidth(72);
+        box->setMinimumWidth(88);
         row->addWidget(label);
         row->addWidget(box);
         row->addSpacing(16);
-        connect(box, &QSpinBox::valueChanged, this, [this] { ignoreFailure(_write()); });
+        connect(box, &QComboBox::activated, this, [this] { ignoreFailure(_write()); });
     }
+    _fill();
     row->addStretch(1);
     layout->addLayout(row);
     layout->addSpacing(8);
@@ -75,10 +83,19 @@ void GridSizeSection::_refresh() {
         shown = *root;
     if (const auto* chosen = chosenGridProvider(_scope).valueOrNull(); chosen && *chosen)
         shown = **chosen;
-    const QSignalBlocker quietRows(_rows);
-    const QSignalBlocker quietCols(_cols);
-    _rows->setValue(int(std::clamp<qint64>(shown.rows, 1, kMaxRows)));
-    _cols->setValue(int(std::clamp<qint64>(shown.cols, 1, kMaxCols)));
+    _rows->setCurrentIndex(int(std::clamp<qint64>(shown.rows, 1, kMaxRows)) - 1);
+    _cols->setCurrentIndex(int(std::clamp<qint64>(shown.cols, 1, kMaxCols)) - 1);
+}
+
+void GridSizeSection::_fill() {
+    // The counts in the digits of the interface's language; the data stays the plain number.
+    for (auto [box, count] : {std::pair{_rows, kMaxRows}, std::pair{_cols, kMaxCols}}) {
+        const int current = box->currentIndex();
+        box->clear();
+        for (int n = 1; n <= count; ++n)
+            box->addItem(locale().toString(n), n);
+        box->setCurrentIndex(current);
+    }
 }
 
 QCoro::Task<void> GridSizeSection::_write() {
@@ -97,8 +114,8 @@ QCoro::Task<void> GridSizeSection::_write() {
     do {
         _again = false;
         SettingsUpdate update;
-        update.gridRows = _rows->value();
-        update.gridCols = _cols->value();
+        update.gridRows = _rows->currentData().toInt();
+        update.gridCols = _cols->currentData().toInt();
         try {
             // The mark first: the profile's reload after the columns' write then reads the chosen size.
             co_await profileStoreProvider(scope).setOption(profileId, QString::fromLatin1(kGridChosenOption),
@@ -127,6 +144,10 @@ void GridSizeSection::_retranslate() {
 void GridSizeSection::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         _retranslate();
+    if (event->type() == QEvent::LocaleChange) {
+        _fill();
+        _refresh();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class QLabel;
-class QSpinBox;
+class QComboBox;
 
 namespace kalvo {
 
@@ -22,8 +22,9 @@ public:
     explicit GridSizeSection(AppScope& scope, QWidget* parent = nullptr);
 
     QLabel* title() const { return _title; }
-    QSpinBox* rowsBox() const { return _rows; }
-    QSpinBox* colsBox() const { return _cols; }
+    // Drop-down lists of the counts 1 .. kMaxRows and 1 .. kMaxCols; each item's data is its count.
+    QComboBox* rowsBox() const { return _rows; }
+    QComboBox* colsBox() const { return _cols; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -31,14 +32,15 @@ protected:
 private:
     void _refresh();
     void _retranslate();
+    void _fill();
     QCoro::Task<void> _write();
 
     AppScope& _scope;
     QLabel* _title;
     QLabel* _rowsTitle;
     QLabel* _colsTitle;
-    QSpinBox* _rows;
-    QSpinBox* _cols;
+    QComboBox* _rows;
+    QComboBox* _cols;
     bool _writing = false;
     bool _again = false;
 };
