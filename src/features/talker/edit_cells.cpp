@@ -56,8 +56,10 @@ void AddTile::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QColor outline = s.primary;
-    outline.setAlphaF(0.45f);
-    p.setPen(QPen(outline, 2));
+    // The keyboard focus shows as a full-strength, wider outline.
+    if (!hasFocus())
+        outline.setAlphaF(0.45f);
+    p.setPen(QPen(outline, hasFocus() ? 3 : 2));
     p.setBrush(s.surfaceContainerLow.isValid() ? s.surfaceContainerLow : s.surface);
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
 
