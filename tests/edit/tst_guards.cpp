@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QLabel>
+#include <QPasswordDigestor>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -245,6 +246,15 @@ private Q_SLOTS:
         QVERIFY(!prefs.values.contains(QString::fromLatin1(PinService::kPinKey)));
         QVERIFY(await(service.verify(QStringLiteral("8642"))));
         QVERIFY(!await(service.verify(QStringLiteral("1357"))));
+        // A record keeps its own round count: one written with another count still opens.
+        const QByteArray salt("0123456789abcdef");
+        const QByteArray key =
+            QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "4711", salt, 1000, 32);
+        prefs.setString(QString::fromLatin1(PinService::kPinHashKey),
+                        QStringLiteral("pbkdf2-sha256$1000$%1$%2")
+                            .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64())));
+        QVERIFY(await(service.verify(QStringLiteral("4711"))));
+        QVERIFY(!await(service.verify(QStringLiteral("8642"))));
         // A damaged record lets nobody in.
         prefs.setString(QString::fromLatin1(PinService::kPinHashKey), QStringLiteral("pbkdf2-sha256$x$y"));
         QVERIFY(!failureOf(service.verify(QStringLiteral("8642"))).isEmpty());

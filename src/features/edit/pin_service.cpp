@@ -14,8 +14,10 @@ namespace kalvo {
 
 namespace {
 
-// "pbkdf2-sha256$<iterations>$<salt, base64>$<key, base64>"
-constexpr int kIterations = 100'000;
+// "pbkdf2-sha256$<iterations>$<salt, base64>$<key, base64>". The check runs on the UI thread: 20,000 rounds take
+// about 80 ms (Qt 6.4, a loaded 2-core machine; 100,000 took 270-400 ms, a felt pause at every try). A record keeps
+// its own count, so a later change of this number still reads older records.
+constexpr int kIterations = 20'000;
 constexpr int kSaltBytes = 16;
 constexpr int kKeyBytes = 32;
 
