@@ -206,27 +206,66 @@ private Q_SLOTS:
         const int done = -1;
         const int own = int(FolderLinkRefused::Reason::OwnPage);
         const int gone = int(FolderLinkRefused::Reason::PageGone);
-        QTest::newRow("word to folder of an existing page")
-            << "a" << "folder" << "Drinks" << "" << "" << false << done << "folder" << "Drinks" << pages(all);
-        QTest::newRow("word to folder of a new page") << "a" << "folder" << "" << "Toys" << "" << false << done
-                                                      << "folder" << "Toys" << pages(all + ",Toys");
-        QTest::newRow("folder to word, its pages go")
-            << "Food" << "word" << "" << "" << "" << true << done << "word" << "" << pages("Drinks,Home");
-        QTest::newRow("folder to word, its pages kept")
-            << "Food" << "word" << "" << "" << "" << false << done << "word" << "" << pages(all);
-        QTest::newRow("relinked folder, its old page goes")
-            << "Food" << "" << "Drinks" << "" << "" << true << done << "folder" << "Drinks" << pages("Drinks,Home");
-        QTest::newRow("relinked into what it reached, that part stays") << "Food" << "" << "Fruit" << "" << "" << true
-                                                                         << done << "folder" << "Fruit"
-                                                                         << pages("Drinks,Fruit,Home");
-        QTest::newRow("page renamed") << "Food" << "" << "" << "" << "Meals" << false << done << "folder" << "Meals"
-                                      << pages("Drinks,Fruit,Home,Meals");
-        QTest::newRow("a folder on its own page") << "Fruit" << "" << "Food" << "" << "" << false << own << "" << ""
-                                                  << QStringList();
-        QTest::newRow("a page that is gone") << "a" << "folder" << "nope" << "" << "" << false << gone << "" << ""
-                                             << QStringList();
-        QTest::newRow("a folder without a page") << "a" << "folder" << "" << "" << "" << false << gone << "" << ""
-                                                 << QStringList();
+        QTest::newRow("word to folder of an existing page") << "a"
+                                                            << "folder"
+                                                            << "Drinks"
+                                                            << ""
+                                                            << "" << false << done << "folder"
+                                                            << "Drinks" << pages(all);
+        QTest::newRow("word to folder of a new page") << "a"
+                                                      << "folder"
+                                                      << ""
+                                                      << "Toys"
+                                                      << "" << false << done << "folder"
+                                                      << "Toys" << pages(all + ",Toys");
+        QTest::newRow("folder to word, its pages go") << "Food"
+                                                      << "word"
+                                                      << ""
+                                                      << ""
+                                                      << "" << true << done << "word"
+                                                      << "" << pages("Drinks,Home");
+        QTest::newRow("folder to word, its pages kept") << "Food"
+                                                        << "word"
+                                                        << ""
+                                                        << ""
+                                                        << "" << false << done << "word"
+                                                        << "" << pages(all);
+        QTest::newRow("relinked folder, its old page goes") << "Food"
+                                                            << ""
+                                                            << "Drinks"
+                                                            << ""
+                                                            << "" << true << done << "folder"
+                                                            << "Drinks" << pages("Drinks,Home");
+        QTest::newRow("relinked into what it reached, that part stays") << "Food"
+                                                                        << ""
+                                                                        << "Fruit"
+                                                                        << ""
+                                                                        << "" << true << done << "folder"
+                                                                        << "Fruit" << pages("Drinks,Fruit,Home");
+        QTest::newRow("page renamed") << "Food"
+                                      << ""
+                                      << ""
+                                      << ""
+                                      << "Meals" << false << done << "folder"
+                                      << "Meals" << pages("Drinks,Fruit,Home,Meals");
+        QTest::newRow("a folder on its own page") << "Fruit"
+                                                  << ""
+                                                  << "Food"
+                                                  << ""
+                                                  << "" << false << own << ""
+                                                  << "" << QStringList();
+        QTest::newRow("a page that is gone") << "a"
+                                             << "folder"
+                                             << "nope"
+                                             << ""
+                                             << "" << false << gone << ""
+                                             << "" << QStringList();
+        QTest::newRow("a folder without a page") << "a"
+                                                 << "folder"
+                                                 << ""
+                                                 << ""
+                                                 << "" << false << gone << ""
+                                                 << "" << QStringList();
     }
     void relink() {
         QFETCH(QString, label);
@@ -243,7 +282,8 @@ private Q_SLOTS:
         await(editor().createAt({.pageId = kRoot, .row = 0, .col = 0, .label = QStringLiteral("a")}));
         const QString food = await(
             editor().createFolderAt(kBoard, {.pageId = kRoot, .row = 0, .col = 1, .label = QStringLiteral("Food")}));
-        await(editor().createFolderAt(kBoard, {.pageId = kRoot, .row = 0, .col = 2, .label = QStringLiteral("Drinks")}));
+        await(
+            editor().createFolderAt(kBoard, {.pageId = kRoot, .row = 0, .col = 2, .label = QStringLiteral("Drinks")}));
         await(editor().createFolderAt(kBoard, {.pageId = food, .row = 0, .col = 0, .label = QStringLiteral("Fruit")}));
         await(editor().createAt({.pageId = food, .row = 0, .col = 1, .label = QStringLiteral("bread")}));
         const auto pageId = [this](const QString& name) {

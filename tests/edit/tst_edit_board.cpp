@@ -598,7 +598,8 @@ private Q_SLOTS:
         QTRY_COMPARE(_f->fakes.speech.spoken(), QStringList{QStringLiteral("ich bin")});
         const QStringList& calls = _f->fakes.speech.calls;
         const qsizetype language = calls.indexOf(QRegularExpression(QStringLiteral("^setLanguage de.*")));
-        QVERIFY2(language >= 0 && language < calls.indexOf(QStringLiteral("speak ich bin")), qPrintable(calls.join(", ")));
+        QVERIFY2(language >= 0 && language < calls.indexOf(QStringLiteral("speak ich bin")),
+                 qPrintable(calls.join(", ")));
         editor->speakField()->clear();
         QTest::mouseClick(editor->speakButton(), Qt::LeftButton);
         QTRY_COMPARE(_f->fakes.speech.spoken().size(), 2);

@@ -9,8 +9,8 @@
 
 #include <QCryptographicHash>
 #include <QLabel>
-#include <QPasswordDigestor>
 #include <QLineEdit>
+#include <QPasswordDigestor>
 #include <QPushButton>
 
 using namespace kalvo;
@@ -162,14 +162,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("repeated");
         QTest::addColumn<QString>("message"); // message key; empty: changed
         const QString arabicDigits = QStringLiteral("\u0662\u0664\u0666\u0668");
-        QTest::newRow("changed") << "7096" << "2468" << "2468" << "";
-        QTest::newRow("eight digits") << "7096" << "12345678" << "12345678" << "";
-        QTest::newRow("wrong old PIN") << "7095" << "2468" << "2468" << "wrongPin";
-        QTest::newRow("too short") << "7096" << "246" << "246" << "pinRules";
-        QTest::newRow("not digits") << "7096" << "24a8" << "24a8" << "pinRules";
-        QTest::newRow("space inside") << "7096" << "24 68" << "24 68" << "pinRules";
+        QTest::newRow("changed") << "7096"
+                                 << "2468"
+                                 << "2468"
+                                 << "";
+        QTest::newRow("eight digits") << "7096"
+                                      << "12345678"
+                                      << "12345678"
+                                      << "";
+        QTest::newRow("wrong old PIN") << "7095"
+                                       << "2468"
+                                       << "2468"
+                                       << "wrongPin";
+        QTest::newRow("too short") << "7096"
+                                   << "246"
+                                   << "246"
+                                   << "pinRules";
+        QTest::newRow("not digits") << "7096"
+                                    << "24a8"
+                                    << "24a8"
+                                    << "pinRules";
+        QTest::newRow("space inside") << "7096"
+                                      << "24 68"
+                                      << "24 68"
+                                      << "pinRules";
         QTest::newRow("digits of another script") << "7096" << arabicDigits << arabicDigits << "pinRules";
-        QTest::newRow("typed differently") << "7096" << "2468" << "2469" << "pinMismatch";
+        QTest::newRow("typed differently") << "7096"
+                                           << "2468"
+                                           << "2469"
+                                           << "pinMismatch";
     }
     void changePin() {
         QFETCH(QString, oldPin);
@@ -214,8 +235,8 @@ private Q_SLOTS:
         const QString record = stored.value(QString::fromLatin1(PinService::kPinHashKey)).toString();
         QVERIFY(record.startsWith(QLatin1String("pbkdf2-sha256$")));
         QVERIFY(!record.contains(newPin));
-        QVERIFY(!record.contains(QString::fromLatin1(
-            QCryptographicHash::hash(newPin.toUtf8(), QCryptographicHash::Sha256).toBase64())));
+        QVERIFY(!record.contains(
+            QString::fromLatin1(QCryptographicHash::hash(newPin.toUtf8(), QCryptographicHash::Sha256).toBase64())));
         QVERIFY(!stored.contains(QString::fromLatin1(PinService::kPinKey)));
 
         // The new PIN opens edit mode, also for a service made afresh (a restart), and the old one does not.
@@ -248,8 +269,7 @@ private Q_SLOTS:
         QVERIFY(!await(service.verify(QStringLiteral("1357"))));
         // A record keeps its own round count: one written with another count still opens.
         const QByteArray salt("0123456789abcdef");
-        const QByteArray key =
-            QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "4711", salt, 1000, 32);
+        const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "4711", salt, 1000, 32);
         prefs.setString(QString::fromLatin1(PinService::kPinHashKey),
                         QStringLiteral("pbkdf2-sha256$1000$%1$%2")
                             .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64())));

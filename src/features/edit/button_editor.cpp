@@ -247,14 +247,13 @@ QCoro::Task<EditStep> relinking(AppDatabase& db, QString buttonId, BoardButtonsC
         if (kind == QLatin1String("folder")) {
             if (folder.newPageName) {
                 const QString name = folder.newPageName->trimmed();
-                newPage = PagesCompanion{.id = newId(),
-                                         .boardId = board.id,
-                                         .name = name.isEmpty() ? values.label.get() : name};
+                newPage = PagesCompanion{
+                    .id = newId(), .boardId = board.id, .name = name.isEmpty() ? values.label.get() : name};
                 target = newPage->id.get();
             } else {
                 target = folder.targetPageId ? folder.targetPageId : button->targetPageId;
-                const auto page = target ? s.selectSingleOrNull<Page>(Query().where(QStringLiteral("id"), *target))
-                                         : std::nullopt;
+                const auto page =
+                    target ? s.selectSingleOrNull<Page>(Query().where(QStringLiteral("id"), *target)) : std::nullopt;
                 if (!page || page->boardId != board.id)
                     throw FolderLinkRefused(FolderLinkRefused::Reason::PageGone, "The page is gone");
             }

@@ -317,8 +317,8 @@ void ButtonEditorDialog::_setKind(const QString& kind) {
     // Styled as the add dialog's chips: exactly one is selected.
     const auto& s = themeProvider(_scope).get().scheme;
     const auto c = [](const QColor& color) { return color.name(QColor::HexArgb); };
-    for (auto [chip, icon, selected] : {std::tuple{_wordChip, "chat_bubble", !folder},
-                                        std::tuple{_folderChip, "folder", folder}}) {
+    for (auto [chip, icon, selected] :
+         {std::tuple{_wordChip, "chat_bubble", !folder}, std::tuple{_folderChip, "folder", folder}}) {
         chip->setChecked(selected);
         const QColor ink = selected ? s.onSecondaryContainer : s.onSurfaceVariant;
         chip->setIcon(themedIcon(QString::fromLatin1(icon), ink, 18));

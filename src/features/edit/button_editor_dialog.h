@@ -50,8 +50,8 @@ private:
 };
 
 // Edits one button's label, spoken text, colour and picture, whether it is a word or a folder, and for a folder the
-// page it opens (one of the board's, or a new one) and that page's name; writes them with "save" and closes. "cancel" (or a
-// click beside it) closes without writing. A failed save leaves it open.
+// page it opens (one of the board's, or a new one) and that page's name; writes them with "save" and closes. "cancel"
+// (or a click beside it) closes without writing. A failed save leaves it open.
 class ButtonEditorDialog : public QDialog {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #include "features/edit/edit_providers.h"
 
-#include "app/app_scope.h"
 #include "app/app_providers.h"
+#include "app/app_scope.h"
 #include "features/edit/button_editor.h"
 #include "features/edit/edit_timeout.h"
 #include "features/edit/pin_service.h"
@@ -25,10 +25,11 @@ QCoro::Task<std::shared_ptr<const SymbolIndex>> loadIndex(const AssetBundle* ass
 
 PinService& pinServiceProvider(AppScope& scope) {
     return scope
-        .cell<ScopeHolder<PinService>>(
-            "pinServiceProvider",
-            [&] { return std::make_unique<ScopeHolder<PinService>>(scope.platform().preferences,
-                                                                         scope.platform().clock); })
+        .cell<ScopeHolder<PinService>>("pinServiceProvider",
+                                       [&] {
+                                           return std::make_unique<ScopeHolder<PinService>>(
+                                               scope.platform().preferences, scope.platform().clock);
+                                       })
         .value;
 }
 

@@ -134,8 +134,8 @@ ChangePinDialog::ChangePinDialog(AppScope& scope, QWidget* parent)
     , _repeat(new QLineEdit(this)) {
     const AppLocalizations texts = l10n(scope);
     QVBoxLayout* column = dialogColumn(this, texts.changePin());
-    for (auto [field, text] : {std::pair{_old, texts.pinOld()}, std::pair{_new, texts.pinNew()},
-                               std::pair{_repeat, texts.pinRepeat()}}) {
+    for (auto [field, text] :
+         {std::pair{_old, texts.pinOld()}, std::pair{_new, texts.pinNew()}, std::pair{_repeat, texts.pinRepeat()}}) {
         column->addWidget(dialogText(text, 12, QFont::Normal, this));
         column->addSpacing(2);
         hideTyping(field);

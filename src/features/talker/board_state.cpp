@@ -3,8 +3,8 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "app/backup_providers.h"
-#include "data/repositories/profile_store.h"
 #include "data/db/app_database.h"
+#include "data/repositories/profile_store.h"
 
 #include <QStringList>
 

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kToolbarHeight = 64;
 
-const char* const kActionIcons[] = {"undo",      "redo",        "key",     "keyboard",
+const char* const kActionIcons[] = {"undo",         "redo",      "key",         "keyboard",
                                     "star_outline", "book_open", "lock_closed", "settings"};
 
 } // namespace
@@ -273,9 +273,13 @@ void TalkerScreen::_retranslate() {
     _home->setToolTip(texts.goHome());
     _home->setAccessibleName(texts.goHome());
     const bool editMode = editModeProvider(_scope).get();
-    const QString tips[] = {texts.undo(),          texts.redo(),         texts.changePin(),
-                            texts.keyboardTitle(), texts.phrasesTitle(),
-                            texts.documentation(), editMode ? texts.exitEditMode() : texts.editMode(),
+    const QString tips[] = {texts.undo(),
+                            texts.redo(),
+                            texts.changePin(),
+                            texts.keyboardTitle(),
+                            texts.phrasesTitle(),
+                            texts.documentation(),
+                            editMode ? texts.exitEditMode() : texts.editMode(),
                             texts.settings()};
     for (size_t i = 0; i < _actions.size(); ++i) {
         _actions[i]->setToolTip(tips[i]);
