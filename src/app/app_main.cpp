@@ -7,6 +7,7 @@
 #include "features/edit/edit_actions.h"
 #include "features/keyboard/keyboard_screen.h"
 #include "features/phrases/phrases_screen.h"
+#include "features/settings/grid_size_section.h"
 #include "features/settings/settings_sheet.h"
 #include "features/shared/donate_footer.h"
 #include "features/shared/onboarding_gate.h"
@@ -31,6 +32,7 @@ RunningApp::RunningApp(const Platform& platform, WatchBridge* watchBridge)
     installPhrasesAction(*talker, *_scope, footer);
     installSettingsAction(*talker, *_scope);
     installEditingActions(*talker, *_scope);
+    installGridSizeSection(*_scope);
     installSyncSection(*_scope);
     startSnapshotScheduler(*_scope);
     _root->setHome(new OnboardingGate(*_scope, talker));

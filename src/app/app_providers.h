@@ -22,6 +22,8 @@ class VocabSeeder;
 
 // The speech and language settings a call of updateSettings writes; absent fields are left as stored.
 struct SettingsUpdate {
+    std::optional<qint64> gridCols{};
+    std::optional<qint64> gridRows{};
     std::optional<QString> languageCode{};
     std::optional<double> pitch{};
     std::optional<bool> showLabels{};

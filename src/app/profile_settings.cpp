@@ -30,6 +30,8 @@ QCoro::Task<void> ActiveProfileNotifier::updateSettings(SettingsUpdate update) {
         if (!update.voiceName)
             changes.voiceName = QString();
     }
+    setIfGiven(changes.gridCols, update.gridCols);
+    setIfGiven(changes.gridRows, update.gridRows);
     setIfGiven(changes.pitch, update.pitch);
     setIfGiven(changes.showLabels, update.showLabels);
     setIfGiven(changes.speakEachWord, update.speakEachWord);

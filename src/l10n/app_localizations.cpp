@@ -75,6 +75,18 @@ QString AppLocalizations::deleteFolderPages(const QString& name) const {
     return text("deleteFolderPages").replace(QStringLiteral("{name}"), name);
 }
 
+QString AppLocalizations::pinLocked(int seconds) const {
+    return text("pinLocked").replace(QStringLiteral("{seconds}"), QString::number(seconds));
+}
+
+QString AppLocalizations::editEndsIn(int seconds) const {
+    return text("editEndsIn").replace(QStringLiteral("{seconds}"), QString::number(seconds));
+}
+
+QString AppLocalizations::wordLeavesPage(const QString& name) const {
+    return text("wordLeavesPage").replace(QStringLiteral("{name}"), name);
+}
+
 // The key is the accessor's own name, so the two cannot drift apart.
 #define KALVO_MESSAGE(key)                                                                                             \
     QString AppLocalizations::key() const {                                                                            \
@@ -195,6 +207,23 @@ KALVO_MESSAGE(undo)
 KALVO_MESSAGE(redo)
 KALVO_MESSAGE(pageFull)
 KALVO_MESSAGE(moveToPage)
+KALVO_MESSAGE(changePin)
+KALVO_MESSAGE(pinOld)
+KALVO_MESSAGE(pinNew)
+KALVO_MESSAGE(pinRepeat)
+KALVO_MESSAGE(pinRules)
+KALVO_MESSAGE(pinMismatch)
+KALVO_MESSAGE(pinChanged)
+KALVO_MESSAGE(stayInEditMode)
+KALVO_MESSAGE(settingsGridSize)
+KALVO_MESSAGE(settingsRows)
+KALVO_MESSAGE(settingsColumns)
+KALVO_MESSAGE(folderOpens)
+KALVO_MESSAGE(newPage)
+KALVO_MESSAGE(pageName)
+KALVO_MESSAGE(speakPreview)
+KALVO_MESSAGE(folderOwnPage)
+KALVO_MESSAGE(pageGone)
 
 #undef KALVO_MESSAGE
 

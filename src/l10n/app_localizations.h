@@ -137,6 +137,23 @@ public:
     QString redo() const;
     QString pageFull() const;
     QString moveToPage() const;
+    QString changePin() const;
+    QString pinOld() const;
+    QString pinNew() const;
+    QString pinRepeat() const;
+    QString pinRules() const;
+    QString pinMismatch() const;
+    QString pinChanged() const;
+    QString stayInEditMode() const;
+    QString settingsGridSize() const;
+    QString settingsRows() const;
+    QString settingsColumns() const;
+    QString folderOpens() const;
+    QString newPage() const;
+    QString pageName() const;
+    QString speakPreview() const;
+    QString folderOwnPage() const;
+    QString pageGone() const;
 
     // "Please solve: {a} × {b} = ?" with both factors in plain decimal digits, whatever the locale.
     QString parentGateQuestion(int a, int b) const;
@@ -154,6 +171,12 @@ public:
     QString deleteButtonConfirm(const QString& name) const;
     // "Also delete the page “{name}” …"; `name` is inserted verbatim.
     QString deleteFolderPages(const QString& name) const;
+    // "Too many wrong PINs. Try again in {seconds} s." with the seconds in plain decimal digits.
+    QString pinLocked(int seconds) const;
+    // "Edit mode ends in {seconds} s" with the seconds in plain decimal digits.
+    QString editEndsIn(int seconds) const;
+    // "Nothing else leads to the page “{name}” once this folder is a word."; `name` is inserted verbatim.
+    QString wordLeavesPage(const QString& name) const;
 
 private:
     AppLocalizations(QString localeCode, std::shared_ptr<const QTranslator> translator);

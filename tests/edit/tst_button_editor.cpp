@@ -188,6 +188,161 @@ private Q_SLOTS:
         QCOMPARE(storeState(db()), before);
     }
 
+    // Word and folder, the page a folder opens and that page's name: one step of the history each, and no page left
+    // behind unless the carer keeps it.
+    void relink_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("kind");   // empty: unchanged
+        QTest::addColumn<QString>("target"); // a page's name; empty: unchanged
+        QTest::addColumn<QString>("newPage");
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<int>("refused"); // -1: done; else FolderLinkRefused::Reason
+        QTest::addColumn<QString>("kindAfter");
+        QTest::addColumn<QString>("targetAfter"); // the page's name, empty for none
+        QTest::addColumn<QStringList>("pagesAfter");
+        const QString all = QStringLiteral("Drinks,Food,Fruit,Home");
+        const auto pages = [](const QString& list) { return list.split(QLatin1Char(',')); };
+        const int done = -1;
+        const int own = int(FolderLinkRefused::Reason::OwnPage);
+        const int gone = int(FolderLinkRefused::Reason::PageGone);
+        QTest::newRow("word to folder of an existing page") << "a"
+                                                            << "folder"
+                                                            << "Drinks"
+                                                            << ""
+                                                            << "" << false << done << "folder"
+                                                            << "Drinks" << pages(all);
+        QTest::newRow("word to folder of a new page") << "a"
+                                                      << "folder"
+                                                      << ""
+                                                      << "Toys"
+                                                      << "" << false << done << "folder"
+                                                      << "Toys" << pages(all + ",Toys");
+        QTest::newRow("folder to word, its pages go") << "Food"
+                                                      << "word"
+                                                      << ""
+                                                      << ""
+                                                      << "" << true << done << "word"
+                                                      << "" << pages("Drinks,Home");
+        QTest::newRow("folder to word, its pages kept") << "Food"
+                                                        << "word"
+                                                        << ""
+                                                        << ""
+                                                        << "" << false << done << "word"
+                                                        << "" << pages(all);
+        QTest::newRow("relinked folder, its old page goes") << "Food"
+                                                            << ""
+                                                            << "Drinks"
+                                                            << ""
+                                                            << "" << true << done << "folder"
+                                                            << "Drinks" << pages("Drinks,Home");
+        QTest::newRow("relinked into what it reached, that part stays") << "Food"
+                                                                        << ""
+                                                                        << "Fruit"
+                                                                        << ""
+                                                                        << "" << true << done << "folder"
+                                                                        << "Fruit" << pages("Drinks,Fruit,Home");
+        QTest::newRow("page renamed") << "Food"
+                                      << ""
+                                      << ""
+                                      << ""
+                                      << "Meals" << false << done << "folder"
+                                      << "Meals" << pages("Drinks,Fruit,Home,Meals");
+        QTest::newRow("a folder on its own page") << "Fruit"
+                                                  << ""
+                                                  << "Food"
+                                                  << ""
+                                                  << "" << false << own << ""
+                                                  << "" << QStringList();
+        QTest::newRow("a page that is gone") << "a"
+                                             << "folder"
+                                             << "nope"
+                                             << ""
+                                             << "" << false << gone << ""
+                                             << "" << QStringList();
+        QTest::newRow("a folder without a page") << "a"
+                                                 << "folder"
+                                                 << ""
+                                                 << ""
+                                                 << "" << false << gone << ""
+                                                 << "" << QStringList();
+    }
+    void relink() {
+        QFETCH(QString, label);
+        QFETCH(QString, kind);
+        QFETCH(QString, target);
+        QFETCH(QString, newPage);
+        QFETCH(QString, pageName);
+        QFETCH(bool, drop);
+        QFETCH(int, refused);
+        QFETCH(QString, kindAfter);
+        QFETCH(QString, targetAfter);
+        QFETCH(QStringList, pagesAfter);
+        // Home: "a", folders Food (to Food, which holds "bread" and the folder Fruit) and Drinks.
+        await(editor().createAt({.pageId = kRoot, .row = 0, .col = 0, .label = QStringLiteral("a")}));
+        const QString food = await(
+            editor().createFolderAt(kBoard, {.pageId = kRoot, .row = 0, .col = 1, .label = QStringLiteral("Food")}));
+        await(
+            editor().createFolderAt(kBoard, {.pageId = kRoot, .row = 0, .col = 2, .label = QStringLiteral("Drinks")}));
+        await(editor().createFolderAt(kBoard, {.pageId = food, .row = 0, .col = 0, .label = QStringLiteral("Fruit")}));
+        await(editor().createAt({.pageId = food, .row = 0, .col = 1, .label = QStringLiteral("bread")}));
+        const auto pageId = [this](const QString& name) {
+            const auto found = await(db().pages.get(Query().where(QStringLiteral("name"), name)));
+            return found.empty() ? name : found.front().id;
+        };
+
+        const BoardButton button = onlyButton(db(), label);
+        FolderEdit folder;
+        if (!kind.isEmpty())
+            folder.kind = kind;
+        if (!target.isEmpty())
+            folder.targetPageId = pageId(target);
+        if (!newPage.isEmpty())
+            folder.newPageName = newPage;
+        if (!pageName.isEmpty())
+            folder.pageName = pageName;
+        folder.dropPagesLeftBehind = drop;
+        const ButtonEdit same{.colorKey = button.colorKey,
+                              .label = button.label,
+                              .speakText = button.speakText,
+                              .symbolPath = button.symbolPath};
+        const QString before = storeState(db());
+        if (refused >= 0) {
+            try {
+                await(editor().update(button, same, folder));
+                QFAIL("The link was made");
+            } catch (const FolderLinkRefused& e) {
+                QCOMPARE(int(e.reason), refused);
+            }
+            QCOMPARE(storeState(db()), before);
+            return;
+        }
+        await(editor().update(button, same, folder));
+        const BoardButton after = onlyButton(db(), label);
+        QCOMPARE(after.kind, kindAfter);
+        if (targetAfter.isEmpty()) {
+            QVERIFY(!after.targetPageId);
+        } else {
+            QVERIFY(after.targetPageId);
+            QCOMPARE(await(db().pages.getSingle(Query().where(QStringLiteral("id"), *after.targetPageId))).name,
+                     targetAfter);
+        }
+        QStringList names;
+        for (const Page& p : await(db().pages.get(Query().orderBy(QStringLiteral("name")))))
+            names << p.name;
+        QCOMPARE(names, pagesAfter);
+        // Nothing stands on a page that went, and nothing leads to one.
+        for (const BoardButton& b : await(db().boardButtons.get())) {
+            QCOMPARE(await(db().pages.get(Query().where(QStringLiteral("id"), b.pageId))).size(), size_t(1));
+            if (b.targetPageId)
+                QCOMPARE(await(db().pages.get(Query().where(QStringLiteral("id"), *b.targetPageId))).size(), size_t(1));
+        }
+        QVERIFY(await(editor().undo()));
+        QCOMPARE(storeState(db()), before);
+        QVERIFY(await(editor().redo()));
+        QCOMPARE(onlyButton(db(), label).kind, kindAfter);
+    }
+
     void deletingTheLastHomeButtonKeepsTheHomePage() {
         await(editor().createAt({.pageId = kRoot, .row = 0, .col = 0, .label = QStringLiteral("a")}));
         await(editor().remove(onlyButton(db(), QStringLiteral("a")), true));

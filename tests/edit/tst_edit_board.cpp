@@ -1,6 +1,8 @@
 #include "edit_fixture.h"
 #include "features/edit/add_button_dialog.h"
+#include "features/edit/button_editor.h"
 #include "features/edit/button_editor_dialog.h"
+#include "features/edit/edit_providers.h"
 #include "features/edit/hide_toggle.h"
 #include "features/edit/symbol_picker.h"
 #include "features/talker/board_state.h"
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
@@ -18,6 +21,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QWindow>
 
 using namespace kalvo;
@@ -456,6 +460,154 @@ private Q_SLOTS:
         _f->tile(QStringLiteral("me"))->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTRY_VERIFY(_f->dialog<ButtonEditorDialog>() != nullptr);
+    }
+
+    // Tab walks the cells as drawn, each tile followed by its hide and open-folder controls; arrows leave a control
+    // for the next cell; Enter and Space press the controls.
+    void tabReachesEveryControl() {
+        start();
+        QVERIFY(QTest::qWaitForWindowActive(_f->app.get()));
+        BoardButtonTile* food = _f->tile(QStringLiteral("Food"));
+        HideToggle* hideFood = cells().hideToggleOf(food);
+        QToolButton* openFood = cells().openFolderOf(food);
+        QList<QWidget*> expected{_f->tile(QStringLiteral("I")),
+                                 cells().hideToggleOf(_f->tile(QStringLiteral("I"))),
+                                 _f->tile(QStringLiteral("me")),
+                                 cells().hideToggleOf(_f->tile(QStringLiteral("me"))),
+                                 addTile(0, 2),
+                                 _f->tile(QStringLiteral("secret")),
+                                 cells().hideToggleOf(_f->tile(QStringLiteral("secret"))),
+                                 addTile(1, 1),
+                                 food,
+                                 hideFood,
+                                 openFood};
+        expected.first()->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> walked{QApplication::focusWidget()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget();
+        }
+        QCOMPARE(walked, expected);
+        for (QWidget* w : std::as_const(walked))
+            QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
+        QCOMPARE(hideFood->accessibleDescription(), QStringLiteral("Food"));
+
+        // From a control, the arrows go on to the neighbouring cell.
+        hideFood->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(hideFood, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), addTile(0, 2));
+        // Enter and Space press a hide toggle.
+        HideToggle* hideMe = cells().hideToggleOf(_f->tile(QStringLiteral("me")));
+        hideMe->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(hideMe, Qt::Key_Return);
+        QTRY_VERIFY(_f->button(QStringLiteral("me")).hidden);
+        hideMe = cells().hideToggleOf(_f->tile(QStringLiteral("me")));
+        hideMe->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(hideMe, Qt::Key_Space);
+        QTRY_VERIFY(!_f->button(QStringLiteral("me")).hidden);
+        QVERIFY(!openDialog(_f->screen));
+        // Enter on the open-folder control opens the folder's page.
+        openFood = cells().openFolderOf(_f->tile(QStringLiteral("Food")));
+        openFood->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(openFood, Qt::Key_Enter);
+        QTRY_COMPARE(currentPageIdProvider(*_f->scope).get(), std::optional<QString>(_f->sub));
+    }
+
+    // A word becomes a folder of an existing page, which a press then opens; a folder becomes a word after asking
+    // what happens to the page only it led to.
+    void editorKindAndPage() {
+        start();
+        ButtonEditorDialog* editor = openEditor(QStringLiteral("me"));
+        QVERIFY(editor->wordChip()->isChecked());
+        QVERIFY(!editor->pageChoice()->isVisible());
+        // The preview shows the tile in its colour, and follows the chips.
+        QCOMPARE(editor->preview()->tileColor(), FitzgeraldColors::background(FitzgeraldCategory::verb));
+        QTest::mouseClick(editor->colorChip(FitzgeraldCategory::social), Qt::LeftButton);
+        QCOMPARE(editor->preview()->tileColor(), FitzgeraldColors::background(FitzgeraldCategory::social));
+
+        QTest::mouseClick(editor->folderChip(), Qt::LeftButton);
+        QVERIFY(editor->folderChip()->isChecked() && !editor->wordChip()->isChecked());
+        QVERIFY(editor->pageChoice()->isVisible());
+        // "New page", then the board's pages but the one the button stands on.
+        QTRY_COMPARE(editor->pageChoice()->count(), 2);
+        QCOMPARE(editor->pageChoice()->itemText(0), l10n(*_f->scope).newPage());
+        QCOMPARE(editor->pageChoice()->itemData(1).toString(), _f->sub);
+        editor->pageChoice()->setCurrentIndex(1);
+        QCOMPARE(editor->pageNameField()->text(), QStringLiteral("Test food"));
+        editor->pageNameField()->setText(QStringLiteral("Snacks"));
+        QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(!openDialog(_f->screen));
+        BoardButton me = _f->button(QStringLiteral("me"));
+        QCOMPARE(me.kind, QStringLiteral("folder"));
+        QCOMPARE(me.targetPageId, std::optional<QString>(_f->sub));
+        QCOMPARE(await(_f->db().pages.getSingle(Query().where(QStringLiteral("id"), _f->sub))).name,
+                 QStringLiteral("Snacks"));
+        editModeProvider(*_f->scope).set(false);
+        QTRY_VERIFY(_f->tile(QStringLiteral("me")) != nullptr);
+        QTest::mouseClick(_f->tile(QStringLiteral("me")), Qt::LeftButton);
+        QTRY_COMPARE(currentPageIdProvider(*_f->scope).get(), std::optional<QString>(_f->sub));
+        QVERIFY(_f->fakes.speech.spoken().isEmpty());
+
+        // "Food" no longer alone leads to the page: made a word, nothing is asked.
+        currentPageIdProvider(*_f->scope).set(std::nullopt);
+        editModeProvider(*_f->scope).set(true);
+        QTRY_VERIFY(_f->tile(QStringLiteral("Food")) != nullptr);
+        editor = openEditor(QStringLiteral("Food"));
+        QTest::mouseClick(editor->wordChip(), Qt::LeftButton);
+        QCOMPARE(editor->colorKey(), QStringLiteral("noun")); // the folder colour follows the kind
+        QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(!openDialog(_f->screen));
+        QCOMPARE(_f->button(QStringLiteral("Food")).kind, QStringLiteral("word"));
+
+        // "me" is now the only way there: the carer is asked, and cancelling keeps the editor open and the folder.
+        editor = openEditor(QStringLiteral("me"));
+        QTest::mouseClick(editor->wordChip(), Qt::LeftButton);
+        QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+        QDialog* ask = nullptr;
+        QTRY_VERIFY((ask = openDialog(_f->screen)) != nullptr && ask != editor);
+        auto* dropPages = ask->findChild<QCheckBox*>(QStringLiteral("deletePages"));
+        QVERIFY(dropPages && dropPages->isChecked());
+        bool named = false;
+        for (QLabel* text : ask->findChildren<QLabel*>())
+            named = named || text->text() == l10n(*_f->scope).wordLeavesPage(QStringLiteral("Snacks"));
+        QVERIFY2(named, "the question names the page");
+        const QPointer<QDialog> firstAsk(ask);
+        clickOutside(_f->screen);
+        QTRY_VERIFY(!firstAsk); // gone, with its scrim
+        QCOMPARE(openDialog(_f->screen), editor);
+        QCOMPARE(_f->button(QStringLiteral("me")).kind, QStringLiteral("folder"));
+        QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY((ask = openDialog(_f->screen)) != nullptr && ask != editor);
+        QTest::mouseClick(ask->findChild<QPushButton*>(QStringLiteral("confirmSave")), Qt::LeftButton);
+        QTRY_VERIFY(!openDialog(_f->screen));
+        QCOMPARE(_f->button(QStringLiteral("me")).kind, QStringLiteral("word"));
+        QCOMPARE(await(_f->db().pages.get(Query().where(QStringLiteral("id"), _f->sub))).size(), size_t(0));
+        // One undo brings the folder and its page back.
+        QVERIFY(await(buttonEditorProvider(*_f->scope).undo()));
+        QCOMPARE(_f->button(QStringLiteral("me")).targetPageId, std::optional<QString>(_f->sub));
+        QCOMPARE(_f->button(QStringLiteral("apple")).pageId, _f->sub);
+    }
+
+    // The speaker says the spoken text as typed, with the profile's voice settings first.
+    void editorSpeaks() {
+        start(ProfilesCompanion{.languageCode = QStringLiteral("de")});
+        ButtonEditorDialog* editor = openEditor(QStringLiteral("me"));
+        QVERIFY(!editor->speakButton()->accessibleName().isEmpty());
+        editor->speakField()->setText(QStringLiteral(" ich bin "));
+        QTest::mouseClick(editor->speakButton(), Qt::LeftButton);
+        QTRY_COMPARE(_f->fakes.speech.spoken(), QStringList{QStringLiteral("ich bin")});
+        const QStringList& calls = _f->fakes.speech.calls;
+        const qsizetype language = calls.indexOf(QRegularExpression(QStringLiteral("^setLanguage de.*")));
+        QVERIFY2(language >= 0 && language < calls.indexOf(QStringLiteral("speak ich bin")),
+                 qPrintable(calls.join(", ")));
+        editor->speakField()->clear();
+        QTest::mouseClick(editor->speakButton(), Qt::LeftButton);
+        QTRY_COMPARE(_f->fakes.speech.spoken().size(), 2);
+        QCOMPARE(_f->fakes.speech.spoken().last(), QStringLiteral("me")); // a blank spoken text says the label
+        // Listening writes nothing.
+        QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!openDialog(_f->screen));
+        QCOMPARE(_f->button(QStringLiteral("me")).speakText, QStringLiteral("I am"));
     }
 
     void moveToAnotherPage() {

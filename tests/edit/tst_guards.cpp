@@ -1,9 +1,16 @@
 #include "edit_fixture.h"
+#include "features/edit/button_editor.h"
+#include "features/edit/edit_providers.h"
+#include "features/edit/edit_timeout.h"
 #include "features/edit/pin_dialog.h"
+#include "features/edit/pin_service.h"
 #include "features/shared/docs_link.h"
 #include "features/shared/parent_gate.h"
 
+#include <QCryptographicHash>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPasswordDigestor>
 #include <QPushButton>
 
 using namespace kalvo;
@@ -26,6 +33,20 @@ class TestGuards : public QObject {
         ParentGateDialog* gate = nullptr;
         [&] { QTRY_VERIFY((gate = _f->dialog<ParentGateDialog>()) != nullptr); }();
         return gate;
+    }
+
+    void typePin(const QString& pin) {
+        PinDialog* dialog = openPin();
+        QTest::keyClicks(dialog->field(), pin);
+        QTest::keyClick(dialog->field(), Qt::Key_Return);
+        [&] { QTRY_VERIFY(!openDialog(_f->screen)); }();
+    }
+
+    ChangePinDialog* openChangePin() {
+        QTest::mouseClick(_f->screen->actionButton(TalkerScreen::Action::ChangePin), Qt::LeftButton);
+        ChangePinDialog* dialog = nullptr;
+        [&] { QTRY_VERIFY((dialog = _f->dialog<ChangePinDialog>()) != nullptr); }();
+        return dialog;
     }
 
 private Q_SLOTS:
@@ -87,6 +108,220 @@ private Q_SLOTS:
         QTest::mouseClick(pin->cancelButton(), Qt::LeftButton);
         QTRY_COMPARE(snackbarText(_f->screen), wrongPin);
         QVERIFY(!_f->editMode());
+    }
+
+    // Five wrong PINs in a row lock the dialog for a minute, across openings; the right PIN does not open edit mode
+    // then, and does once the minute has passed.
+    void wrongPinsLock() {
+        _f = std::make_unique<EditFixture>();
+        FakeClock& clock = _f->fakes.clock;
+        for (int i = 0; i < PinService::kMaxWrongTries - 1; ++i)
+            typePin(QStringLiteral("1111"));
+        QTRY_COMPARE(snackbarText(_f->screen), l10n(*_f->scope).wrongPin());
+        typePin(QStringLiteral("2222"));
+        QTRY_COMPARE(snackbarText(_f->screen), l10n(*_f->scope).pinLocked(60));
+
+        clock.advance(15'500);
+        PinDialog* pin = openPin();
+        QVERIFY(pin->lockLabel()->isVisible());
+        QCOMPARE(pin->lockLabel()->text(), l10n(*_f->scope).pinLocked(45));
+        QVERIFY(!pin->field()->isEnabled());
+        QVERIFY(!pin->okButton()->isEnabled());
+        clock.advance(20'000);
+        pin->refreshLock();
+        QCOMPARE(pin->lockLabel()->text(), l10n(*_f->scope).pinLocked(25));
+        // Typed into the locked dialog, the right PIN changes nothing.
+        QTest::keyClicks(pin->field(), PinService::defaultPin());
+        QTest::keyClick(pin->field(), Qt::Key_Return);
+        QTest::qWait(20);
+        QVERIFY(!_f->editMode());
+        QCOMPARE(await(pinServiceProvider(*_f->scope).tryPin(PinService::defaultPin())), PinService::Check::Locked);
+        clickOutside(_f->screen);
+        QTRY_VERIFY(!openDialog(_f->screen));
+        QVERIFY(!_f->editMode());
+
+        // The minute is over: tries are taken again, and a right one resets the count.
+        clock.advance(25'000);
+        pin = openPin();
+        QVERIFY(pin->field()->isEnabled());
+        QVERIFY(!pin->lockLabel()->isVisible());
+        QTest::keyClicks(pin->field(), PinService::defaultPin());
+        QTest::keyClick(pin->field(), Qt::Key_Return);
+        QTRY_VERIFY(_f->editMode());
+        PinService& service = pinServiceProvider(*_f->scope);
+        for (int i = 0; i < PinService::kMaxWrongTries - 1; ++i)
+            QCOMPARE(await(service.tryPin(QStringLiteral("0000"))), PinService::Check::Wrong);
+        QCOMPARE(await(service.tryPin(PinService::defaultPin())), PinService::Check::Right);
+        QCOMPARE(await(service.tryPin(QStringLiteral("0000"))), PinService::Check::Wrong);
+        QCOMPARE(service.lockedForMs(), qint64(0));
+    }
+
+    void changePin_data() {
+        QTest::addColumn<QString>("oldPin");
+        QTest::addColumn<QString>("newPin");
+        QTest::addColumn<QString>("repeated");
+        QTest::addColumn<QString>("message"); // message key; empty: changed
+        const QString arabicDigits = QStringLiteral("\u0662\u0664\u0666\u0668");
+        QTest::newRow("changed") << "7096"
+                                 << "2468"
+                                 << "2468"
+                                 << "";
+        QTest::newRow("eight digits") << "7096"
+                                      << "12345678"
+                                      << "12345678"
+                                      << "";
+        QTest::newRow("wrong old PIN") << "7095"
+                                       << "2468"
+                                       << "2468"
+                                       << "wrongPin";
+        QTest::newRow("too short") << "7096"
+                                   << "246"
+                                   << "246"
+                                   << "pinRules";
+        QTest::newRow("not digits") << "7096"
+                                    << "24a8"
+                                    << "24a8"
+                                    << "pinRules";
+        QTest::newRow("space inside") << "7096"
+                                      << "24 68"
+                                      << "24 68"
+                                      << "pinRules";
+        QTest::newRow("digits of another script") << "7096" << arabicDigits << arabicDigits << "pinRules";
+        QTest::newRow("typed differently") << "7096"
+                                           << "2468"
+                                           << "2469"
+                                           << "pinMismatch";
+    }
+    void changePin() {
+        QFETCH(QString, oldPin);
+        QFETCH(QString, newPin);
+        QFETCH(QString, repeated);
+        QFETCH(QString, message);
+        _f = std::make_unique<EditFixture>();
+        editModeProvider(*_f->scope).set(true);
+        ChangePinDialog* dialog = openChangePin();
+        QVERIFY(dialog->oldField()->hasFocus());
+        for (QLineEdit* field : {dialog->oldField(), dialog->newField(), dialog->repeatField()})
+            QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(dialog->oldField(), oldPin);
+        QTest::keyClick(dialog->oldField(), Qt::Key_Return); // on to the next field
+        QVERIFY(dialog->newField()->hasFocus());
+        dialog->newField()->setText(newPin);
+        dialog->repeatField()->setText(repeated);
+        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        const QMap<QString, QVariant>& stored = _f->fakes.preferences.values;
+        if (message == QLatin1String("pinRules")) {
+            // The rule under the fields turns red rather than being said twice.
+            const QColor error = themeProvider(*_f->scope).get().scheme.error;
+            QTRY_COMPARE(dialog->rules()->palette().color(QPalette::WindowText), error);
+            QCOMPARE(dialog->rules()->text(), l10n(*_f->scope).pinRules());
+            QVERIFY(!dialog->message()->isVisible());
+            QCOMPARE(openDialog(_f->screen), dialog);
+            QVERIFY(!stored.contains(QString::fromLatin1(PinService::kPinHashKey)));
+            return;
+        }
+        if (!message.isEmpty()) {
+            QTRY_VERIFY(dialog->message()->isVisible());
+            QCOMPARE(dialog->message()->text(), l10n(*_f->scope).text(message.toLatin1().constData()));
+            QVERIFY(dialog->rules()->palette().color(QPalette::WindowText) !=
+                    themeProvider(*_f->scope).get().scheme.error);
+            QCOMPARE(openDialog(_f->screen), dialog);
+            QVERIFY(!stored.contains(QString::fromLatin1(PinService::kPinHashKey)));
+            return;
+        }
+        QTRY_VERIFY(!openDialog(_f->screen));
+        QTRY_COMPARE(snackbarText(_f->screen), l10n(*_f->scope).pinChanged());
+        // Kept salted and hashed: neither the PIN nor a plain digest of it is in the store.
+        const QString record = stored.value(QString::fromLatin1(PinService::kPinHashKey)).toString();
+        QVERIFY(record.startsWith(QLatin1String("pbkdf2-sha256$")));
+        QVERIFY(!record.contains(newPin));
+        QVERIFY(!record.contains(
+            QString::fromLatin1(QCryptographicHash::hash(newPin.toUtf8(), QCryptographicHash::Sha256).toBase64())));
+        QVERIFY(!stored.contains(QString::fromLatin1(PinService::kPinKey)));
+
+        // The new PIN opens edit mode, also for a service made afresh (a restart), and the old one does not.
+        PinService fresh(&_f->fakes.preferences, &_f->fakes.clock);
+        QVERIFY(await(fresh.verify(newPin)));
+        QVERIFY(!await(fresh.verify(QStringLiteral("7096"))));
+        editModeProvider(*_f->scope).set(false);
+        typePin(QStringLiteral("7096"));
+        QVERIFY(!_f->editMode());
+        typePin(newPin);
+        QTRY_VERIFY(_f->editMode());
+        // Two changes of the same PIN are salted differently.
+        await(fresh.changePin(newPin, newPin, newPin));
+        QVERIFY(stored.value(QString::fromLatin1(PinService::kPinHashKey)).toString() != record);
+    }
+
+    // A PIN set by hand in clear, from before PINs were changed in the application, still works and is replaced by
+    // the first change.
+    void changeReplacesAPinInClear() {
+        _f = std::make_unique<EditFixture>();
+        FakePreferences& prefs = _f->fakes.preferences;
+        prefs.setString(QString::fromLatin1(PinService::kPinKey), QStringLiteral("1357"));
+        PinService& service = pinServiceProvider(*_f->scope);
+        QCOMPARE(await(service.changePin(QStringLiteral("7096"), QStringLiteral("8642"), QStringLiteral("8642"))),
+                 PinService::Change::WrongOld);
+        QCOMPARE(await(service.changePin(QStringLiteral("1357"), QStringLiteral("8642"), QStringLiteral("8642"))),
+                 PinService::Change::Changed);
+        QVERIFY(!prefs.values.contains(QString::fromLatin1(PinService::kPinKey)));
+        QVERIFY(await(service.verify(QStringLiteral("8642"))));
+        QVERIFY(!await(service.verify(QStringLiteral("1357"))));
+        // A record keeps its own round count: one written with another count still opens.
+        const QByteArray salt("0123456789abcdef");
+        const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "4711", salt, 1000, 32);
+        prefs.setString(QString::fromLatin1(PinService::kPinHashKey),
+                        QStringLiteral("pbkdf2-sha256$1000$%1$%2")
+                            .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64())));
+        QVERIFY(await(service.verify(QStringLiteral("4711"))));
+        QVERIFY(!await(service.verify(QStringLiteral("8642"))));
+        // A damaged record lets nobody in.
+        prefs.setString(QString::fromLatin1(PinService::kPinHashKey), QStringLiteral("pbkdf2-sha256$x$y"));
+        QVERIFY(!failureOf(service.verify(QStringLiteral("8642"))).isEmpty());
+    }
+
+    // Ten minutes without an edit end edit mode; the banner counts the last half minute down; an edit and "stay"
+    // start the time again.
+    void editModeEndsWhenIdle() {
+        _f = std::make_unique<EditFixture>();
+        FakeClock& clock = _f->fakes.clock;
+        EditModeTimeout& timeout = editTimeoutProvider(*_f->scope);
+        editModeProvider(*_f->scope).set(true);
+        QWidget* banner = _f->screen->editCountdown();
+        clock.advance(EditModeTimeout::kIdleMs - EditModeTimeout::kWarnMs - 1000);
+        timeout.tick();
+        QVERIFY(!banner->isVisible());
+        clock.advance(1000);
+        timeout.tick();
+        QVERIFY(banner->isVisible());
+        QCOMPARE(_f->screen->editCountdownText()->text(), l10n(*_f->scope).editEndsIn(30));
+        clock.advance(12'300);
+        timeout.tick();
+        QCOMPARE(_f->screen->editCountdownText()->text(), l10n(*_f->scope).editEndsIn(18));
+
+        QTest::mouseClick(_f->screen->stayButton(), Qt::LeftButton);
+        QVERIFY(!banner->isVisible());
+        clock.advance(EditModeTimeout::kIdleMs - 1000);
+        timeout.tick();
+        QVERIFY(_f->editMode());
+        // An edit starts the time again.
+        await(buttonEditorProvider(*_f->scope).setHidden(_f->button(QStringLiteral("I")), true));
+        QVERIFY(!banner->isVisible());
+        clock.advance(EditModeTimeout::kIdleMs - 1000);
+        timeout.tick();
+        QVERIFY(_f->editMode());
+        clock.advance(1000);
+        timeout.tick();
+        QVERIFY(!_f->editMode());
+        QVERIFY(!banner->isVisible());
+        QCOMPARE(_f->lockButton()->toolTip(), l10n(*_f->scope).editMode());
+        // Outside edit mode time passes without effect, and entering starts afresh.
+        clock.advance(EditModeTimeout::kIdleMs * 2);
+        timeout.tick();
+        editModeProvider(*_f->scope).set(true);
+        timeout.tick();
+        QVERIFY(_f->editMode());
+        QVERIFY(!banner->isVisible());
     }
 
     void lockLeavesEditModeWithoutAsking() {

@@ -6,6 +6,7 @@
 #include "data/db/app_database.h"
 #include "data/repositories/auto_backup.h"
 #include "data/repositories/vocab_seeder.h"
+#include "features/settings/grid_size_section.h"
 #include "features/settings/language_picker.h"
 #include "features/settings/profile_manage.h"
 #include "features/settings/settings_controls.h"
@@ -33,6 +34,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace kalvo;
 using kalvo::test::await;
@@ -237,6 +239,60 @@ private Q_SLOTS:
                     currentButtonsProvider(scope()).value().front().pageId == benBoard.rootPageId);
         QTRY_VERIFY(talker()->onRootPage());
         QCOMPARE(sentenceProvider(scope()).items().size(), size_t(1)); // nothing else is cleared
+    }
+
+    // The grid size shows the home page's extent until chosen; a choice is written at once, drawn at once, kept
+    // across a restart, and belongs to its profile alone.
+    void gridSize() {
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        auto* section = sheet->findChild<GridSizeSection*>();
+        QVERIFY(section);
+        BoardGrid* grid = talker()->grid();
+        const RootGrid home = rootGridProvider(scope()).value();
+        QCOMPARE(section->rowsBox()->currentData().toInt(), int(home.rows));
+        QCOMPARE(section->colsBox()->currentData().toInt(), int(home.cols));
+        QCOMPARE(section->rowsBox()->count(), 10);
+        QCOMPARE(section->colsBox()->count(), 12);
+        QCOMPARE(section->rowsBox()->itemData(0).toInt(), 1);
+        QVERIFY(!section->rowsBox()->accessibleName().isEmpty());
+
+        // The wheel scrolls the sheet past the lists and changes nothing.
+        const QPoint centre = section->rowsBox()->rect().center();
+        QWheelEvent wheel(centre, section->rowsBox()->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(section->rowsBox(), &wheel);
+        QCOMPARE(section->rowsBox()->currentData().toInt(), int(home.rows));
+        // Chosen from the lists with the keyboard, as a person would.
+        section->rowsBox()->setFocus();
+        for (int i = int(home.rows); i > 3; --i)
+            QTest::keyClick(section->rowsBox(), Qt::Key_Up);
+        QTRY_COMPARE(stored(_anna).gridRows, qint64(3));
+        section->colsBox()->setFocus();
+        for (int i = int(home.cols); i > 4; --i)
+            QTest::keyClick(section->colsBox(), Qt::Key_Up);
+        QTRY_COMPARE(stored(_anna).gridCols, qint64(4));
+        QTRY_COMPARE(grid->inputs().maxRows, 3);
+        QTRY_COMPARE(grid->inputs().maxCols, 4);
+        QTRY_COMPARE(grid->geometry().rowsPerWindow(), 3);
+        QCOMPARE(grid->geometry().colsPerWindow(), 4);
+        QCOMPARE(section->rowsBox()->currentData().toInt(), 3);
+        QCOMPARE(stored(_ben).gridRows, Profile{}.gridRows);
+
+        // The other profile keeps its own board size.
+        await(activeProfileNotifier(scope()).switchTo(_ben));
+        QTRY_COMPARE(grid->inputs().maxRows, int(rootGridProvider(scope()).value().rows));
+        QTRY_COMPARE(section->rowsBox()->currentData().toInt(), int(rootGridProvider(scope()).value().rows));
+        await(activeProfileNotifier(scope()).switchTo(_anna));
+        QTRY_COMPARE(grid->inputs().maxRows, 3);
+
+        // A restart draws the chosen size.
+        _app.reset();
+        start();
+        QCOMPARE(active().id, _anna);
+        QTRY_COMPARE(talker()->grid()->inputs().maxRows, 3);
+        QTRY_COMPARE(talker()->grid()->inputs().maxCols, 4);
     }
 
     void failedProfile() {

@@ -232,6 +232,72 @@ QCoro::Task<EditStep> pasting(AppDatabase& db, std::vector<BoardButton> buttons,
     });
 }
 
+// The button's values and where it leads, in one transaction; see ButtonEditor::update.
+QCoro::Task<EditStep> relinking(AppDatabase& db, QString buttonId, BoardButtonsCompanion values, FolderEdit folder) {
+    return db.transaction([buttonId, values, folder](DbSession& s) {
+        const auto button = s.selectSingleOrNull<BoardButton>(Query().where(QStringLiteral("id"), buttonId));
+        if (!button)
+            throw std::runtime_error("The button is gone");
+        const QString kind = folder.kind.value_or(button->kind);
+        if (kind != QLatin1String("word") && kind != QLatin1String("folder"))
+            throw std::invalid_argument("A button is a word or a folder");
+        const Board board = boardOf(s, button->pageId);
+        std::optional<QString> target;
+        std::optional<PagesCompanion> newPage;
+        if (kind == QLatin1String("folder")) {
+            if (folder.newPageName) {
+                const QString name = folder.newPageName->trimmed();
+                newPage = PagesCompanion{
+                    .id = newId(), .boardId = board.id, .name = name.isEmpty() ? values.label.get() : name};
+                target = newPage->id.get();
+            } else {
+                target = folder.targetPageId ? folder.targetPageId : button->targetPageId;
+                const auto page =
+                    target ? s.selectSingleOrNull<Page>(Query().where(QStringLiteral("id"), *target)) : std::nullopt;
+                if (!page || page->boardId != board.id)
+                    throw FolderLinkRefused(FolderLinkRefused::Reason::PageGone, "The page is gone");
+            }
+            if (*target == button->pageId)
+                throw FolderLinkRefused(FolderLinkRefused::Reason::OwnPage, "A folder cannot open its own page");
+        }
+        // Pages that may be cut off: at most those only this button leads to now.
+        const QStringList mayGo = pagesOnlyThrough(s, *button);
+        QStringList buttonIds{buttonId};
+        if (!mayGo.isEmpty())
+            for (const BoardButton& b : s.select<BoardButton>(
+                     Query().whereIn(QStringLiteral("page_id"), std::vector<QString>(mayGo.begin(), mayGo.end()))))
+                buttonIds << b.id;
+        QStringList pageIds = mayGo;
+        if (target && !pageIds.contains(*target))
+            pageIds << *target;
+        const QSet<QString> before = reachableNow(s, board);
+        EditStep step = EditStep::before(s, buttonIds, pageIds);
+
+        if (newPage)
+            s.insert(*newPage);
+        BoardButtonsCompanion row = values;
+        row.kind = kind;
+        row.targetPageId = target;
+        if (s.update(Query().where(QStringLiteral("id"), buttonId), row) != 1)
+            throw std::runtime_error("The button is gone");
+        if (target && folder.pageName && !folder.pageName->trimmed().isEmpty())
+            s.update(Query().where(QStringLiteral("id"), *target), PagesCompanion{.name = folder.pageName->trimmed()});
+        if (folder.dropPagesLeftBehind) {
+            const QSet<QString> after = reachableNow(s, board);
+            std::vector<QString> gone;
+            for (const QString& id : mayGo)
+                if (before.contains(id) && !after.contains(id))
+                    gone.push_back(id);
+            if (!gone.empty()) {
+                s.remove<BoardButton>(Query().whereIn(QStringLiteral("page_id"), gone));
+                s.remove<Page>(Query().whereIn(QStringLiteral("id"), gone));
+            }
+        }
+        step.after(s);
+        return step;
+    });
+}
+
 QCoro::Task<std::optional<Page>> leftBehind(AppDatabase& db, BoardButton button) {
     return db.transaction([button](DbSession& s) -> std::optional<Page> {
         if (!button.targetPageId || !pagesOnlyThrough(s, button).contains(*button.targetPageId))
@@ -268,7 +334,7 @@ QCoro::Task<QString> ButtonEditor::createFolderAt(QString boardId, NewButton but
     co_return pageId;
 }
 
-QCoro::Task<void> ButtonEditor::update(BoardButton button, ButtonEdit edit) {
+QCoro::Task<void> ButtonEditor::update(BoardButton button, ButtonEdit edit, FolderEdit folder) {
     // What the person changed is remembered, so that no refresh or merge overwrites it later.
     qint64 edited = button.editedFields;
     if (edit.label != button.label)
@@ -284,6 +350,12 @@ QCoro::Task<void> ButtonEditor::update(BoardButton button, ButtonEdit edit) {
                                        .symbolPath = edit.symbolPath,
                                        .colorKey = edit.colorKey,
                                        .editedFields = edited};
+    const bool linksChange = folder.kind || folder.targetPageId || folder.newPageName || folder.pageName;
+    if (linksChange) {
+        EditStep step = co_await relinking(_db, button.id, values, folder);
+        _history.record(std::move(step));
+        co_return;
+    }
     const QStringList ids{button.id};
     Write write = updating(button.id, values);
     const QStringList noPages;

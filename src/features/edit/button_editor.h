@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,27 @@ struct ButtonEdit {
     QString symbolPath;
 };
 
+// What the editor changes about where a button leads; every field absent leaves that part as it is.
+struct FolderEdit {
+    std::optional<QString> kind;         // "word" or "folder"
+    std::optional<QString> targetPageId; // a folder opens this page of its board
+    std::optional<QString> newPageName;  // a folder opens a new empty page of this name (wins over targetPageId)
+    std::optional<QString> pageName;     // renames the page the folder opens
+    // Pages that nothing leads to any more once the change is made are deleted with their buttons; otherwise they
+    // stay.
+    bool dropPagesLeftBehind = false;
+};
+
+// A folder link that cannot be made; nothing was written.
+class FolderLinkRefused : public std::runtime_error {
+public:
+    enum class Reason { OwnPage, PageGone };
+    FolderLinkRefused(Reason reason, const char* what)
+        : std::runtime_error(what)
+        , reason(reason) {}
+    Reason reason;
+};
+
 // Every write to the buttons of a board. Each operation completes once its write has been committed; the watched
 // queries then refresh whatever shows the buttons. Each one is recorded as one step of the history, which undoes and
 // redoes it in one transaction. The database is not owned.
@@ -46,7 +68,10 @@ public:
     QCoro::Task<QString> createFolderAt(QString boardId, NewButton button);
     // Rewrites label, spoken text, picture and colour, and marks those that differ from button as edited by hand;
     // everything else (kind, target, position, hidden) stays.
-    QCoro::Task<void> update(BoardButton button, ButtonEdit edit);
+    // With a folder edit, also the kind, the page a folder opens and that page's name, in the same transaction and
+    // the same step of the history. Fails with FolderLinkRefused for a folder that would open its own page or a
+    // page that is gone (or on another board); a word keeps no target page.
+    QCoro::Task<void> update(BoardButton button, ButtonEdit edit, FolderEdit folder = {});
     QCoro::Task<void> setHidden(BoardButton button, bool hidden);
     // Deletes the button. With withPages, also every page that no longer can be reached from the board's home page
     // once the button is gone, with the buttons on them; the home page itself always stays. Fails when the button

@@ -13,8 +13,11 @@
 #include "features/shared/modal.h"
 #include "features/talker/board_state.h"
 #include "features/talker/symbol_cache.h"
+#include "features/talker/tts_provider.h"
+#include "features/talker/tts_service.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kalvo {
@@ -46,6 +50,11 @@ SymbolPreview::SymbolPreview(SymbolCache& symbols, QWidget* parent)
 
 void SymbolPreview::setSymbolPath(const QString& path) {
     _path = path;
+    update();
+}
+
+void SymbolPreview::setTileColor(const QColor& color) {
+    _color = color;
     update();
 }
 
@@ -75,7 +84,19 @@ SymbolPreview::Shown SymbolPreview::shown() const {
 void SymbolPreview::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = palette().color(QPalette::WindowText);
+    QColor ink = palette().color(QPalette::WindowText);
+    if (_color.isValid()) {
+        // The tile as the board will show it: the picture on the word class's colour.
+        const int width = _path.isEmpty() || _path.startsWith(QLatin1String("assets/"))
+                              ? kHeight
+                              : std::min(this->width(), kHeight * 2);
+        QRectF tile(0, 0, width, kHeight);
+        tile.moveCenter(QRectF(rect()).center());
+        p.setPen(QPen(_color.darker(115), 1));
+        p.setBrush(_color);
+        p.drawRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+        ink = QColor::fromRgba(kInkColor);
+    }
     if (_path.isEmpty()) {
         // The placeholder: the letters abc in a 48 box.
         QFont f = font();
@@ -145,13 +166,60 @@ ButtonEditorDialog::ButtonEditorDialog(AppScope& scope, BoardButton button, QWid
 
     _label = new QLineEdit(_button.label, body);
     _speak = new QLineEdit(_button.speakText.isEmpty() ? _button.label : _button.speakText, body);
+    _speakButton = new QToolButton(body);
+    _speakButton->setIcon(themedIcon(QStringLiteral("speaking_head"), primary));
+    _speakButton->setIconSize(QSize(22, 22));
+    _speakButton->setAutoRaise(true);
+    _speakButton->setToolTip(texts.speakPreview());
+    _speakButton->setAccessibleName(texts.speakPreview());
+    connect(_speakButton, &QToolButton::clicked, this, [this] { ignoreFailure(_speakPreview()); });
     for (auto [field, text] : {std::pair{_label, texts.buttonLabel()}, std::pair{_speak, texts.buttonSpeakText()}}) {
         column->addWidget(dialogText(text, 12, QFont::Normal, body));
         column->addSpacing(2);
         field->setAccessibleName(text);
-        column->addWidget(field);
+        if (field == _speak) {
+            auto* row = new QHBoxLayout;
+            row->setSpacing(4);
+            row->addWidget(field, 1);
+            row->addWidget(_speakButton);
+            column->addLayout(row);
+        } else {
+            column->addWidget(field);
+        }
         column->addSpacing(8);
     }
+
+    // Word or folder, and for a folder the page it opens.
+    auto* kinds = new FlowLayout(8, 8, false);
+    _wordChip = new QPushButton(texts.addTypeCard(), body);
+    _folderChip = new QPushButton(texts.addTypeFolder(), body);
+    for (QPushButton* chip : {_wordChip, _folderChip}) {
+        chip->setCheckable(true);
+        chip->setAutoDefault(false);
+        chip->setIconSize(QSize(18, 18));
+        kinds->addWidget(chip);
+    }
+    connect(_wordChip, &QPushButton::clicked, this, [this] { _setKind(QStringLiteral("word")); });
+    connect(_folderChip, &QPushButton::clicked, this, [this] { _setKind(QStringLiteral("folder")); });
+    column->addLayout(kinds);
+    column->addSpacing(8);
+    _folderPart = new QWidget(body);
+    auto* folderColumn = new QVBoxLayout(_folderPart);
+    folderColumn->setContentsMargins(0, 0, 0, 0);
+    folderColumn->setSpacing(2);
+    folderColumn->addWidget(dialogText(texts.folderOpens(), 12, QFont::Normal, _folderPart));
+    _pageChoice = new QComboBox(_folderPart);
+    _pageChoice->setAccessibleName(texts.folderOpens());
+    _pageChoice->addItem(texts.newPage(), QString());
+    folderColumn->addWidget(_pageChoice);
+    folderColumn->addSpacing(6);
+    folderColumn->addWidget(dialogText(texts.pageName(), 12, QFont::Normal, _folderPart));
+    _pageName = new QLineEdit(_folderPart);
+    _pageName->setAccessibleName(texts.pageName());
+    folderColumn->addWidget(_pageName);
+    folderColumn->addSpacing(8);
+    column->addWidget(_folderPart);
+    connect(_pageChoice, &QComboBox::currentIndexChanged, this, [this] { _pageChosen(); });
     column->addSpacing(4);
     column->addWidget(dialogText(texts.buttonColor(), 14, QFont::Medium, body));
     column->addSpacing(6);
@@ -193,6 +261,8 @@ ButtonEditorDialog::ButtonEditorDialog(AppScope& scope, BoardButton button, QWid
 
     _setSymbolPath(_symbolPath);
     _setColorKey(_colorKey);
+    _setKind(_button.kind == QLatin1String("folder") ? _button.kind : QStringLiteral("word"));
+    ignoreFailure(_loadPages());
 }
 
 QSize ButtonEditorDialog::sizeHint() const {
@@ -217,6 +287,7 @@ void ButtonEditorDialog::_setSymbolPath(const QString& path) {
 
 void ButtonEditorDialog::_setColorKey(const QString& key) {
     _colorKey = key;
+    _preview->setTileColor(FitzgeraldColors::background(FitzgeraldColors::fromKey(key)));
     const auto ink = QColor::fromRgba(kInkColor);
     for (FitzgeraldCategory category : kFitzgeraldCategories) {
         QPushButton* chip = _chips[size_t(category)];
@@ -231,6 +302,85 @@ void ButtonEditorDialog::_setColorKey(const QString& key) {
                 .arg(selected ? 700 : 400)
                 .arg(selected ? ink.name() : FitzgeraldColors::background(category).darker(115).name()));
     }
+}
+
+void ButtonEditorDialog::_setKind(const QString& kind) {
+    // The usual colour of one kind follows to the other; a colour chosen on purpose stays.
+    if (kind != _kind && !_kind.isEmpty()) {
+        if (kind == QLatin1String("folder") && _colorKey == QLatin1String("noun"))
+            _setColorKey(QStringLiteral("folder"));
+        else if (kind == QLatin1String("word") && _colorKey == QLatin1String("folder"))
+            _setColorKey(QStringLiteral("noun"));
+    }
+    _kind = kind;
+    const bool folder = kind == QLatin1String("folder");
+    // Styled as the add dialog's chips: exactly one is selected.
+    const auto& s = themeProvider(_scope).get().scheme;
+    const auto c = [](const QColor& color) { return color.name(QColor::HexArgb); };
+    for (auto [chip, icon, selected] :
+         {std::tuple{_wordChip, "chat_bubble", !folder}, std::tuple{_folderChip, "folder", folder}}) {
+        chip->setChecked(selected);
+        const QColor ink = selected ? s.onSecondaryContainer : s.onSurfaceVariant;
+        chip->setIcon(themedIcon(QString::fromLatin1(icon), ink, 18));
+        chip->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+                                           " border-radius: 8px; padding: 6px 12px; }")
+                                .arg(c(selected ? s.secondaryContainer : QColor(Qt::transparent)), c(ink),
+                                     c(selected ? s.secondaryContainer : s.outline)));
+    }
+    _folderPart->setVisible(folder);
+    _body->updateGeometry();
+}
+
+QCoro::Task<void> ButtonEditorDialog::_loadPages() {
+    const Board* board = activeBoardProvider(_scope).valueOrNull();
+    if (!board)
+        co_return;
+    QPointer<ButtonEditorDialog> self(this);
+    const Query query = Query().where(QStringLiteral("board_id"), board->id).orderBy(QStringLiteral("name"));
+    const std::vector<Page> pages = co_await databaseProvider(_scope).pages.get(query);
+    if (!self)
+        co_return;
+    self->_pages = pages;
+    QComboBox* choice = self->_pageChoice;
+    const QSignalBlocker quiet(choice);
+    for (const Page& page : pages) {
+        // A folder never opens the page it stands on.
+        if (page.id == self->_button.pageId)
+            continue;
+        choice->addItem(page.name, page.id);
+        if (self->_button.targetPageId && page.id == *self->_button.targetPageId)
+            choice->setCurrentIndex(choice->count() - 1);
+    }
+    self->_pageChosen();
+}
+
+void ButtonEditorDialog::_pageChosen() {
+    const QString id = _pageChoice->currentData().toString();
+    QString name;
+    for (const Page& page : _pages)
+        if (page.id == id)
+            name = page.name;
+    _pageName->setText(name);
+    // A new page is named after the label unless a name is typed.
+    _pageName->setPlaceholderText(id.isEmpty() ? _label->text().trimmed() : QString());
+}
+
+bool ButtonEditorDialog::_leavesPage() const {
+    if (_button.kind != QLatin1String("folder") || !_button.targetPageId)
+        return false;
+    return _kind != QLatin1String("folder") || _pageChoice->currentData().toString() != *_button.targetPageId;
+}
+
+QCoro::Task<void> ButtonEditorDialog::_speakPreview() {
+    const Profile* active = activeProfileProvider(_scope).valueOrNull();
+    if (!active)
+        co_return;
+    const Profile profile = *active;
+    const QString typed = _speak->text().trimmed();
+    const QString text = typed.isEmpty() ? _label->text().trimmed() : typed;
+    TtsService& tts = ttsProvider(_scope);
+    co_await tts.configure(profile.languageCode, profile.voiceName, profile.pitch, profile.speechRate);
+    co_await tts.speak(text);
 }
 
 QCoro::Task<void> ButtonEditorDialog::_chooseSymbol() {
@@ -259,12 +409,56 @@ QCoro::Task<void> ButtonEditorDialog::_saveChanges() {
         co_return;
     _saving = true;
     QPointer<ButtonEditorDialog> self(this);
+    AppScope& scope = _scope;
+    const BoardButton button = _button;
     const ButtonEdit edit{.colorKey = _colorKey,
                           .label = _label->text().trimmed(),
                           .speakText = _speak->text().trimmed(),
                           .symbolPath = _symbolPath};
+    FolderEdit folder;
+    const bool isFolder = _kind == QLatin1String("folder");
+    if (_kind != button.kind)
+        folder.kind = _kind;
+    if (isFolder) {
+        const QString chosen = _pageChoice->currentData().toString();
+        const QString name = _pageName->text().trimmed();
+        if (chosen.isEmpty())
+            folder.newPageName = name.isEmpty() ? edit.label : name;
+        else if (!button.targetPageId || chosen != *button.targetPageId)
+            folder.targetPageId = chosen;
+        if (!chosen.isEmpty()) {
+            for (const Page& page : _pages)
+                if (page.id == chosen && !name.isEmpty() && name != page.name)
+                    folder.pageName = name;
+        }
+    }
+    const bool leaves = _leavesPage();
+    ButtonEditor& editor = buttonEditorProvider(scope);
     try {
-        co_await buttonEditorProvider(_scope).update(_button, edit);
+        if (leaves) {
+            // As with deleting: a page that nothing would lead to any more is not dropped or kept without asking.
+            const std::optional<Page> page = co_await editor.pageLeftBehind(button);
+            if (!self)
+                co_return;
+            if (page) {
+                auto dropPages = std::make_shared<bool>(false);
+                QDialog* confirm = self->_leaveConfirmation(*page, dropPages);
+                if (!co_await showDialog(self, confirm) || !self) {
+                    if (self)
+                        self->_saving = false;
+                    co_return;
+                }
+                folder.dropPagesLeftBehind = *dropPages;
+            }
+        }
+        co_await editor.update(button, edit, folder);
+    } catch (const FolderLinkRefused& refused) {
+        if (self) {
+            self->_saving = false;
+            showSnackbar(self, refused.reason == FolderLinkRefused::Reason::OwnPage ? l10n(scope).folderOwnPage()
+                                                                                    : l10n(scope).pageGone());
+        }
+        co_return;
     } catch (...) {
         // The dialog stays open with what was entered.
         if (self)
@@ -273,6 +467,26 @@ QCoro::Task<void> ButtonEditorDialog::_saveChanges() {
     }
     if (self)
         self->accept();
+}
+
+QDialog* ButtonEditorDialog::_leaveConfirmation(const Page& page, std::shared_ptr<bool> dropPages) const {
+    const AppLocalizations texts = l10n(_scope);
+    auto* dialog = new QDialog;
+    QVBoxLayout* column = dialogColumn(dialog, texts.editButton());
+    column->addWidget(dialogText(texts.wordLeavesPage(page.name), 14, QFont::Normal, dialog));
+    // Checked, as when deleting: the page goes unless the carer keeps it.
+    auto* pages = new QCheckBox(texts.deleteFolderPages(page.name), dialog);
+    pages->setObjectName(QStringLiteral("deletePages"));
+    pages->setChecked(true);
+    column->addSpacing(12);
+    column->addWidget(pages);
+    QObject::connect(dialog, &QDialog::finished, dialog, [pages, dropPages] { *dropPages = pages->isChecked(); });
+    const auto actions = addDialogActions(column, {texts.cancel(), texts.save()});
+    actions[1]->setObjectName(QStringLiteral("confirmSave"));
+    QObject::connect(actions[0], &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(actions[1], &QPushButton::clicked, dialog, &QDialog::accept);
+    dialog->setMinimumWidth(360);
+    return dialog;
 }
 
 namespace {

@@ -7,8 +7,11 @@
 #include <QDialog>
 
 #include <memory>
+#include <vector>
 
+class QComboBox;
 class QLineEdit;
+class QToolButton;
 class QPushButton;
 class QScrollArea;
 
@@ -27,6 +30,9 @@ public:
 
     SymbolPreview(SymbolCache& symbols, QWidget* parent = nullptr);
     void setSymbolPath(const QString& path);
+    // The tile's colour behind the picture; invalid for none.
+    void setTileColor(const QColor& color);
+    QColor tileColor() const { return _color; }
     QSize sizeHint() const override { return {kHeight, kHeight}; }
 
     enum class Shown { Placeholder, Loading, Picture, Missing };
@@ -40,10 +46,12 @@ private:
 
     SymbolCache& _symbols;
     QString _path;
+    QColor _color;
 };
 
-// Edits one button's label, spoken text, colour and picture; writes them with "save" and closes. "cancel" (or a
-// click beside it) closes without writing. A failed save leaves it open.
+// Edits one button's label, spoken text, colour and picture, whether it is a word or a folder, and for a folder the
+// page it opens (one of the board's, or a new one) and that page's name; writes them with "save" and closes. "cancel"
+// (or a click beside it) closes without writing. A failed save leaves it open.
 class ButtonEditorDialog : public QDialog {
     Q_OBJECT
 public:
@@ -56,6 +64,7 @@ public:
     // Working values.
     QString symbolPath() const { return _symbolPath; }
     QString colorKey() const { return _colorKey; }
+    QString kind() const { return _kind; }
 
     QLineEdit* labelField() const { return _label; }
     QLineEdit* speakField() const { return _speak; }
@@ -68,6 +77,13 @@ public:
     QPushButton* deleteButton() const { return _delete; }
     QPushButton* moveButton() const { return _move; }
     SymbolPreview* preview() const { return _preview; }
+    QPushButton* wordChip() const { return _wordChip; }
+    QPushButton* folderChip() const { return _folderChip; }
+    // The page a folder opens: "New page" first, then the board's other pages by name (page id as item data, empty
+    // for a new page); shown only for a folder.
+    QComboBox* pageChoice() const { return _pageChoice; }
+    QLineEdit* pageNameField() const { return _pageName; }
+    QToolButton* speakButton() const { return _speakButton; }
 
     // The display name of a colour category.
     QString _colorName(FitzgeraldCategory category) const;
@@ -80,15 +96,26 @@ public:
     QCoro::Task<void> _deleteButton();
     // Lets the carer pick another page of the board and moves the button to its first free cell.
     QCoro::Task<void> _moveToPage();
+    // Says the spoken-text field (the label when it is blank) with the profile's voice.
+    QCoro::Task<void> _speakPreview();
 
 private:
     void _setSymbolPath(const QString& path);
     void _setColorKey(const QString& key);
+    void _setKind(const QString& kind);
+    QCoro::Task<void> _loadPages();
+    void _pageChosen();
+    // The folder part of a save, and whether it would leave the folder's current page behind.
+    bool _leavesPage() const;
+    // Asks whether the pages a change leaves unreachable go too; dropPages receives the answer. Built outside the
+    // coroutine (GCC 12 and capturing lambdas).
+    QDialog* _leaveConfirmation(const Page& page, std::shared_ptr<bool> dropPages) const;
 
     AppScope& _scope;
     BoardButton _button;
     QString _symbolPath;
     QString _colorKey;
+    QString _kind;
     SymbolCache& _symbols;
     QScrollArea* _scroll;
     QWidget* _body;
@@ -103,6 +130,13 @@ private:
     QPushButton* _save;
     QPushButton* _delete;
     QPushButton* _move;
+    QPushButton* _wordChip;
+    QPushButton* _folderChip;
+    QWidget* _folderPart;
+    QComboBox* _pageChoice;
+    QLineEdit* _pageName;
+    QToolButton* _speakButton;
+    std::vector<Page> _pages; // of the board, as loaded when the dialog opened
     bool _saving = false;
 };
 

@@ -62,6 +62,10 @@ void installEditingActions(TalkerScreen& screen, AppScope& scope) {
     screen.setAction(TalkerScreen::Action::Documentation, [s, sc] { ignoreFailure(openDocumentation(s, *sc)); });
     screen.setAction(TalkerScreen::Action::Undo, [s, sc] { ignoreFailure(stepEditHistory(s, *sc, false)); });
     screen.setAction(TalkerScreen::Action::Redo, [s, sc] { ignoreFailure(stepEditHistory(s, *sc, true)); });
+    screen.setAction(TalkerScreen::Action::ChangePin, [s, sc] {
+        if (editModeProvider(*sc).get())
+            ignoreFailure(changePin(s, *sc));
+    });
 
     // Keys of the whole window; a dialog over the board keeps them (its text fields undo their own typing).
     const std::pair<const char*, bool> keys[] = {{"Ctrl+Z", false}, {"Ctrl+Shift+Z", true}, {"Ctrl+Y", true}};

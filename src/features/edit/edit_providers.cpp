@@ -1,7 +1,9 @@
 #include "features/edit/edit_providers.h"
 
+#include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "features/edit/button_editor.h"
+#include "features/edit/edit_timeout.h"
 #include "features/edit/pin_service.h"
 #include "features/edit/symbol_index.h"
 #include "features/talker/board_state.h"
@@ -23,9 +25,11 @@ QCoro::Task<std::shared_ptr<const SymbolIndex>> loadIndex(const AssetBundle* ass
 
 PinService& pinServiceProvider(AppScope& scope) {
     return scope
-        .cell<ScopeHolder<PinService>>(
-            "pinServiceProvider",
-            [&] { return std::make_unique<ScopeHolder<PinService>>(scope.platform().preferences); })
+        .cell<ScopeHolder<PinService>>("pinServiceProvider",
+                                       [&] {
+                                           return std::make_unique<ScopeHolder<PinService>>(
+                                               scope.platform().preferences, scope.platform().clock);
+                                       })
         .value;
 }
 
@@ -35,6 +39,18 @@ ButtonEditor& buttonEditorProvider(AppScope& scope) {
             "buttonEditorProvider",
             [&] { return std::make_unique<ScopeHolder<ButtonEditor>>(databaseProvider(scope)); })
         .value;
+}
+
+EditModeTimeout& editTimeoutProvider(AppScope& scope) {
+    return scope.cell<EditModeTimeout>("editTimeoutProvider", [&] {
+        if (!scope.platform().clock)
+            throw std::logic_error("Edit mode needs a clock");
+        auto timeout = std::make_unique<EditModeTimeout>(editModeProvider(scope), *scope.platform().clock);
+        EditModeTimeout* raw = timeout.get();
+        // Every step of the history, an undo or a redo too, counts as an edit.
+        QObject::connect(&buttonEditorProvider(scope).history(), &EditHistory::changed, raw, [raw] { raw->stay(); });
+        return timeout;
+    });
 }
 
 StreamCell<std::vector<BoardButton>>& currentButtonsAllProvider(AppScope& scope) {

@@ -10,6 +10,7 @@ namespace kalvo {
 
 class AppScope;
 class ButtonEditor;
+class EditModeTimeout;
 class PinService;
 class SymbolCache;
 class SymbolIndex;
@@ -18,6 +19,8 @@ class SymbolIndex;
 PinService& pinServiceProvider(AppScope& scope);
 // The editing service over the store; lives as long as the store.
 ButtonEditor& buttonEditorProvider(AppScope& scope);
+// Ends edit mode after a while without an edit; made with the talker screen, lives as long as the scope.
+EditModeTimeout& editTimeoutProvider(AppScope& scope);
 // All buttons of the shown page, hidden ones included, ordered by row, then column; what the grid shows in edit
 // mode.
 StreamCell<std::vector<BoardButton>>& currentButtonsAllProvider(AppScope& scope);

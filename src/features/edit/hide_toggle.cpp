@@ -18,9 +18,12 @@ HideToggle::HideToggle(AppScope& scope, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     // Readable on every word-class colour.
+    // The keyboard focus (edit mode) is a ring in the primary colour.
     setStyleSheet(QStringLiteral("QToolButton { background-color: rgba(255, 255, 255, 190); border-radius: %1px;"
-                                 " padding: 0; } QToolButton:hover { background-color: white; }")
-                      .arg((kIconSize + 12) / 2));
+                                 " padding: 0; } QToolButton:hover { background-color: white; }"
+                                 " QToolButton:focus { background-color: white; border: 2px solid %2; }")
+                      .arg((kIconSize + 12) / 2)
+                      .arg(themeProvider(scope).get().scheme.primary.name()));
     connect(this, &QToolButton::clicked, this,
             [this] { ignoreFailure(buttonEditorProvider(_scope).setHidden(_button, !_button.hidden)); });
 }
@@ -43,6 +46,8 @@ void HideToggle::_update() {
     const QString tip = _button.hidden ? texts.showButton() : texts.hideButton();
     setToolTip(tip);
     setAccessibleName(tip);
+    // Which button it acts on, for a screen reader walking the grid.
+    setAccessibleDescription(_button.label);
 }
 
 } // namespace kalvo

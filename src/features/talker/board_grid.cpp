@@ -4,6 +4,7 @@
 #include "app/app_scope.h"
 #include "data/db/app_database.h"
 #include "features/edit/edit_actions.h"
+#include "features/edit/hide_toggle.h"
 #include "features/shared/icons.h"
 #include "features/shared/modal.h"
 #include "features/talker/board_button_tile.h"
@@ -198,6 +199,8 @@ void BoardGrid::_relayout() {
                       [this](const QRectF& r) { return _cellRect(r).toAlignedRect(); });
     for (AddTile* add : _editCells->addTiles())
         add->installEventFilter(this); // once: installing again only moves the filter to the front
+    if (_inputs.editMode)
+        _orderEditFocus(used);
 
     if (_layout.draw && _layout.withPager) {
         _pager->setGeometry(_cellRect(_layout.pagerRect).toAlignedRect());
@@ -295,7 +298,10 @@ bool BoardGrid::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, &BoardGrid::_takeKeyboard);
     if (event->type() == QEvent::KeyPress && _inputs.editMode && watched != window()) {
         auto* cell = qobject_cast<QWidget*>(watched);
-        if (cell && cell->parentWidget() == this && _editKey(cell, static_cast<QKeyEvent*>(event)))
+        // A cell of the grid, or a control on one of its tiles.
+        const bool inGrid = cell && (cell->parentWidget() == this ||
+                                     (cell->parentWidget() && cell->parentWidget()->parentWidget() == this));
+        if (inGrid && _editKey(cell, static_cast<QKeyEvent*>(event)))
             return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -303,9 +309,53 @@ bool BoardGrid::eventFilter(QObject* watched, QEvent* event) {
 
 // --- edit mode: keys, drag and drop, clipboard ---
 
+void BoardGrid::_orderEditFocus(size_t usedTiles) {
+    // Tab walks the cells in the order they are drawn, each tile followed by its hide and open-folder controls.
+    QHash<std::pair<int, int>, BoardButtonTile*> tiles;
+    for (size_t i = 0; i < usedTiles; ++i)
+        tiles.insert({int(_tiles[i]->button().row), int(_tiles[i]->button().col)}, _tiles[i]);
+    QHash<std::pair<int, int>, AddTile*> adds;
+    for (AddTile* add : _editCells->addTiles())
+        adds.insert({add->row(), add->col()}, add);
+    QWidget* previous = nullptr;
+    const auto chain = [&previous](QWidget* next) {
+        if (!next)
+            return;
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (const GridCell& cell : _layout.cells) {
+        if (BoardButtonTile* tile = tiles.value({cell.row, cell.col})) {
+            chain(tile);
+            for (QWidget* control : {static_cast<QWidget*>(_editCells->hideToggleOf(tile)),
+                                     static_cast<QWidget*>(_editCells->openFolderOf(tile))}) {
+                if (control)
+                    control->installEventFilter(this);
+                chain(control);
+            }
+        } else {
+            chain(adds.value({cell.row, cell.col}));
+        }
+    }
+}
+
 bool BoardGrid::_editKey(QWidget* cellWidget, QKeyEvent* event) {
     int row = 0;
     int col = 0;
+    // A tile's hide or open-folder control stands for its tile's cell; Enter presses it as Space does.
+    QAbstractButton* control = nullptr;
+    if (auto* owner = qobject_cast<BoardButtonTile*>(cellWidget->parentWidget())) {
+        control = qobject_cast<QAbstractButton*>(cellWidget);
+        if (!control)
+            return false;
+        if (!(event->modifiers() & ~Qt::KeypadModifier) &&
+            (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            control->click();
+            return true;
+        }
+        cellWidget = owner;
+    }
     auto* tile = qobject_cast<BoardButtonTile*>(cellWidget);
     auto* add = qobject_cast<AddTile*>(cellWidget);
     if (tile) {

@@ -135,6 +135,8 @@ private:
     void _drop(const BoardButton& button, QPoint globalPos);
     void _endDrag();
     void _dwell();
+    // Tab order of edit mode: the cells as drawn, each tile followed by its controls.
+    void _orderEditFocus(size_t usedTiles);
     bool _editKey(QWidget* cellWidget, QKeyEvent* event);
     void _focusCell(int row, int col);
     void _paste(std::optional<GridPos> cell);

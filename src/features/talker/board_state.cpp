@@ -2,7 +2,9 @@
 
 #include "app/app_providers.h"
 #include "app/app_scope.h"
+#include "app/backup_providers.h"
 #include "data/db/app_database.h"
+#include "data/repositories/profile_store.h"
 
 #include <QStringList>
 
@@ -126,6 +128,30 @@ StreamCell<RootGrid>& rootGridProvider(AppScope& scope) {
         auto cell = std::make_unique<RootGridCell>([s](RootGridCell::Sink sink) { return subscribeRootGrid(s, sink); });
         cell->dependOn(board);
         cell->resubscribe();
+        return cell;
+    });
+}
+
+namespace {
+
+QCoro::Task<std::optional<RootGrid>> loadChosenGrid(AppScope* scope) {
+    const Profile profile = co_await activeProfileProvider(*scope).future();
+    const std::map<QString, QString> options = co_await profileStoreProvider(*scope).options(profile.id);
+    const auto chosen = options.find(QString::fromLatin1(kGridChosenOption));
+    if (chosen == options.end() || chosen->second != QLatin1String("1"))
+        co_return std::nullopt;
+    co_return RootGrid{std::clamp<qint64>(profile.gridCols, 1, 12), std::clamp<qint64>(profile.gridRows, 1, 10)};
+}
+
+} // namespace
+
+AsyncCell<std::optional<RootGrid>>& chosenGridProvider(AppScope& scope) {
+    using ChosenCell = AsyncCell<std::optional<RootGrid>>;
+    return scope.cell<ChosenCell>("chosenGridProvider", [&] {
+        AppScope* s = &scope;
+        auto cell = std::make_unique<ChosenCell>([s] { return loadChosenGrid(s); });
+        cell->dependOn(activeProfileProvider(scope));
+        cell->recompute();
         return cell;
     });
 }

@@ -43,6 +43,13 @@ struct RootGrid {
     bool operator==(const RootGrid&) const = default;
 };
 
+// The largest window of the board the carer chose for the active profile (its gridRows and gridCols), or nothing
+// while none was chosen: then the home page's extent rules, as on boards from before the choice existed. Follows
+// profile switches and setting writes.
+AsyncCell<std::optional<RootGrid>>& chosenGridProvider(AppScope& scope);
+// The profile option that marks the grid size as chosen.
+inline constexpr const char* kGridChosenOption = "gridSizeChosen";
+
 // The active profile's board (the first one found for the profile).
 AsyncCell<Board>& activeBoardProvider(AppScope& scope);
 // The page shown; absent means the board's root page.

@@ -56,8 +56,10 @@ void AddTile::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QColor outline = s.primary;
-    outline.setAlphaF(0.45f);
-    p.setPen(QPen(outline, 2));
+    // The keyboard focus shows as a full-strength, wider outline.
+    if (!hasFocus())
+        outline.setAlphaF(0.45f);
+    p.setPen(QPen(outline, hasFocus() ? 3 : 2));
     p.setBrush(s.surfaceContainerLow.isValid() ? s.surfaceContainerLow : s.surface);
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
 
@@ -161,6 +163,7 @@ void GridEditCells::place(const GridLayout& layout, bool editMode, const std::ve
             overlay.openFolder->setIcon(themedIcon(QStringLiteral("folder_open"), ink, kFolderIcon));
             overlay.openFolder->setToolTip(openTip);
             overlay.openFolder->setAccessibleName(openTip);
+            overlay.openFolder->setAccessibleDescription(button.label);
             overlay.openFolder->move(tile->width() - overlay.openFolder->width(),
                                      tile->height() - overlay.openFolder->height());
             overlay.openFolder->raise();

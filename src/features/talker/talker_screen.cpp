@@ -4,6 +4,7 @@
 #include "app/app_scope.h"
 #include "app/kalvo_app.h"
 #include "features/edit/edit_providers.h"
+#include "features/edit/edit_timeout.h"
 #include "features/shared/busy_indicator.h"
 #include "features/shared/icons.h"
 #include "features/talker/board_grid.h"
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,7 +26,8 @@ namespace {
 
 constexpr int kToolbarHeight = 64;
 
-const char* const kActionIcons[] = {"undo", "redo", "keyboard", "star_outline", "book_open", "lock_closed", "settings"};
+const char* const kActionIcons[] = {"undo",         "redo",      "key",         "keyboard",
+                                    "star_outline", "book_open", "lock_closed", "settings"};
 
 } // namespace
 
@@ -37,6 +40,9 @@ TalkerScreen::TalkerScreen(AppScope& scope, QWidget* parent)
     , _logo(new QLabel(_toolbar))
     , _title(new QLabel(_toolbar))
     , _editBanner(new QLabel(this))
+    , _countdown(new QWidget(this))
+    , _countdownText(new QLabel(_countdown))
+    , _stay(new QPushButton(_countdown))
     , _sentenceBar(new SentenceBar(scope, *_symbols, this))
     , _boardArea(new QStackedWidget(this))
     , _busy(new BusyIndicator)
@@ -85,6 +91,21 @@ TalkerScreen::TalkerScreen(AppScope& scope, QWidget* parent)
     _editBanner->setAutoFillBackground(true);
     _editBanner->setWordWrap(true);
     column->addWidget(_editBanner);
+    // The last seconds of edit mode, with a way to stay.
+    _countdown->setAutoFillBackground(true);
+    _countdown->setObjectName(QStringLiteral("editCountdown"));
+    auto* countdownRow = new QHBoxLayout(_countdown);
+    countdownRow->setContentsMargins(12, 4, 8, 4);
+    _countdownText->setWordWrap(true);
+    _countdownText->setAccessibleName(QString());
+    countdownRow->addWidget(_countdownText, 1);
+    _stay->setAutoDefault(false);
+    countdownRow->addWidget(_stay);
+    column->addWidget(_countdown);
+    _countdown->hide();
+    EditModeTimeout& timeout = editTimeoutProvider(scope);
+    connect(&timeout, &EditModeTimeout::countdown, this, &TalkerScreen::_showCountdown);
+    connect(_stay, &QPushButton::clicked, this, [this] { editTimeoutProvider(_scope).stay(); });
     column->addWidget(_sentenceBar);
 
     _error->setAlignment(Qt::AlignCenter);
@@ -112,7 +133,7 @@ TalkerScreen::TalkerScreen(AppScope& scope, QWidget* parent)
 
     for (Cell* cell : std::initializer_list<Cell*>{&activeProfileProvider(scope), &activeBoardProvider(scope),
                                                    &currentPageIdProvider(scope), &rootGridProvider(scope),
-                                                   &editModeProvider(scope)})
+                                                   &editModeProvider(scope), &chosenGridProvider(scope)})
         connect(cell, &Cell::changed, this, &TalkerScreen::_refresh);
     connect(&currentButtonsProvider(scope), &Cell::changed, this, [this] {
         // Every emission is a new list, which the grid treats as new page content.
@@ -139,9 +160,17 @@ void TalkerScreen::setAction(Action action, std::function<void()> handler) {
 void TalkerScreen::_showActions() {
     const bool editMode = editModeProvider(_scope).get();
     for (size_t i = 0; i < _actions.size(); ++i) {
-        const bool editOnly = Action(i) == Action::Undo || Action(i) == Action::Redo;
+        const bool editOnly = Action(i) == Action::Undo || Action(i) == Action::Redo || Action(i) == Action::ChangePin;
         _actions[i]->setVisible(bool(_handlers[i]) && (editMode || !editOnly));
     }
+}
+
+void TalkerScreen::_showCountdown() {
+    const int seconds = editTimeoutProvider(_scope).secondsLeft();
+    const bool show = seconds > 0 && editModeProvider(_scope).get();
+    if (show)
+        _countdownText->setText(l10n(_scope).editEndsIn(seconds));
+    _countdown->setVisible(show);
 }
 
 void TalkerScreen::setFooter(QWidget* footer) {
@@ -229,6 +258,11 @@ void TalkerScreen::_refresh() {
     inputs.editMode = editMode;
     inputs.maxRows = root.hasValue() ? int(root.value().rows) : 8;
     inputs.maxCols = root.hasValue() ? int(root.value().cols) : 12;
+    // A size the carer chose wins over the home page's extent.
+    if (const auto* chosen = chosenGridProvider(_scope).valueOrNull(); chosen && *chosen) {
+        inputs.maxRows = int((*chosen)->rows);
+        inputs.maxCols = int((*chosen)->cols);
+    }
     _grid->setInputs(std::move(inputs));
     _boardArea->setCurrentWidget(_grid);
 }
@@ -239,15 +273,22 @@ void TalkerScreen::_retranslate() {
     _home->setToolTip(texts.goHome());
     _home->setAccessibleName(texts.goHome());
     const bool editMode = editModeProvider(_scope).get();
-    const QString tips[] = {texts.undo(),          texts.redo(),
-                            texts.keyboardTitle(), texts.phrasesTitle(),
-                            texts.documentation(), editMode ? texts.exitEditMode() : texts.editMode(),
+    const QString tips[] = {texts.undo(),
+                            texts.redo(),
+                            texts.changePin(),
+                            texts.keyboardTitle(),
+                            texts.phrasesTitle(),
+                            texts.documentation(),
+                            editMode ? texts.exitEditMode() : texts.editMode(),
                             texts.settings()};
     for (size_t i = 0; i < _actions.size(); ++i) {
         _actions[i]->setToolTip(tips[i]);
         _actions[i]->setAccessibleName(tips[i]);
     }
     _editBanner->setText(texts.editMode() + QStringLiteral(" – ") + texts.hideHint());
+    _stay->setText(texts.stayInEditMode());
+    _stay->setAccessibleName(texts.stayInEditMode());
+    _showCountdown();
 }
 
 void TalkerScreen::_applyTheme() {
@@ -268,6 +309,10 @@ void TalkerScreen::_applyTheme() {
     banner.setColor(QPalette::Window, s.tertiaryContainer);
     banner.setColor(QPalette::WindowText, s.onTertiaryContainer);
     _editBanner->setPalette(banner);
+    QPalette countdown = _countdown->palette();
+    countdown.setColor(QPalette::Window, s.errorContainer);
+    countdown.setColor(QPalette::WindowText, s.onErrorContainer);
+    _countdown->setPalette(countdown);
     _actions[size_t(Action::EditMode)]->setIcon(
         themedIcon(_shownEditMode ? QStringLiteral("lock_open") : QStringLiteral("lock_closed"), s.onSurfaceVariant));
     QFont small = _editBanner->font();

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QToolButton;
 
@@ -24,10 +25,10 @@ struct BoardButton;
 class TalkerScreen : public QWidget {
     Q_OBJECT
 public:
-    // The toolbar's actions, in their order; each appears once a feature provides its handler. Undo and redo show
-    // only in edit mode.
-    enum class Action { Undo, Redo, Keyboard, Phrases, Documentation, EditMode, Settings };
-    static constexpr size_t kActionCount = 7;
+    // The toolbar's actions, in their order; each appears once a feature provides its handler. Undo, redo and the
+    // PIN change show only in edit mode.
+    enum class Action { Undo, Redo, ChangePin, Keyboard, Phrases, Documentation, EditMode, Settings };
+    static constexpr size_t kActionCount = 8;
 
     explicit TalkerScreen(AppScope& scope, QWidget* parent = nullptr);
     ~TalkerScreen() override;
@@ -41,6 +42,10 @@ public:
     QToolButton* homeButton() const { return _home; }
     QLabel* logo() const { return _logo; }
     QLabel* title() const { return _title; }
+    // The banner counting down the last seconds of edit mode, and its button that keeps edit mode on.
+    QWidget* editCountdown() const { return _countdown; }
+    QLabel* editCountdownText() const { return _countdownText; }
+    QPushButton* stayButton() const { return _stay; }
     QToolButton* actionButton(Action action) const { return _actions[size_t(action)]; }
     // The text shown in place of the board when loading failed; empty otherwise.
     QString boardError() const;
@@ -57,6 +62,7 @@ private:
     void _applyTheme();
     void _showError(const QString& text);
     void _showActions();
+    void _showCountdown();
 
     AppScope& _scope;
     std::unique_ptr<SymbolCache> _symbols;
@@ -67,6 +73,9 @@ private:
     std::array<QToolButton*, kActionCount> _actions{};
     std::array<std::function<void()>, kActionCount> _handlers;
     QLabel* _editBanner;
+    QWidget* _countdown;
+    QLabel* _countdownText;
+    QPushButton* _stay;
     SentenceBar* _sentenceBar;
     QStackedWidget* _boardArea;
     BusyIndicator* _busy;

@@ -505,5 +505,85 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>Move to page…</source>
         <translation>ወደ ገጽ አንቀሳቅስ…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN ቀይር</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>የአሁኑ PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>አዲስ PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>አዲሱን PIN እንደገና</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>አዲሱ PIN ከ4 እስከ 8 አሃዞች አሉት።</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>ሁለቱ አዲስ PINዎች አይመሳሰሉም።</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN ተቀይሯል።</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>በጣም ብዙ የተሳሳቱ PINዎች። በ{seconds} ሰ ውስጥ እንደገና ይሞክሩ።</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>የአርትዖት ሁነታ በ{seconds} ሰ ውስጥ ያበቃል</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>በአርትዖት ሁነታ ቆይ</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>የፍርግርግ መጠን</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>ረድፎች</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>ዓምዶች</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>የሚከፍተው ገጽ</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>አዲስ ገጽ</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>የገጹ ስም</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>አዳምጥ</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>አቃፊ ያለበትን ገጽ መክፈት አይችልም።</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>ያ ገጽ ከእንግዲህ የለም።</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>ይህ አዝራር ገጹን «{name}» ካልከፈተ በኋላ ወደዚያ የሚመራ ሌላ ነገር የለም።</translation>
+    </message>
 </context>
 </TS>

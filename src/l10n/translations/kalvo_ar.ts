@@ -505,5 +505,85 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>Move to page…</source>
         <translation>نقل إلى صفحة…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>تغيير رمز PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>رمز PIN الحالي</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>رمز PIN الجديد</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>رمز PIN الجديد مرة أخرى</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>يتكوّن رمز PIN الجديد من 4 إلى 8 أرقام.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>رمزا PIN الجديدان غير متطابقين.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>تم تغيير رمز PIN.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>محاولات خاطئة كثيرة. حاول مرة أخرى بعد {seconds} ث.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>ينتهي وضع التعديل بعد {seconds} ث</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>البقاء في وضع التعديل</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>حجم الشبكة</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>الصفوف</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>الأعمدة</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>يفتح الصفحة</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>صفحة جديدة</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>اسم الصفحة</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>استمع</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>لا يمكن للمجلد أن يفتح الصفحة الموجود عليها.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>هذه الصفحة لم تعد موجودة.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>لن يؤدي شيء آخر إلى الصفحة «{name}» عندما لا يفتحها هذا الزر.</translation>
+    </message>
 </context>
 </TS>

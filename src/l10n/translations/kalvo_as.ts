@@ -505,5 +505,85 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Move to page…</source>
         <translation>পৃষ্ঠালৈ স্থানান্তৰ কৰক…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN সলনি কৰক</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>বৰ্তমানৰ PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>নতুন PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>নতুন PIN পুনৰ</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>নতুন PINত 4ৰ পৰা 8টা অংক থাকে।</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>দুয়োটা নতুন PIN একে নহয়।</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN সলনি কৰা হ'ল।</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>বহুতো ভুল PIN। {seconds} ছেকেণ্ডৰ পিছত পুনৰ চেষ্টা কৰক।</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>সম্পাদনা ম'ড {seconds} ছেকেণ্ডত শেষ হ'ব</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>সম্পাদনা ম'ডত থাকক</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>গ্ৰিডৰ আকাৰ</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>শাৰী</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>স্তম্ভ</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>খোলা পৃষ্ঠা</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>নতুন পৃষ্ঠা</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>পৃষ্ঠাৰ নাম</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>শুনক</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>ফ'ল্ডাৰে নিজে থকা পৃষ্ঠাটো খুলিব নোৱাৰে।</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>সেই পৃষ্ঠাটো আৰু নাই।</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>এই বুটামে পৃষ্ঠা “{name}” নোখোলাৰ পিছত তালৈ আন একো নাযায়।</translation>
+    </message>
 </context>
 </TS>

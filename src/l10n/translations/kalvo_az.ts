@@ -505,5 +505,85 @@ Kalvo AAC həmişə pulsuzdur.</translation>
         <source>Move to page…</source>
         <translation>Səhifəyə köçür…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN-i dəyiş</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Cari PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Yeni PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Yeni PIN yenidən</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Yeni PIN 4–8 rəqəmdən ibarətdir.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>İki yeni PIN eyni deyil.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN dəyişdirildi.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Çox sayda yanlış PIN. {seconds} san sonra yenidən cəhd edin.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Redaktə rejimi {seconds} san sonra bitir</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Redaktə rejimində qal</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Şəbəkə ölçüsü</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Sətirlər</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Sütunlar</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Açdığı səhifə</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Yeni səhifə</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Səhifənin adı</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Dinlə</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Qovluq özünün olduğu səhifəni aça bilməz.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Bu səhifə artıq yoxdur.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Bu düymə «{name}» səhifəsini açmadıqda ora başqa heç nə aparmır.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC заўсёды будзе бясплатным.</translation>
         <source>Move to page…</source>
         <translation>Перамясціць на старонку…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Змяніць PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Цяперашні PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Новы PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Новы PIN яшчэ раз</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Новы PIN мае ад 4 да 8 лічбаў.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Два новыя PIN не супадаюць.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN зменены.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Занадта шмат няправільных PIN. Паспрабуйце праз {seconds} с.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Рэжым рэдагавання скончыцца праз {seconds} с</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Застацца ў рэжыме рэдагавання</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Памер сеткі</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Радкі</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Слупкі</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Адкрывае старонку</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Новая старонка</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Назва старонкі</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Праслухаць</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Папка не можа адкрываць старонку, на якой яна знаходзіцца.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Гэтай старонкі больш няма.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Калі гэтая кнопка не адкрывае старонку «{name}», туды больш нішто не вядзе.</translation>
+    </message>
 </context>
 </TS>

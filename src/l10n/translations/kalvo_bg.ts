@@ -505,5 +505,85 @@ Kalvo AAC е безплатен завинаги.</translation>
         <source>Move to page…</source>
         <translation>Премести на страница…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Смяна на PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Текущ PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Нов PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Нов PIN отново</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Новият PIN има от 4 до 8 цифри.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Двата нови PIN не съвпадат.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN кодът е сменен.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Твърде много грешни PIN. Опитайте отново след {seconds} с.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Режимът на редактиране свършва след {seconds} с</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Остани в режим на редактиране</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Размер на мрежата</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Редове</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Колони</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Отваря страницата</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Нова страница</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Име на страницата</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Чуй</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Папка не може да отваря страницата, на която се намира.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Тази страница вече не съществува.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Щом този бутон спре да отваря страницата „{name}“, нищо друго няма да води до нея.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC हमेशा मुफत बा।</translation>
         <source>Move to page…</source>
         <translation>पन्ना पर ले जाईं…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>पिन बदलीं</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>अबहीं के पिन</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>नया पिन</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>नया पिन फेर से</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>नया पिन में 4 से 8 अंक होला।</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>दूनो नया पिन एक जइसन नइखे।</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>पिन बदल गइल।</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>बहुत गलत पिन। {seconds} सेकंड बाद फेर कोसिस करीं।</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>संपादन मोड {seconds} सेकंड में खतम होई</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>संपादन मोड में रहीं</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ग्रिड के आकार</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>पंक्ति</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>कॉलम</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>खुले वाला पन्ना</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>नया पन्ना</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>पन्ना के नाम</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>सुनीं</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>फोल्डर ओह पन्ना के ना खोल सकेला जवना पर ऊ बा।</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>ऊ पन्ना अब नइखे।</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>जब ई बटन पन्ना “{name}” ना खोली, तब उहाँ अउरी कुछ ना ले जाई।</translation>
+    </message>
 </context>
 </TS>

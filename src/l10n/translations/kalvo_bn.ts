@@ -505,5 +505,85 @@ Kalvo AAC চিরকাল বিনামূল্যে।</translation>
         <source>Move to page…</source>
         <translation>পৃষ্ঠায় সরান…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>পিন বদলান</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>বর্তমান পিন</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>নতুন পিন</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>নতুন পিন আবার</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>নতুন পিনে ৪ থেকে ৮টি সংখ্যা থাকে।</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>দুটি নতুন পিন মিলছে না।</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>পিন বদলানো হয়েছে।</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>অনেকবার ভুল পিন। {seconds} সেকেন্ড পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>এডিট মোড {seconds} সেকেন্ডে শেষ হবে</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>এডিট মোডে থাকুন</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>গ্রিডের আকার</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>সারি</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>কলাম</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>যে পৃষ্ঠা খোলে</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>নতুন পৃষ্ঠা</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>পৃষ্ঠার নাম</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>শুনুন</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>ফোল্ডার নিজের পৃষ্ঠাটি খুলতে পারে না।</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>সেই পৃষ্ঠাটি আর নেই।</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>এই বোতাম পৃষ্ঠা “{name}” না খুললে সেখানে আর কিছুই নিয়ে যাবে না।</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC és gratuït per sempre.</translation>
         <source>Move to page…</source>
         <translation>Mou a la pàgina…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Canvia el PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN actual</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN nou</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Repeteix el PIN nou</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>El PIN nou té de 4 a 8 xifres.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Els dos PIN nous no coincideixen.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>S’ha canviat el PIN.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Massa PIN incorrectes. Torna-ho a provar d’aquí a {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>El mode d’edició acaba d’aquí a {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Continua en mode d’edició</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Mida de la graella</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Files</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Columnes</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Obre la pàgina</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Pàgina nova</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Nom de la pàgina</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Escolta</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Una carpeta no pot obrir la pàgina on és.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Aquesta pàgina ja no existeix.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Quan aquest botó deixi d’obrir la pàgina «{name}», res més no hi portarà.</translation>
+    </message>
 </context>
 </TS>

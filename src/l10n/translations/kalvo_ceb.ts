@@ -505,5 +505,85 @@ Libre ang Kalvo AAC sa kanunay.</translation>
         <source>Move to page…</source>
         <translation>Ibalhin sa panid…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Usba ang PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Kasamtangang PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Bag-ong PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Bag-ong PIN pag-usab</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Ang bag-ong PIN adunay 4 hangtod 8 ka numero.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Ang duha ka bag-ong PIN dili managsama.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>Nausab na ang PIN.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Daghan kaayong sayop nga PIN. Sulayi pag-usab human sa {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Matapos ang edit mode sa {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Magpabilin sa edit mode</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Gidak-on sa grid</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Mga laray</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Mga kolum</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Abrihan ang panid</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Bag-ong panid</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Ngalan sa panid</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Paminaw</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Ang folder dili makaabli sa panid nga iyang nahimutangan.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Wala na kana nga panid.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Kung dili na abrihan niini nga buton ang panid nga “{name}”, wala nay laing moadto didto.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC je navždy zdarma.</translation>
         <source>Move to page…</source>
         <translation>Přesunout na stránku…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Změnit PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Současný PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Nový PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Nový PIN znovu</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Nový PIN má 4 až 8 číslic.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Oba nové PINy nejsou stejné.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN byl změněn.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Příliš mnoho nesprávných PINů. Zkuste to znovu za {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Režim úprav skončí za {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Zůstat v režimu úprav</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Velikost mřížky</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Řádky</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Sloupce</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Otevírá stránku</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Nová stránka</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Název stránky</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Poslechnout</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Složka nemůže otevírat stránku, na které je.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Tato stránka už neexistuje.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Až toto tlačítko přestane otevírat stránku „{name}“, nic jiného na ni nepovede.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>Move to page…</source>
         <translation>Symud i dudalen…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Newid y PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN cyfredol</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN newydd</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN newydd eto</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Mae gan y PIN newydd 4 i 8 digid.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Nid yw’r ddau PIN newydd yr un fath.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>Mae’r PIN wedi newid.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Gormod o PINau anghywir. Rhowch gynnig arall ymhen {seconds} e.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Bydd y modd golygu’n dod i ben ymhen {seconds} e</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Aros yn y modd golygu</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Maint y grid</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Rhesi</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Colofnau</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Yn agor y dudalen</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Tudalen newydd</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Enw’r dudalen</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Gwrando</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Ni all ffolder agor y dudalen y mae arni.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Nid yw’r dudalen honno’n bodoli mwyach.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Unwaith na fydd y botwm hwn yn agor y dudalen ‘{name}’, ni fydd dim arall yn arwain ati.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC er gratis for altid.</translation>
         <source>Move to page…</source>
         <translation>Flyt til side…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Skift pinkode</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Nuværende pinkode</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Ny pinkode</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Ny pinkode igen</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Den nye pinkode har 4 til 8 cifre.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>De to nye pinkoder er ikke ens.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>Pinkoden er ændret.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>For mange forkerte pinkoder. Prøv igen om {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Redigeringstilstand slutter om {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Bliv i redigeringstilstand</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Gitterstørrelse</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Rækker</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Kolonner</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Åbner siden</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Ny side</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Sidens navn</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Lyt</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>En mappe kan ikke åbne den side, den ligger på.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Den side findes ikke længere.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Når denne knap ikke længere åbner siden »{name}«, fører intet andet derhen.</translation>
+    </message>
 </context>
 </TS>

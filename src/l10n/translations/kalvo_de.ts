@@ -505,5 +505,85 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>Move to page…</source>
         <translation>Auf Seite verschieben…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN ändern</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Aktuelle PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Neue PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Neue PIN wiederholen</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Die neue PIN hat 4 bis 8 Ziffern.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>Die PIN wurde geändert.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Zu viele falsche PINs. Neuer Versuch in {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Bearbeitungsmodus endet in {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Im Bearbeitungsmodus bleiben</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Rastergröße</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Öffnet die Seite</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Neue Seite</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Name der Seite</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Ein Verzeichnis kann nicht die Seite öffnen, auf der es liegt.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Diese Seite gibt es nicht mehr.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Sobald diese Taste die Seite „{name}“ nicht mehr öffnet, führt nichts mehr dorthin.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC is free forever.</source>
         <source>Move to page…</source>
         <translation>Μετακίνηση σε σελίδα…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Αλλαγή PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Τρέχον PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Νέο PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Νέο PIN ξανά</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Το νέο PIN έχει 4 έως 8 ψηφία.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Τα δύο νέα PIN δεν είναι ίδια.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>Το PIN άλλαξε.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Πάρα πολλά λάθος PIN. Δοκιμάστε ξανά σε {seconds} δ.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Η λειτουργία επεξεργασίας λήγει σε {seconds} δ</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Παραμονή στη λειτουργία επεξεργασίας</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Μέγεθος πλέγματος</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Γραμμές</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Στήλες</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Ανοίγει τη σελίδα</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Νέα σελίδα</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Όνομα σελίδας</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Άκουσε</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Ένας φάκελος δεν μπορεί να ανοίγει τη σελίδα στην οποία βρίσκεται.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Αυτή η σελίδα δεν υπάρχει πια.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Όταν αυτό το κουμπί δεν ανοίγει πια τη σελίδα «{name}», τίποτε άλλο δεν οδηγεί εκεί.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC is free forever.</translation>
         <source>Move to page…</source>
         <translation>Move to page…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Change PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Current PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>New PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>New PIN again</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>The new PIN has 4 to 8 digits.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>The two new PINs are not the same.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>The PIN has been changed.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Too many wrong PINs. Try again in {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Edit mode ends in {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Stay in edit mode</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Grid size</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Rows</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Columns</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Opens the page</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>New page</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Name of the page</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Listen</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>A folder cannot open the page it is on.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>That page no longer exists.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Nothing else leads to the page “{name}” once this button no longer opens it.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC es gratis para siempre.</translation>
         <source>Move to page…</source>
         <translation>Mover a la página…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Cambiar PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN actual</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN nuevo</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Repetir PIN nuevo</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>El PIN nuevo tiene de 4 a 8 cifras.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Los dos PIN nuevos no coinciden.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>Se ha cambiado el PIN.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Demasiados PIN incorrectos. Vuelve a intentarlo en {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>El modo edición termina en {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Seguir en modo edición</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Tamaño de la cuadrícula</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Abre la página</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Página nueva</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Nombre de la página</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Una carpeta no puede abrir la página en la que está.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Esa página ya no existe.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Cuando este botón deje de abrir la página «{name}», nada más llevará a ella.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>Move to page…</source>
         <translation>Teisalda lehele…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Muuda PIN-koodi</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Praegune PIN-kood</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Uus PIN-kood</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Uus PIN-kood uuesti</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Uues PIN-koodis on 4–8 numbrit.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Kaks uut PIN-koodi ei ole samad.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN-kood on muudetud.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Liiga palju valesid PIN-koode. Proovige uuesti {seconds} s pärast.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Muutmisrežiim lõpeb {seconds} s pärast</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Jää muutmisrežiimi</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Ruudustiku suurus</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Read</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Veerud</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Avab lehe</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Uus leht</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Lehe nimi</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Kuula</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Kaust ei saa avada lehte, millel see asub.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Seda lehte enam pole.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Kui see nupp enam lehte „{name}“ ei ava, ei vii sinna miski muu.</translation>
+    </message>
 </context>
 </TS>

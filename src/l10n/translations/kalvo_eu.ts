@@ -505,5 +505,85 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>Move to page…</source>
         <translation>Eraman orrira…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Aldatu PINa</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Uneko PINa</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN berria</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN berria berriro</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN berriak 4 eta 8 digitu artean ditu.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Bi PIN berriak ez dira berdinak.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PINa aldatu da.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN oker gehiegi. Saiatu berriro {seconds} s barru.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Edizio modua {seconds} s barru amaituko da</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Jarraitu edizio moduan</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Saretaren tamaina</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Errenkadak</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Zutabeak</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Irekitzen duen orria</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Orri berria</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Orriaren izena</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Entzun</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Karpeta batek ezin du bera dagoen orria ireki.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Orri hori ez dago jada.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Botoi honek «{name}» orria irekitzen ez duenean, ezerk ez du hara eramango.</translation>
+    </message>
 </context>
 </TS>

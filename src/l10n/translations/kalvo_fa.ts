@@ -505,5 +505,85 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>Move to page…</source>
         <translation>انتقال به صفحه…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>تغییر PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN فعلی</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN جدید</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>تکرار PIN جدید</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN جدید ۴ تا ۸ رقم دارد.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>دو PIN جدید یکسان نیستند.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN تغییر کرد.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>تعداد PINهای اشتباه زیاد است. پس از {seconds} ثانیه دوباره امتحان کنید.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>حالت ویرایش تا {seconds} ثانیهٔ دیگر تمام می‌شود</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>ماندن در حالت ویرایش</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>اندازهٔ شبکه</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>ردیف‌ها</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>ستون‌ها</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>صفحه‌ای که باز می‌کند</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>صفحهٔ جدید</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>نام صفحه</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>گوش دادن</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>پوشه نمی‌تواند صفحه‌ای را که روی آن است باز کند.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>آن صفحه دیگر وجود ندارد.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>وقتی این دکمه دیگر صفحهٔ «{name}» را باز نکند، هیچ چیز دیگری به آن نمی‌رسد.</translation>
+    </message>
 </context>
 </TS>

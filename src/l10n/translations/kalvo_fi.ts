@@ -505,5 +505,85 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>Move to page…</source>
         <translation>Siirrä sivulle…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Vaihda PIN-koodi</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Nykyinen PIN-koodi</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Uusi PIN-koodi</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Uusi PIN-koodi uudelleen</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Uudessa PIN-koodissa on 4–8 numeroa.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Uudet PIN-koodit eivät ole samat.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN-koodi on vaihdettu.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Liian monta väärää PIN-koodia. Yritä uudelleen {seconds} s kuluttua.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Muokkaustila päättyy {seconds} s kuluttua</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Pysy muokkaustilassa</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Ruudukon koko</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Rivit</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Sarakkeet</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Avaa sivun</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Uusi sivu</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Sivun nimi</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Kuuntele</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Kansio ei voi avata sivua, jolla se on.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Sivua ei ole enää olemassa.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Kun tämä painike ei enää avaa sivua ”{name}”, sinne ei johda mikään muu.</translation>
+    </message>
 </context>
 </TS>

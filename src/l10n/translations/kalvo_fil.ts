@@ -505,5 +505,85 @@ Libre ang Kalvo AAC habambuhay.</translation>
         <source>Move to page…</source>
         <translation>Ilipat sa pahina…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Palitan ang PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Kasalukuyang PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Bagong PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Ulitin ang bagong PIN</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Ang bagong PIN ay may 4 hanggang 8 numero.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Hindi magkapareho ang dalawang bagong PIN.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>Napalitan na ang PIN.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Napakaraming maling PIN. Subukang muli pagkalipas ng {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Matatapos ang edit mode sa {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Manatili sa edit mode</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Laki ng grid</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Mga hilera</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Mga hanay</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Binubuksan ang pahina</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Bagong pahina</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Pangalan ng pahina</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Pakinggan</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Hindi mabubuksan ng folder ang pahinang kinaroroonan nito.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Wala na ang pahinang iyon.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Kapag hindi na binubuksan ng button na ito ang pahinang “{name}”, wala nang ibang papunta roon.</translation>
+    </message>
 </context>
 </TS>

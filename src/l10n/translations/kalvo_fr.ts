@@ -505,5 +505,85 @@ Kalvo AAC est gratuit pour toujours.</translation>
         <source>Move to page…</source>
         <translation>Déplacer vers la page…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Changer le code PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Code PIN actuel</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Nouveau code PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Nouveau code PIN à nouveau</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Le nouveau code PIN compte de 4 à 8 chiffres.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Les deux nouveaux codes PIN ne sont pas identiques.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>Le code PIN a été changé.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Trop de codes PIN incorrects. Réessayez dans {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Le mode édition se termine dans {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Rester en mode édition</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Taille de la grille</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Ouvre la page</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Nouvelle page</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Nom de la page</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Un dossier ne peut pas ouvrir la page sur laquelle il se trouve.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Cette page n’existe plus.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Dès que ce bouton n’ouvrira plus la page « {name} », plus rien n’y mènera.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>Move to page…</source>
         <translation>Bog go leathanach…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Athraigh an PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN reatha</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN nua</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>An PIN nua arís</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Tá 4 go 8 ndigit sa PIN nua.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Níl an dá PIN nua mar a chéile.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>Athraíodh an PIN.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>An iomarca PIN mícheart. Bain triail eile as i gceann {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Críochnóidh an mód eagarthóireachta i gceann {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Fan sa mhód eagarthóireachta</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Méid na heangaí</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Sraitheanna</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Colúin</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Osclaíonn sé an leathanach</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Leathanach nua</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Ainm an leathanaigh</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Éist</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Ní féidir le fillteán an leathanach ar a bhfuil sé a oscailt.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Níl an leathanach sin ann níos mó.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Nuair nach n-osclóidh an cnaipe seo an leathanach “{name}” níos mó, ní thabharfaidh aon rud eile ann thú.</translation>
+    </message>
 </context>
 </TS>

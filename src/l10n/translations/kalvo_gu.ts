@@ -505,5 +505,85 @@ Kalvo AAC હંમેશાં મફત છે.</translation>
         <source>Move to page…</source>
         <translation>પાના પર ખસેડો…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>પિન બદલો</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>હાલનો પિન</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>નવો પિન</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>નવો પિન ફરીથી</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>નવા પિનમાં 4 થી 8 અંક હોય છે.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>બંને નવા પિન સરખા નથી.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>પિન બદલાઈ ગયો છે.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>ઘણા બધા ખોટા પિન. {seconds} સેકન્ડ પછી ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>સંપાદન મોડ {seconds} સેકન્ડમાં પૂરો થશે</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>સંપાદન મોડમાં રહો</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ગ્રિડનું કદ</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>પંક્તિઓ</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>કૉલમ</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>ખોલે છે તે પાનું</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>નવું પાનું</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>પાનાનું નામ</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>સાંભળો</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>ફોલ્ડર પોતે જે પાના પર છે તે ખોલી શકતું નથી.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>તે પાનું હવે અસ્તિત્વમાં નથી.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>આ બટન પાનું “{name}” ખોલવાનું બંધ કરે પછી ત્યાં બીજું કંઈ લઈ જતું નથી.</translation>
+    </message>
 </context>
 </TS>

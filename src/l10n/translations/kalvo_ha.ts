@@ -505,5 +505,85 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>Move to page…</source>
         <translation>Matsar zuwa shafi…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Canza PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN na yanzu</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Sabon PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Sake sabon PIN</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Sabon PIN yana da lambobi 4 zuwa 8.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Sabbin PIN guda biyu ba iri ɗaya ba ne.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>An canza PIN.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN marasa daidai sun yi yawa. Sake gwadawa bayan daƙiƙa {seconds}.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Yanayin gyara zai ƙare bayan daƙiƙa {seconds}</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Ci gaba da yanayin gyara</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Girman grid</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Layuka</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Ginshiƙai</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Shafin da yake buɗewa</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Sabon shafi</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Sunan shafin</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Saurara</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Jaka ba za ta iya buɗe shafin da take a kai ba.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Wannan shafin babu shi kuma.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Idan wannan maɓalli bai ƙara buɗe shafin “{name}” ba, babu wani abu da zai kai can.</translation>
+    </message>
 </context>
 </TS>

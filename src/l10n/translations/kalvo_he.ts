@@ -505,5 +505,85 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>Move to page…</source>
         <translation>העברה לדף…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>שינוי PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN נוכחי</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN חדש</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN חדש שוב</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>ל־PIN החדש יש 4 עד 8 ספרות.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>שני ה־PIN החדשים אינם זהים.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>ה־PIN שונה.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>יותר מדי PIN שגויים. אפשר לנסות שוב בעוד {seconds} שנ׳.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>מצב העריכה מסתיים בעוד {seconds} שנ׳</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>להישאר במצב עריכה</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>גודל הרשת</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>שורות</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>עמודות</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>פותח את הדף</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>דף חדש</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>שם הדף</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>להאזנה</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>תיקייה לא יכולה לפתוח את הדף שהיא נמצאת בו.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>הדף הזה כבר לא קיים.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>כשהכפתור הזה כבר לא יפתח את הדף ”{name}”, שום דבר אחר לא יוביל אליו.</translation>
+    </message>
 </context>
 </TS>

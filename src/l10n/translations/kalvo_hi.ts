@@ -505,5 +505,85 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>Move to page…</source>
         <translation>पेज पर ले जाएँ…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>पिन बदलें</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>मौजूदा पिन</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>नया पिन</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>नया पिन दोबारा</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>नए पिन में 4 से 8 अंक होते हैं।</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>दोनों नए पिन एक जैसे नहीं हैं।</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>पिन बदल दिया गया है।</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>बहुत सारे ग़लत पिन। {seconds} सेकंड बाद फिर कोशिश करें।</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>संपादन मोड {seconds} सेकंड में ख़त्म होगा</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>संपादन मोड में रहें</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ग्रिड का आकार</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>पंक्तियाँ</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>कॉलम</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>खुलने वाला पेज</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>नया पेज</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>पेज का नाम</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>सुनें</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>फ़ोल्डर उस पेज को नहीं खोल सकता जिस पर वह है।</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>वह पेज अब मौजूद नहीं है।</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>जब यह बटन पेज “{name}” नहीं खोलेगा, तो वहाँ और कुछ नहीं ले जाएगा।</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC pub dawb mus ib txhis.</translation>
         <source>Move to page…</source>
         <translation>Txav mus rau nplooj…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Hloov PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN tam sim no</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN tshiab</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN tshiab dua ib zaug</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN tshiab muaj 4 txog 8 tus lej.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Ob tug PIN tshiab tsis zoo ib yam.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN tau hloov lawm.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN tsis raug ntau dhau. Sim dua hauv {seconds} vib.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Hom kev kho yuav xaus hauv {seconds} vib</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Nyob hauv hom kev kho</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Qhov loj ntawm daim phiaj</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Kab tav</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Kab ntsug</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Qhib nplooj</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Nplooj tshiab</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Npe ntawm nplooj</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Mloog</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Folder qhib tsis tau nplooj uas nws nyob.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Nplooj ntawd tsis muaj lawm.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Thaum lub pob no tsis qhib nplooj “{name}” lawm, yuav tsis muaj dab tsi coj mus txog qhov ntawd.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC zauvijek je besplatan.</translation>
         <source>Move to page…</source>
         <translation>Premjesti na stranicu…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Promijeni PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Trenutačni PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Novi PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Ponovi novi PIN</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Novi PIN ima od 4 do 8 znamenki.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Dva nova PIN-a nisu ista.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN je promijenjen.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Previše pogrešnih PIN-ova. Pokušajte ponovno za {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Način uređivanja završava za {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Ostani u načinu uređivanja</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Veličina mreže</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Retci</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Stupci</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Otvara stranicu</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Nova stranica</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Naziv stranice</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Poslušaj</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Mapa ne može otvarati stranicu na kojoj se nalazi.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Ta stranica više ne postoji.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Kad ovaj gumb više ne otvara stranicu „{name}”, ništa drugo ne vodi do nje.</translation>
+    </message>
 </context>
 </TS>

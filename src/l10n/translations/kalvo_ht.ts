@@ -505,5 +505,85 @@ Kalvo AAC gratis pou tout tan.</translation>
         <source>Move to page…</source>
         <translation>Deplase sou paj…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Chanje PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN aktyèl</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Nouvo PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Nouvo PIN ankò</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Nouvo PIN lan gen 4 a 8 chif.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>De nouvo PIN yo pa menm.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN lan chanje.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Twòp PIN ki pa bon. Eseye ankò nan {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Mòd modifikasyon an fini nan {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Rete nan mòd modifikasyon</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Gwosè griy lan</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Ranje</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Kolòn</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Paj li louvri</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Nouvo paj</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Non paj la</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Koute</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Yon dosye pa ka louvri paj kote li ye a.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Paj sa a pa egziste ankò.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Depi bouton sa a pa louvri paj “{name}” la ankò, pa gen anyen ankò ki mennen la.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>Move to page…</source>
         <translation>Áthelyezés oldalra…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN módosítása</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Jelenlegi PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Új PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Új PIN még egyszer</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Az új PIN 4–8 számjegyből áll.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>A két új PIN nem egyezik.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>A PIN megváltozott.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Túl sok hibás PIN. Próbálja újra {seconds} mp múlva.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>A szerkesztő mód {seconds} mp múlva véget ér</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Maradjon szerkesztő módban</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Rács mérete</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Sorok</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Oszlopok</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Megnyitott oldal</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Új oldal</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Az oldal neve</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Meghallgatás</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Egy mappa nem nyithatja meg azt az oldalt, amelyen van.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Ez az oldal már nem létezik.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Ha ez a gomb már nem nyitja meg a(z) „{name}” oldalt, semmi más nem vezet oda.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>Move to page…</source>
         <translation>Տեղափոխել էջ…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Փոխել PIN-ը</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Ընթացիկ PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Նոր PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Նոր PIN-ը կրկին</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Նոր PIN-ն ունի 4-ից 8 թվանշան։</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Երկու նոր PIN-երը նույնը չեն։</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN-ը փոխվեց։</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Չափազանց շատ սխալ PIN։ Կրկին փորձեք {seconds} վ հետո։</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Խմբագրման ռեժիմը կավարտվի {seconds} վ հետո</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Մնալ խմբագրման ռեժիմում</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Ցանցի չափը</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Տողեր</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Սյունակներ</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Բացում է էջը</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Նոր էջ</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Էջի անունը</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Լսել</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Թղթապանակը չի կարող բացել այն էջը, որի վրա գտնվում է։</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Այդ էջն այլևս գոյություն չունի։</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Երբ այս կոճակն այլևս չբացի «{name}» էջը, ոչինչ այնտեղ չի տանի։</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC gratis selamanya.</translation>
         <source>Move to page…</source>
         <translation>Pindahkan ke halaman…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Ubah PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN saat ini</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN baru</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Ulangi PIN baru</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN baru terdiri dari 4 sampai 8 angka.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Kedua PIN baru tidak sama.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN telah diubah.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Terlalu banyak PIN salah. Coba lagi dalam {seconds} dtk.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Mode edit berakhir dalam {seconds} dtk</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Tetap di mode edit</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Ukuran kisi</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Baris</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Kolom</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Membuka halaman</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Halaman baru</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Nama halaman</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Dengarkan</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Folder tidak dapat membuka halaman tempatnya berada.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Halaman itu sudah tidak ada.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Setelah tombol ini tidak lagi membuka halaman “{name}”, tidak ada lagi yang mengarah ke sana.</translation>
+    </message>
 </context>
 </TS>

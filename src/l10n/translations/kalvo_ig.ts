@@ -505,5 +505,85 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>Move to page…</source>
         <translation>Bugara na ibe…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Gbanwee PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN ugbu a</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN ọhụrụ</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN ọhụrụ ọzọ</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN ọhụrụ nwere ọnụọgụ 4 ruo 8.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>PIN ọhụrụ abụọ ahụ adịghị otu.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>E gbanwela PIN.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN ezighị ezi dị ukwuu. Nwaa ọzọ n'ime sekọnd {seconds}.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Ọnọdụ ndezi ga-akwụsị n'ime sekọnd {seconds}</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Nọrọ n'ọnọdụ ndezi</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Nha grid</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Ahịrị</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Kọlụm</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Ibe ọ na-emepe</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Ibe ọhụrụ</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Aha ibe ahụ</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Gee ntị</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Folda enweghị ike imepe ibe ọ nọ na ya.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Ibe ahụ adịkwaghị.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Mgbe bọtịnụ a anaghị emepe ibe “{name}” ọzọ, ọ dịghị ihe ọzọ ga-eduga ebe ahụ.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>Move to page…</source>
         <translation>Færa á síðu…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Breyta PIN-númeri</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Núverandi PIN-númer</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Nýtt PIN-númer</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Nýtt PIN-númer aftur</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Nýja PIN-númerið er 4 til 8 tölustafir.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Nýju PIN-númerin tvö eru ekki eins.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN-númerinu hefur verið breytt.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Of mörg röng PIN-númer. Reyndu aftur eftir {seconds} sek.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Breytingahamur endar eftir {seconds} sek.</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Vera áfram í breytingaham</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Stærð hnitanets</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Raðir</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Dálkar</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Opnar síðuna</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Ný síða</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Heiti síðunnar</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Hlusta</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Mappa getur ekki opnað síðuna sem hún er á.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Sú síða er ekki lengur til.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Þegar þessi hnappur opnar ekki lengur síðuna „{name}“ liggur ekkert annað þangað.</translation>
+    </message>
 </context>
 </TS>

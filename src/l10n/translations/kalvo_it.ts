@@ -505,5 +505,85 @@ Kalvo AAC è gratis per sempre.</translation>
         <source>Move to page…</source>
         <translation>Sposta nella pagina…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Cambia PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN attuale</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Nuovo PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Ripeti il nuovo PIN</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Il nuovo PIN ha da 4 a 8 cifre.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>I due nuovi PIN non coincidono.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>Il PIN è stato cambiato.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Troppi PIN errati. Riprova tra {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>La modalità modifica termina tra {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Resta in modalità modifica</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Dimensione della griglia</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Righe</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Colonne</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Apre la pagina</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Nuova pagina</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Nome della pagina</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Ascolta</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Una cartella non può aprire la pagina in cui si trova.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Quella pagina non esiste più.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Quando questo pulsante non aprirà più la pagina «{name}», nient’altro vi porterà.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC はずっと無料です。</translation>
         <source>Move to page…</source>
         <translation>ページへ移動…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN を変更</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>現在の PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>新しい PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>新しい PIN(確認)</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>新しい PIN は 4〜8 桁の数字です。</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>2 つの新しい PIN が一致しません。</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN を変更しました。</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN の間違いが多すぎます。{seconds} 秒後にもう一度お試しください。</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>編集モードはあと {seconds} 秒で終了します</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>編集モードを続ける</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>グリッドのサイズ</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>行</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>開くページ</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>新しいページ</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>ページの名前</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>聞く</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>フォルダは自分が置かれているページを開けません。</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>そのページはもうありません。</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>このボタンがページ「{name}」を開かなくなると、そこへ行く方法がなくなります。</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC gratis salawase.</translation>
         <source>Move to page…</source>
         <translation>Pindhah menyang kaca…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Ganti PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN saiki</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN anyar</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Baleni PIN anyar</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN anyar kudu 4 nganti 8 angka.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Loro PIN anyar ora padha.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN wis diganti.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Kakehan PIN salah. Jajal maneh sajrone {seconds} dtk.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Mode ngowahi rampung sajrone {seconds} dtk</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Tetep ing mode ngowahi</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Ukuran kothak</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Baris</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Kolom</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Mbukak kaca</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Kaca anyar</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Jeneng kaca</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Rungokake</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Folder ora bisa mbukak kaca panggonane dhewe.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Kaca kuwi wis ora ana.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Yen tombol iki ora mbukak kaca “{name}” maneh, ora ana liyane sing tumuju mrana.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>Move to page…</source>
         <translation>გვერდზე გადატანა…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN-ის შეცვლა</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>მიმდინარე PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>ახალი PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>ახალი PIN ხელახლა</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>ახალ PIN-ს აქვს 4-დან 8-მდე ციფრი.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>ორი ახალი PIN ერთნაირი არ არის.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN შეიცვალა.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>ძალიან ბევრი არასწორი PIN. სცადეთ ხელახლა {seconds} წმ-ში.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>რედაქტირების რეჟიმი დასრულდება {seconds} წმ-ში</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>რედაქტირების რეჟიმში დარჩენა</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ბადის ზომა</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>რიგები</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>სვეტები</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>ხსნის გვერდს</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>ახალი გვერდი</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>გვერდის სახელი</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>მოსმენა</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>საქაღალდე ვერ გახსნის გვერდს, რომელზეც თავად არის.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>ეს გვერდი აღარ არსებობს.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>როცა ეს ღილაკი აღარ გახსნის გვერდს „{name}“, იქ სხვა არაფერი მიგიყვანთ.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC әрқашан тегін.</translation>
         <source>Move to page…</source>
         <translation>Бетке жылжыту…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN кодты өзгерту</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Қазіргі PIN код</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Жаңа PIN код</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Жаңа PIN кодты қайталау</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Жаңа PIN код 4–8 цифрдан тұрады.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Екі жаңа PIN код бірдей емес.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN код өзгертілді.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Қате PIN код тым көп. {seconds} с кейін қайталап көріңіз.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Өңдеу режимі {seconds} с кейін аяқталады</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Өңдеу режимінде қалу</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Тор өлшемі</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Жолдар</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Бағандар</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Ашатын беті</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Жаңа бет</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Беттің атауы</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Тыңдау</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Қалта өзі тұрған бетті аша алмайды.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Ол бет енді жоқ.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Бұл түйме «{name}» бетін ашпаған соң, онда басқа ештеңе апармайды.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>Move to page…</source>
         <translation>ಪುಟಕ್ಕೆ ಸರಿಸಿ…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>ಪಿನ್ ಬದಲಿಸಿ</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>ಈಗಿನ ಪಿನ್</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>ಹೊಸ ಪಿನ್</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>ಹೊಸ ಪಿನ್ ಮತ್ತೊಮ್ಮೆ</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>ಹೊಸ ಪಿನ್‌ನಲ್ಲಿ 4 ರಿಂದ 8 ಅಂಕೆಗಳಿರುತ್ತವೆ.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>ಎರಡು ಹೊಸ ಪಿನ್‌ಗಳು ಒಂದೇ ಅಲ್ಲ.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>ಪಿನ್ ಬದಲಾಗಿದೆ.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>ತುಂಬಾ ತಪ್ಪು ಪಿನ್‌ಗಳು. {seconds} ಸೆಕೆಂಡುಗಳ ನಂತರ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>ಎಡಿಟ್ ಮೋಡ್ {seconds} ಸೆಕೆಂಡುಗಳಲ್ಲಿ ಮುಗಿಯುತ್ತದೆ</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>ಎಡಿಟ್ ಮೋಡ್‌ನಲ್ಲೇ ಇರಿ</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ಗ್ರಿಡ್ ಗಾತ್ರ</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>ಸಾಲುಗಳು</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>ಕಾಲಮ್‌ಗಳು</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>ತೆರೆಯುವ ಪುಟ</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>ಹೊಸ ಪುಟ</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>ಪುಟದ ಹೆಸರು</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>ಕೇಳಿ</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>ಫೋಲ್ಡರ್ ತಾನಿರುವ ಪುಟವನ್ನೇ ತೆರೆಯಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>ಆ ಪುಟ ಈಗ ಇಲ್ಲ.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>ಈ ಬಟನ್ ಪುಟ “{name}” ಅನ್ನು ತೆರೆಯದ ನಂತರ ಅಲ್ಲಿಗೆ ಬೇರೆ ಯಾವುದೂ ಕರೆದೊಯ್ಯುವುದಿಲ್ಲ.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC는 영원히 무료예요.</translation>
         <source>Move to page…</source>
         <translation>페이지로 이동…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN 변경</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>현재 PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>새 PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>새 PIN 다시 입력</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>새 PIN은 4~8자리 숫자예요.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>두 새 PIN이 서로 달라요.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN을 바꿨어요.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>틀린 PIN이 너무 많아요. {seconds}초 후에 다시 시도하세요.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>편집 모드가 {seconds}초 후에 끝나요</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>편집 모드 계속하기</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>그리드 크기</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>행</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>열</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>여는 페이지</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>새 페이지</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>페이지 이름</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>듣기</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>폴더는 자신이 있는 페이지를 열 수 없어요.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>그 페이지는 더 이상 없어요.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>이 버튼이 ‘{name}’ 페이지를 더 이상 열지 않으면 그곳으로 가는 길이 없어요.</translation>
+    </message>
 </context>
 </TS>

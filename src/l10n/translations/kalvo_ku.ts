@@ -505,5 +505,85 @@ Kalvo AAC her û her belaş e.</translation>
         <source>Move to page…</source>
         <translation>Bibe rûpelê…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN biguherîne</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN-a heyî</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN-a nû</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Dîsa PIN-a nû</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN-a nû ji 4 heta 8 hejmaran e.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Her du PIN-ên nû ne wek hev in.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN hat guhertin.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Gelek PIN-ên şaş. Piştî {seconds} ç dîsa biceribîne.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Moda guherandinê di {seconds} ç de diqede</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Di moda guherandinê de bimîne</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Mezinahiya torê</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Rêz</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Stûn</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Rûpela ku vedike</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Rûpela nû</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Navê rûpelê</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Guhdarî bike</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Peldank nikare rûpela ku li ser e veke.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Ew rûpel êdî tune ye.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Gava ev bişkok êdî rûpela “{name}” venake, tiştekî din nagihîje wir.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>Move to page…</source>
         <translation>ຍ້າຍໄປໜ້າ…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>ປ່ຽນ PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN ປັດຈຸບັນ</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN ໃໝ່</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN ໃໝ່ອີກຄັ້ງ</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN ໃໝ່ມີ 4 ຫາ 8 ຕົວເລກ.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>PIN ໃໝ່ທັງສອງບໍ່ຄືກັນ.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>ປ່ຽນ PIN ແລ້ວ.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN ຜິດຫຼາຍເກີນໄປ. ລອງໃໝ່ໃນ {seconds} ວິ.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>ໂໝດແກ້ໄຂຈະສິ້ນສຸດໃນ {seconds} ວິ</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>ຢູ່ໃນໂໝດແກ້ໄຂຕໍ່</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ຂະໜາດຕາຕະລາງ</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>ແຖວ</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>ຖັນ</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>ໜ້າທີ່ເປີດ</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>ໜ້າໃໝ່</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>ຊື່ໜ້າ</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>ຟັງ</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>ໂຟນເດີບໍ່ສາມາດເປີດໜ້າທີ່ມັນຢູ່ໄດ້.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>ໜ້ານັ້ນບໍ່ມີແລ້ວ.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>ເມື່ອປຸ່ມນີ້ບໍ່ເປີດໜ້າ “{name}” ອີກ, ກໍບໍ່ມີຫຍັງພາໄປທີ່ນັ້ນອີກ.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC visada bus nemokama.</translation>
         <source>Move to page…</source>
         <translation>Perkelti į puslapį…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Keisti PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Dabartinis PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Naujas PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Naujas PIN dar kartą</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Naujas PIN turi nuo 4 iki 8 skaitmenų.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Abu nauji PIN nesutampa.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN pakeistas.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Per daug neteisingų PIN. Bandykite dar kartą po {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Redagavimo režimas baigsis po {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Likti redagavimo režime</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Tinklelio dydis</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Eilutės</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Stulpeliai</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Atidaro puslapį</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Naujas puslapis</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Puslapio pavadinimas</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Klausyti</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Aplankas negali atidaryti puslapio, kuriame yra.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>To puslapio nebėra.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Kai šis mygtukas nebeatidarys puslapio „{name}“, ten niekas kitas nebeves.</translation>
+    </message>
 </context>
 </TS>

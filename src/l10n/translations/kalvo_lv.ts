@@ -505,5 +505,85 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>Move to page…</source>
         <translation>Pārvietot uz lapu…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Mainīt PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Pašreizējais PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Jaunais PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Jaunais PIN vēlreiz</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Jaunajam PIN ir 4 līdz 8 cipari.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Abi jaunie PIN nesakrīt.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN ir nomainīts.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Pārāk daudz nepareizu PIN. Mēģiniet vēlreiz pēc {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Rediģēšanas režīms beigsies pēc {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Palikt rediģēšanas režīmā</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Režģa izmērs</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Rindas</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Kolonnas</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Atver lapu</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Jauna lapa</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Lapas nosaukums</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Klausīties</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Mape nevar atvērt lapu, kurā tā atrodas.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Šīs lapas vairs nav.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Kad šī poga vairs neatvērs lapu „{name}”, uz to nekas cits neved.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC सदिखन निःशुल्क अछि।</translation>
         <source>Move to page…</source>
         <translation>पन्नापर ल' जाउ…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>पिन बदलू</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>एखुनका पिन</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>नव पिन</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>नव पिन फेर सँ</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>नव पिनमे 4 सँ 8 अंक होइत अछि।</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>दुनू नव पिन एक रंग नहि अछि।</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>पिन बदलि गेल।</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>बहुत गलत पिन। {seconds} सेकेंडक बाद फेर प्रयास करू।</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>संपादन मोड {seconds} सेकेंडमे समाप्त होएत</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>संपादन मोडमे रहू</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ग्रिडक आकार</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>पंक्ति</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>स्तंभ</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>खुजएबला पन्ना</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>नव पन्ना</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>पन्नाक नाम</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>सुनू</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>फोल्डर ओहि पन्नाकेँ नहि खोलि सकैत अछि जाहिपर ओ अछि।</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>ओ पन्ना आब नहि अछि।</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>जखन ई बटन पन्ना “{name}” नहि खोलत, तखन ओतय आर किछु नहि ल' जाएत।</translation>
+    </message>
 </context>
 </TS>

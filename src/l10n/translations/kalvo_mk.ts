@@ -505,5 +505,85 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>Move to page…</source>
         <translation>Премести на страница…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Промени PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Тековен PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Нов PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Нов PIN повторно</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Новиот PIN има од 4 до 8 цифри.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Двата нови PIN не се исти.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN-от е променет.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Премногу погрешни PIN. Обидете се повторно за {seconds} с.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Режимот на уредување завршува за {seconds} с</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Остани во режим на уредување</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Големина на мрежата</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Редови</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Колони</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Ја отвора страницата</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Нова страница</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Име на страницата</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Слушни</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Папка не може да ја отвора страницата на која се наоѓа.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Таа страница веќе не постои.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Кога ова копче повеќе нема да ја отвора страницата „{name}“, ништо друго нема да води до неа.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>Move to page…</source>
         <translation>പേജിലേക്ക് നീക്കുക…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>പിൻ മാറ്റുക</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>നിലവിലെ പിൻ</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>പുതിയ പിൻ</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>പുതിയ പിൻ വീണ്ടും</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>പുതിയ പിന്നിൽ 4 മുതൽ 8 വരെ അക്കങ്ങൾ ഉണ്ട്.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>രണ്ട് പുതിയ പിന്നുകളും ഒന്നല്ല.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>പിൻ മാറ്റി.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>വളരെയധികം തെറ്റായ പിന്നുകൾ. {seconds} സെക്കൻഡിന് ശേഷം വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>എഡിറ്റ് മോഡ് {seconds} സെക്കൻഡിൽ അവസാനിക്കും</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>എഡിറ്റ് മോഡിൽ തുടരുക</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ഗ്രിഡ് വലുപ്പം</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>വരികൾ</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>നിരകൾ</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>തുറക്കുന്ന പേജ്</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>പുതിയ പേജ്</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>പേജിന്റെ പേര്</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>കേൾക്കുക</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>ഫോൾഡറിന് അത് ഇരിക്കുന്ന പേജ് തുറക്കാൻ കഴിയില്ല.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>ആ പേജ് ഇപ്പോൾ നിലവിലില്ല.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>ഈ ബട്ടൺ പേജ് “{name}” തുറക്കാതായാൽ അവിടേക്ക് മറ്റൊന്നും നയിക്കില്ല.</translation>
+    </message>
 </context>
 </TS>

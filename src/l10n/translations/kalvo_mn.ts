@@ -505,5 +505,85 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>Move to page…</source>
         <translation>Хуудас руу зөөх…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN солих</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Одоогийн PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Шинэ PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Шинэ PIN дахин</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Шинэ PIN 4–8 оронтой тоо байна.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Хоёр шинэ PIN ижил биш байна.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN солигдлоо.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Буруу PIN хэт олон удаа. {seconds} с дараа дахин оролдоно уу.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Засах горим {seconds} с дараа дуусна</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Засах горимд үлдэх</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Торын хэмжээ</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Мөр</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Багана</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Нээх хуудас</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Шинэ хуудас</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Хуудасны нэр</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Сонсох</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Хавтас өөрийнхөө байгаа хуудсыг нээж чадахгүй.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Тэр хуудас байхгүй болсон.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Энэ товч «{name}» хуудсыг нээхээ болимогц тийш өөр юу ч хөтлөхгүй.</translation>
+    </message>
 </context>
 </TS>

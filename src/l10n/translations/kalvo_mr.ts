@@ -505,5 +505,85 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>Move to page…</source>
         <translation>पानावर हलवा…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>पिन बदला</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>सध्याचा पिन</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>नवीन पिन</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>नवीन पिन पुन्हा</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>नवीन पिनमध्ये 4 ते 8 अंक असतात.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>दोन्ही नवीन पिन सारखे नाहीत.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>पिन बदलला आहे.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>खूप चुकीचे पिन. {seconds} सेकंदांनी पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>संपादन मोड {seconds} सेकंदांत संपेल</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>संपादन मोडमध्ये राहा</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ग्रिडचा आकार</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>ओळी</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>स्तंभ</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>उघडणारे पान</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>नवीन पान</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>पानाचे नाव</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>ऐका</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>फोल्डर ज्या पानावर आहे ते पान उघडू शकत नाही.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>ते पान आता अस्तित्वात नाही.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>हे बटण पान “{name}” उघडणे थांबवल्यावर तिथे दुसरे काहीही नेत नाही.</translation>
+    </message>
 </context>
 </TS>

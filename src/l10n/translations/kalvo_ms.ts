@@ -505,5 +505,85 @@ Kalvo AAC percuma selamanya.</translation>
         <source>Move to page…</source>
         <translation>Alih ke halaman…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Tukar PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN semasa</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN baharu</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN baharu sekali lagi</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN baharu mempunyai 4 hingga 8 digit.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Kedua-dua PIN baharu tidak sama.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN telah ditukar.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Terlalu banyak PIN salah. Cuba lagi dalam {seconds} saat.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Mod edit tamat dalam {seconds} saat</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Kekal dalam mod edit</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Saiz grid</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Baris</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Lajur</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Membuka halaman</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Halaman baharu</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Nama halaman</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Dengar</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Folder tidak boleh membuka halaman tempat ia berada.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Halaman itu sudah tiada.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Apabila butang ini tidak lagi membuka halaman “{name}”, tiada apa-apa lagi yang membawa ke sana.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Move to page…</source>
         <translation>စာမျက်နှာသို့ ရွှေ့ရန်…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN ပြောင်းရန်</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>လက်ရှိ PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN အသစ်</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN အသစ် ထပ်မံ</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN အသစ်တွင် ဂဏန်း ၄ လုံးမှ ၈ လုံးအထိ ပါသည်။</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>PIN အသစ် နှစ်ခု မတူပါ။</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN ပြောင်းပြီးပါပြီ။</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN မှားသည်မှာ များလွန်းသည်။ {seconds} စက္ကန့်အကြာတွင် ထပ်စမ်းပါ။</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>ပြင်ဆင်မုဒ် {seconds} စက္ကန့်အတွင်း ပြီးဆုံးမည်</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>ပြင်ဆင်မုဒ်တွင် ဆက်နေရန်</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ဇယားကွက် အရွယ်အစား</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>အတန်းများ</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>ကော်လံများ</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>ဖွင့်မည့် စာမျက်နှာ</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>စာမျက်နှာ အသစ်</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>စာမျက်နှာ အမည်</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>နားထောင်ရန်</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>ဖိုင်တွဲသည် ၎င်းရှိနေသော စာမျက်နှာကို မဖွင့်နိုင်ပါ။</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>ထိုစာမျက်နှာ မရှိတော့ပါ။</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>ဤခလုတ်က စာမျက်နှာ “{name}” ကို မဖွင့်တော့သည့်အခါ ထိုနေရာသို့ အခြားဘာမျှ မရောက်စေတော့ပါ။</translation>
+    </message>
 </context>
 </TS>

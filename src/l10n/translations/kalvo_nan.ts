@@ -505,5 +505,85 @@ Kalvo AAC 永遠免費。</translation>
         <source>Move to page…</source>
         <translation>徙去頁面…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>改 PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>這馬的 PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>新 PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>閣輸一擺新 PIN</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>新 PIN 是 4 到 8 个數字。</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>兩个新 PIN 無仝款。</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN 改好矣。</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN 毋著傷濟擺矣。{seconds} 秒後才閣試。</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>編輯模式 {seconds} 秒後結束</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>留佇編輯模式</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>格仔大細</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>行</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>拍開的頁面</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>新頁面</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>頁面名</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>聽看覓</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>資料夾袂當拍開伊家己所在的頁面。</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>彼个頁面已經無去矣。</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>這粒鈕仔若無閣拍開頁面「{name}」，就無別項通去遐矣。</translation>
+    </message>
 </context>
 </TS>

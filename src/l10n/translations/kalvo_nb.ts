@@ -505,5 +505,85 @@ Kalvo AAC er gratis for alltid.</translation>
         <source>Move to page…</source>
         <translation>Flytt til side…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Endre PIN-kode</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Nåværende PIN-kode</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Ny PIN-kode</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Ny PIN-kode igjen</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Den nye PIN-koden har 4 til 8 sifre.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>De to nye PIN-kodene er ikke like.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN-koden er endret.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>For mange feil PIN-koder. Prøv igjen om {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Redigeringsmodus avsluttes om {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Bli i redigeringsmodus</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Rutenettstørrelse</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Rader</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Kolonner</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Åpner siden</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Ny side</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Navn på siden</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Lytt</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>En mappe kan ikke åpne siden den ligger på.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Den siden finnes ikke lenger.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Når denne knappen ikke lenger åpner siden «{name}», fører ingenting annet dit.</translation>
+    </message>
 </context>
 </TS>

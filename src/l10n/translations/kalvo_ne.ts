@@ -505,5 +505,85 @@ Kalvo AAC सधैँका लागि निःशुल्क छ।</trans
         <source>Move to page…</source>
         <translation>पृष्ठमा सार्नुहोस्…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN बदल्नुहोस्</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>हालको PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>नयाँ PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>नयाँ PIN फेरि</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>नयाँ PIN मा ४ देखि ८ अङ्क हुन्छन्।</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>दुई नयाँ PIN उस्तै छैनन्।</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN बदलियो।</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>धेरै पटक गलत PIN। {seconds} सेकेन्डपछि फेरि प्रयास गर्नुहोस्।</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>सम्पादन मोड {seconds} सेकेन्डमा सकिन्छ</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>सम्पादन मोडमै रहनुहोस्</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ग्रिडको आकार</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>पङ्क्तिहरू</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>स्तम्भहरू</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>खुल्ने पृष्ठ</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>नयाँ पृष्ठ</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>पृष्ठको नाम</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>सुन्नुहोस्</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>फोल्डरले आफू रहेको पृष्ठ खोल्न सक्दैन।</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>त्यो पृष्ठ अब छैन।</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>यो बटनले पृष्ठ “{name}” नखोलेपछि त्यहाँ अरू केहीले पुर्‍याउँदैन।</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC is altijd gratis.</translation>
         <source>Move to page…</source>
         <translation>Naar pagina verplaatsen…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Pincode wijzigen</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Huidige pincode</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Nieuwe pincode</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Nieuwe pincode herhalen</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>De nieuwe pincode heeft 4 tot 8 cijfers.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>De twee nieuwe pincodes zijn niet gelijk.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>De pincode is gewijzigd.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Te veel onjuiste pincodes. Probeer het over {seconds} s opnieuw.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Bewerkmodus eindigt over {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>In bewerkmodus blijven</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Rastergrootte</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Rijen</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Kolommen</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Opent de pagina</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Nieuwe pagina</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Naam van de pagina</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Beluisteren</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Een map kan niet de pagina openen waarop hij staat.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Die pagina bestaat niet meer.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Zodra deze knop de pagina ‘{name}’ niet meer opent, leidt niets anders er nog heen.</translation>
+    </message>
 </context>
 </TS>

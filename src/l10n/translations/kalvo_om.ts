@@ -505,5 +505,85 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>Move to page…</source>
         <translation>Gara fuulaatti dabarsi…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN jijjiiri</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN amma jiru</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN haaraa</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN haaraa irra deebi'i</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN haaraan lakkoofsota 4 hanga 8 qaba.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>PIN haaraa lamaan walfakkaataa miti.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN jijjiirameera.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN dogoggoraa baay'eedha. Sekondii {seconds} booda irra deebi'ii yaali.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Haalli gulaallii sekondii {seconds} keessatti xumurama</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Haala gulaallii keessa turi</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Hamma giriidii</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Tarreewwan</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Utubaawwan</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Fuula banu</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Fuula haaraa</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Maqaa fuulaa</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Dhaggeeffadhu</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Kuusaan fuula irra jiru banuu hin danda'u.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Fuulli sun kana booda hin jiru.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Yeroo qabduun kun fuula “{name}” hin banne, wanti biraa achi hin geessu.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>Move to page…</source>
         <translation>ପୃଷ୍ଠାକୁ ଘୁଞ୍ଚାନ୍ତୁ…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>ପିନ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>ବର୍ତ୍ତମାନର ପିନ</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>ନୂଆ ପିନ</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>ନୂଆ ପିନ ପୁଣି</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>ନୂଆ ପିନରେ 4 ରୁ 8 ଅଙ୍କ ଥାଏ।</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>ଦୁଇଟି ନୂଆ ପିନ ସମାନ ନୁହେଁ।</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>ପିନ ବଦଳିଗଲା।</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>ଅନେକ ଭୁଲ ପିନ। {seconds} ସେକେଣ୍ଡ ପରେ ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>ଏଡିଟ ମୋଡ {seconds} ସେକେଣ୍ଡରେ ଶେଷ ହେବ</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>ଏଡିଟ ମୋଡରେ ରୁହନ୍ତୁ</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ଗ୍ରିଡର ଆକାର</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>ଧାଡ଼ି</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>ସ୍ତମ୍ଭ</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>ଖୋଲୁଥିବା ପୃଷ୍ଠା</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>ନୂଆ ପୃଷ୍ଠା</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>ପୃଷ୍ଠାର ନାମ</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>ଶୁଣନ୍ତୁ</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>ଫୋଲ୍ଡର ନିଜେ ଥିବା ପୃଷ୍ଠାକୁ ଖୋଲିପାରିବ ନାହିଁ।</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>ସେହି ପୃଷ୍ଠା ଆଉ ନାହିଁ।</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>ଏହି ବଟନ ପୃଷ୍ଠା “{name}” ଖୋଲିବା ବନ୍ଦ କଲେ ସେଠାକୁ ଆଉ କିଛି ନେଇଯିବ ନାହିଁ।</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Move to page…</source>
         <translation>ਪੰਨੇ ’ਤੇ ਭੇਜੋ…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>ਪਿੰਨ ਬਦਲੋ</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>ਮੌਜੂਦਾ ਪਿੰਨ</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>ਨਵਾਂ ਪਿੰਨ</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>ਨਵਾਂ ਪਿੰਨ ਦੁਬਾਰਾ</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>ਨਵੇਂ ਪਿੰਨ ਵਿੱਚ 4 ਤੋਂ 8 ਅੰਕ ਹੁੰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>ਦੋਵੇਂ ਨਵੇਂ ਪਿੰਨ ਇੱਕੋ ਜਿਹੇ ਨਹੀਂ ਹਨ।</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>ਪਿੰਨ ਬਦਲ ਦਿੱਤਾ ਗਿਆ ਹੈ।</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>ਬਹੁਤ ਸਾਰੇ ਗਲਤ ਪਿੰਨ। {seconds} ਸਕਿੰਟ ਬਾਅਦ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>ਸੰਪਾਦਨ ਮੋਡ {seconds} ਸਕਿੰਟ ਵਿੱਚ ਖਤਮ ਹੋਵੇਗਾ</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>ਸੰਪਾਦਨ ਮੋਡ ਵਿੱਚ ਰਹੋ</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ਗ੍ਰਿਡ ਦਾ ਆਕਾਰ</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>ਕਤਾਰਾਂ</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>ਕਾਲਮ</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>ਖੁੱਲ੍ਹਣ ਵਾਲਾ ਪੰਨਾ</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>ਨਵਾਂ ਪੰਨਾ</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>ਪੰਨੇ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>ਸੁਣੋ</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>ਫੋਲਡਰ ਉਹ ਪੰਨਾ ਨਹੀਂ ਖੋਲ੍ਹ ਸਕਦਾ ਜਿਸ ’ਤੇ ਉਹ ਹੈ।</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>ਉਹ ਪੰਨਾ ਹੁਣ ਮੌਜੂਦ ਨਹੀਂ ਹੈ।</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>ਜਦੋਂ ਇਹ ਬਟਨ ਪੰਨਾ “{name}” ਨਹੀਂ ਖੋਲ੍ਹੇਗਾ, ਤਾਂ ਉੱਥੇ ਹੋਰ ਕੁਝ ਨਹੀਂ ਲੈ ਜਾਵੇਗਾ।</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC zawsze będzie bezpłatny.</translation>
         <source>Move to page…</source>
         <translation>Przenieś na stronę…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Zmień PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Obecny PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Nowy PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Powtórz nowy PIN</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Nowy PIN ma od 4 do 8 cyfr.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Oba nowe PIN-y nie są takie same.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN został zmieniony.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Zbyt wiele błędnych PIN-ów. Spróbuj ponownie za {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Tryb edycji skończy się za {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Zostań w trybie edycji</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Rozmiar siatki</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Wiersze</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Kolumny</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Otwiera stronę</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Nowa strona</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Nazwa strony</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Posłuchaj</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Folder nie może otwierać strony, na której się znajduje.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Ta strona już nie istnieje.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Gdy ten przycisk przestanie otwierać stronę „{name}”, nic innego do niej nie zaprowadzi.</translation>
+    </message>
 </context>
 </TS>

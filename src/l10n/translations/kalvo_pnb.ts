@@ -505,5 +505,85 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Move to page…</source>
         <translation>صفحے تے لے جاؤ…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN بدلو</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>ہُݨ والا PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>نواں PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>نواں PIN فیر توں</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>نویں PIN وچ 4 توں 8 ہندسے ہوندے نیں۔</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>دوویں نویں PIN اِکو جہے نئیں۔</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN بدل دتا گیا اے۔</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>بہت سارے غلط PIN۔ {seconds} سیکنڈ مگروں فیر کوشش کرو۔</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>ایڈٹ موڈ {seconds} سیکنڈ وچ مُک جاوے گا</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>ایڈٹ موڈ وچ رہو</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>گرڈ دا سائز</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>قطاراں</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>کالم</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>کھُلن والا صفحہ</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>نواں صفحہ</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>صفحے دا ناں</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>سُݨو</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>فولڈر اوہ صفحہ نئیں کھول سکدا جیہدے اُتے اوہ اے۔</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>اوہ صفحہ ہُݨ نئیں رہیا۔</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>جدوں ایہہ بٹن صفحہ “{name}” نئیں کھولے گا، اوتھے ہور کجھ نئیں لے جاوے گا۔</translation>
+    </message>
 </context>
 </TS>

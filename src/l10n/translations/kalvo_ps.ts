@@ -505,5 +505,85 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>Move to page…</source>
         <translation>پاڼې ته یې یوسه…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN بدل کړه</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>اوسنی PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>نوی PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>نوی PIN بیا</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>نوی PIN له ۴ تر ۸ عددونو لري.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>دواړه نوي PIN یو شان نه دي.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN بدل شو.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>ډېر غلط PINونه. له {seconds} ثانیو وروسته بیا هڅه وکړئ.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>د سمون حالت به په {seconds} ثانیو کې پای ته ورسېږي</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>د سمون په حالت کې پاتې شه</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>د جال اندازه</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>قطارونه</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>ستنې</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>هغه پاڼه چې پرانيزي</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>نوې پاڼه</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>د پاڼې نوم</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>واورئ</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>فولډر هغه پاڼه نه شي پرانیستلی چې پر هغې پروت دی.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>هغه پاڼه نور نشته.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>کله چې دا تڼۍ نور پاڼه «{name}» نه پرانيزي، بل هېڅ شی هلته نه رسېږي.</translation>
+    </message>
 </context>
 </TS>

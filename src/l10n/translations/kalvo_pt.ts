@@ -505,5 +505,85 @@ O Kalvo AAC é gratuito para sempre.</translation>
         <source>Move to page…</source>
         <translation>Mover para a página…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Alterar PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN atual</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Novo PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Repetir novo PIN</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>O novo PIN tem de 4 a 8 algarismos.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Os dois novos PIN não são iguais.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>O PIN foi alterado.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Demasiados PIN incorretos. Tente novamente dentro de {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>O modo de edição termina dentro de {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Continuar no modo de edição</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Tamanho da grelha</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Linhas</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Abre a página</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Nova página</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Nome da página</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Ouvir</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Uma pasta não pode abrir a página onde está.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Essa página já não existe.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Quando este botão deixar de abrir a página «{name}», nada mais levará até ela.</translation>
+    </message>
 </context>
 </TS>

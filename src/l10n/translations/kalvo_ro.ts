@@ -505,5 +505,85 @@ Kalvo AAC este gratuit pentru totdeauna.</translation>
         <source>Move to page…</source>
         <translation>Mută pe pagina…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Schimbă PIN-ul</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN-ul actual</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN nou</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN nou din nou</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN-ul nou are între 4 și 8 cifre.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Cele două PIN-uri noi nu sunt la fel.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN-ul a fost schimbat.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Prea multe PIN-uri greșite. Încercați din nou peste {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Modul editare se încheie peste {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Rămâi în modul editare</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Dimensiunea grilei</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Rânduri</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Coloane</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Deschide pagina</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Pagină nouă</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Numele paginii</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Ascultă</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Un dosar nu poate deschide pagina pe care se află.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Pagina aceea nu mai există.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Odată ce acest buton nu mai deschide pagina „{name}”, nimic altceva nu mai duce acolo.</translation>
+    </message>
 </context>
 </TS>

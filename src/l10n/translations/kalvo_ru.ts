@@ -505,5 +505,85 @@ Kalvo AAC всегда будет бесплатным.</translation>
         <source>Move to page…</source>
         <translation>Переместить на страницу…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Сменить PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Текущий PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Новый PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Новый PIN ещё раз</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Новый PIN состоит из 4–8 цифр.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Два новых PIN не совпадают.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN изменён.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Слишком много неверных PIN. Повторите через {seconds} с.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Режим редактирования закончится через {seconds} с</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Остаться в режиме редактирования</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Размер сетки</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Строки</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Открывает страницу</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Новая страница</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Название страницы</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Прослушать</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Папка не может открывать страницу, на которой находится.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Этой страницы больше нет.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Когда эта кнопка перестанет открывать страницу «{name}», туда больше ничто не будет вести.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC ni ubuntu iteka.</translation>
         <source>Move to page…</source>
         <translation>Imurira ku rupapuro…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Hindura PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN y'ubu</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN nshya</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN nshya nanone</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN nshya ifite imibare kuva kuri 4 kugeza kuri 8.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>PIN ebyiri nshya ntizisa.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN yahinduwe.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN zitari zo zabaye nyinshi. Ongera ugerageze nyuma y'amasegonda {seconds}.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Uburyo bwo guhindura burarangira mu masegonda {seconds}</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Guma mu buryo bwo guhindura</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Ingano y'igishushanyo mbonera</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Imirongo</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Inkingi</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Urupapuro ifungura</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Urupapuro rushya</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Izina ry'urupapuro</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Umva</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Ububiko ntibushobora gufungura urupapuro buriho.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Urwo rupapuro ntirukiriho.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Iyo iyi buto itagifungura urupapuro “{name}”, nta kindi kikiganayo.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>Move to page…</source>
         <translation>صفحي تي منتقل ڪريو…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN بدلايو</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>موجوده PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>نئون PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>نئون PIN ٻيهر</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>نئين PIN ۾ 4 کان 8 انگ هوندا آهن.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>ٻئي نوان PIN هڪجهڙا ناهن.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN بدلجي ويو.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>تمام گهڻا غلط PIN. {seconds} سيڪنڊن کانپوءِ ٻيهر ڪوشش ڪريو.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>ترميم موڊ {seconds} سيڪنڊن ۾ ختم ٿيندو</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>ترميم موڊ ۾ رهو</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>گرڊ جي ماپ</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>قطارون</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>ڪالم</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>کلندڙ صفحو</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>نئون صفحو</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>صفحي جو نالو</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>ٻڌو</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>فولڊر اهو صفحو نٿو کولي سگهي جنهن تي هو آهي.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>اهو صفحو هاڻي موجود ناهي.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>جڏهن هي بٽڻ صفحو “{name}” نه کوليندو، تڏهن اتي ٻيو ڪجهه به نه وٺي ويندو.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>Move to page…</source>
         <translation>පිටුවට ගෙන යන්න…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN වෙනස් කරන්න</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>වත්මන් PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>නව PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>නව PIN නැවත</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>නව PIN හි ඉලක්කම් 4 සිට 8 දක්වා ඇත.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>නව PIN දෙක සමාන නැත.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN වෙනස් කළා.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>වැරදි PIN ඕනෑවට වඩා. තත්පර {seconds} කින් නැවත උත්සාහ කරන්න.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>සංස්කරණ ප්‍රකාරය තත්පර {seconds} කින් අවසන් වේ</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>සංස්කරණ ප්‍රකාරයේ රැඳී සිටින්න</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ජාලයේ ප්‍රමාණය</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>පේළි</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>තීරු</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>විවෘත කරන පිටුව</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>නව පිටුව</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>පිටුවේ නම</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>අහන්න</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>ෆෝල්ඩරයකට එය ඇති පිටුවම විවෘත කළ නොහැක.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>එම පිටුව තවදුරටත් නැත.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>මෙම බොත්තම “{name}” පිටුව විවෘත නොකළ පසු, වෙන කිසිවක් එතැනට නොයයි.</translation>
+    </message>
 </context>
 </TS>

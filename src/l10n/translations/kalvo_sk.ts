@@ -505,5 +505,85 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>Move to page…</source>
         <translation>Presunúť na stránku…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Zmeniť PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Súčasný PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Nový PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Nový PIN znova</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Nový PIN má 4 až 8 číslic.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Oba nové PIN nie sú rovnaké.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN bol zmenený.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Príliš veľa nesprávnych PIN. Skúste to znova o {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Režim úprav skončí o {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Zostať v režime úprav</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Veľkosť mriežky</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Riadky</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Stĺpce</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Otvára stránku</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Nová stránka</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Názov stránky</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Vypočuť</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Priečinok nemôže otvárať stránku, na ktorej je.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Táto stránka už neexistuje.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Keď toto tlačidlo prestane otvárať stránku „{name}“, nič iné k nej nepovedie.</translation>
+    </message>
 </context>
 </TS>

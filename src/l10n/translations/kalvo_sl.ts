@@ -505,5 +505,85 @@ Kalvo AAC bo vedno brezplačen.</translation>
         <source>Move to page…</source>
         <translation>Premakni na stran…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Spremeni kodo PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Trenutna koda PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Nova koda PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Nova koda PIN še enkrat</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Nova koda PIN ima od 4 do 8 števk.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Novi kodi PIN nista enaki.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>Koda PIN je spremenjena.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Preveč napačnih kod PIN. Poskusite znova čez {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Način urejanja se konča čez {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Ostani v načinu urejanja</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Velikost mreže</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Vrstice</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Stolpci</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Odpre stran</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Nova stran</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Ime strani</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Poslušaj</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Mapa ne more odpirati strani, na kateri je.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Te strani ni več.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Ko ta gumb ne bo več odpiral strani „{name}“, tja ne bo vodilo nič drugega.</translation>
+    </message>
 </context>
 </TS>

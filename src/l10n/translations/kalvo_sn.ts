@@ -505,5 +505,85 @@ Kalvo AAC ndeyemahara nekusingaperi.</translation>
         <source>Move to page…</source>
         <translation>Endesa kupeji…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Chinja PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN iripo</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN itsva</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN itsva zvakare</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN itsva ine manhamba 4 kusvika ku8.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>MaPIN maviri matsva haana kufanana.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN yachinjwa.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>MaPIN asiriwo awandisa. Edza zvakare mushure memasekonzi {seconds}.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Nzira yekugadzirisa inopera mumasekonzi {seconds}</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Ramba uri munzira yekugadzirisa</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Saizi yegridhi</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Mitsetse</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Makoramu</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Peji rainovhura</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Peji idzva</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Zita repeji</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Teerera</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Foridha haigone kuvhura peji iriri.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Peji iroro haichipo.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Kana bhatani iri risingachavhura peji “{name}”, hapana chimwe chinoenda ikoko.</translation>
+    </message>
 </context>
 </TS>

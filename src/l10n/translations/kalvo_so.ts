@@ -505,5 +505,85 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>Move to page…</source>
         <translation>U rar bog…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Beddel PIN-ka</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN-ka hadda</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN cusub</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN cusub mar kale</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN-ka cusub wuxuu leeyahay 4 ilaa 8 lambar.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Labada PIN ee cusub isku mid ma aha.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN-ka waa la beddelay.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN khaldan oo aad u badan. Isku day mar kale {seconds} il.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Habka wax-ka-beddelka wuxuu dhammaanayaa {seconds} il</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Ku sii jir habka wax-ka-beddelka</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Cabbirka shabagga</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Safaf</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Tiirar</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Bogga uu furo</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Bog cusub</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Magaca bogga</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Dhageyso</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Gal ma furi karo bogga uu ku yaal.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Boggaas mar dambe ma jiro.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Marka badhankani uusan furin bogga “{name}”, wax kale halkaas ma geeyaan.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC është falas përgjithmonë.</translation>
         <source>Move to page…</source>
         <translation>Zhvendose në faqe…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Ndrysho PIN-in</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN-i aktual</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN i ri</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN-i i ri përsëri</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN-i i ri ka 4 deri në 8 shifra.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Dy PIN-et e reja nuk janë njësoj.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN-i u ndryshua.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Shumë PIN të gabuar. Provo përsëri pas {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Modaliteti i redaktimit mbaron pas {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Qëndro në modalitetin e redaktimit</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Madhësia e rrjetës</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Rreshta</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Shtylla</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Hap faqen</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Faqe e re</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Emri i faqes</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Dëgjo</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Një dosje nuk mund të hapë faqen ku ndodhet.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Ajo faqe nuk ekziston më.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Kur ky buton nuk e hap më faqen «{name}», asgjë tjetër nuk të çon atje.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC је заувек бесплатан.</translation>
         <source>Move to page…</source>
         <translation>Премести на страницу…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Промени PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Тренутни PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Нови PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Нови PIN поново</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Нови PIN има од 4 до 8 цифара.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Два нова PIN-а нису иста.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN је промењен.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Превише погрешних PIN-ова. Покушајте поново за {seconds} с.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Режим уређивања се завршава за {seconds} с</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Остани у режиму уређивања</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Величина мреже</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Редови</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Колоне</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Отвара страницу</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Нова страница</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Назив странице</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Послушај</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Фасцикла не може да отвара страницу на којој се налази.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Та страница више не постоји.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Када ово дугме више не отвара страницу „{name}“, ништа друго не води до ње.</translation>
+    </message>
 </context>
 </TS>

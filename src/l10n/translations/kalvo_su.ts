@@ -505,5 +505,85 @@ Kalvo AAC gratis salamina.</translation>
         <source>Move to page…</source>
         <translation>Pindahkeun ka kaca…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Ganti PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN ayeuna</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN anyar</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Ulang PIN anyar</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN anyar diwangun ku 4 nepi ka 8 angka.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Dua PIN anyar teu sarua.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN parantos diganti.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Seueur teuing PIN lepat. Cobian deui dina {seconds} dtk.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Mode édit réngsé dina {seconds} dtk</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Tetep dina mode édit</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Ukuran grid</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Baris</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Kolom</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Muka kaca</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Kaca anyar</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Ngaran kaca</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Dangukeun</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Folder teu tiasa muka kaca tempatna sorangan.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Kaca éta geus euweuh.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Upami tombol ieu teu muka deui kaca “{name}”, moal aya nu ngajugjug ka dinya.</translation>
+    </message>
 </context>
 </TS>

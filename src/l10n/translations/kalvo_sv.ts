@@ -505,5 +505,85 @@ Kalvo AAC är gratis för alltid.</translation>
         <source>Move to page…</source>
         <translation>Flytta till sida…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Byt PIN-kod</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Nuvarande PIN-kod</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Ny PIN-kod</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Ny PIN-kod igen</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Den nya PIN-koden har 4 till 8 siffror.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>De två nya PIN-koderna är inte lika.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN-koden har ändrats.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>För många fel PIN-koder. Försök igen om {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Redigeringsläget slutar om {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Stanna i redigeringsläget</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Rutnätets storlek</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Rader</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Kolumner</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Öppnar sidan</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Ny sida</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Sidans namn</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Lyssna</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>En mapp kan inte öppna sidan den ligger på.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Den sidan finns inte längre.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>När den här knappen inte längre öppnar sidan ”{name}” leder inget annat dit.</translation>
+    </message>
 </context>
 </TS>

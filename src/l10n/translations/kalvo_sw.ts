@@ -505,5 +505,85 @@ Kalvo AAC ni bure milele.</translation>
         <source>Move to page…</source>
         <translation>Hamishia kwenye ukurasa…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Badilisha PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN ya sasa</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN mpya</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN mpya tena</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN mpya ina tarakimu 4 hadi 8.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>PIN mbili mpya hazifanani.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN imebadilishwa.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN nyingi mno zisizo sahihi. Jaribu tena baada ya sekunde {seconds}.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Hali ya kuhariri inaisha baada ya sekunde {seconds}</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Baki katika hali ya kuhariri</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Ukubwa wa gridi</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Safu mlalo</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Safu wima</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Ukurasa unaofunguliwa</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Ukurasa mpya</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Jina la ukurasa</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Sikiliza</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Folda haiwezi kufungua ukurasa ilipo.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Ukurasa huo haupo tena.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Kitufe hiki kikiacha kufungua ukurasa “{name}”, hakuna kitu kingine kinachoelekea huko.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>Move to page…</source>
         <translation>பக்கத்துக்கு நகர்த்து…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN-ஐ மாற்று</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>தற்போதைய PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>புதிய PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>புதிய PIN மீண்டும்</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>புதிய PIN-இல் 4 முதல் 8 இலக்கங்கள் இருக்கும்.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>இரண்டு புதிய PIN-களும் ஒன்றாக இல்லை.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN மாற்றப்பட்டது.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>தவறான PIN-கள் அதிகம். {seconds} வினாடிகளில் மீண்டும் முயலவும்.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>திருத்தப் பயன்முறை {seconds} வினாடிகளில் முடியும்</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>திருத்தப் பயன்முறையில் தொடர்</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>கட்டத்தின் அளவு</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>வரிசைகள்</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>நெடுவரிசைகள்</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>திறக்கும் பக்கம்</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>புதிய பக்கம்</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>பக்கத்தின் பெயர்</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>கேள்</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>ஒரு கோப்புறை தான் இருக்கும் பக்கத்தையே திறக்க முடியாது.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>அந்தப் பக்கம் இப்போது இல்லை.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>இந்தப் பொத்தான் “{name}” பக்கத்தைத் திறக்காதபோது, அங்கே வேறு எதுவும் கொண்டுசெல்லாது.</translation>
+    </message>
 </context>
 </TS>

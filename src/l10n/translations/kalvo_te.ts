@@ -505,5 +505,85 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Move to page…</source>
         <translation>పేజీకి తరలించు…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>పిన్ మార్చండి</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>ప్రస్తుత పిన్</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>కొత్త పిన్</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>కొత్త పిన్ మళ్లీ</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>కొత్త పిన్‌లో 4 నుండి 8 అంకెలు ఉంటాయి.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>రెండు కొత్త పిన్‌లు ఒకేలా లేవు.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>పిన్ మార్చబడింది.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>చాలా తప్పు పిన్‌లు. {seconds} సెకన్ల తర్వాత మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>సవరణ మోడ్ {seconds} సెకన్లలో ముగుస్తుంది</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>సవరణ మోడ్‌లోనే ఉండండి</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>గ్రిడ్ పరిమాణం</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>వరుసలు</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>నిలువు వరుసలు</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>తెరిచే పేజీ</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>కొత్త పేజీ</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>పేజీ పేరు</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>వినండి</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>ఫోల్డర్ తాను ఉన్న పేజీనే తెరవలేదు.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>ఆ పేజీ ఇప్పుడు లేదు.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>ఈ బటన్ పేజీ “{name}” ను తెరవడం ఆపిన తర్వాత అక్కడికి మరేదీ తీసుకెళ్లదు.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC ҳамеша ройгон аст.</translation>
         <source>Move to page…</source>
         <translation>Ба саҳифа интиқол додан…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Иваз кардани PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN-и ҷорӣ</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN-и нав</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN-и нав бори дигар</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN-и нав аз 4 то 8 рақам дорад.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Ду PIN-и нав якхела нестанд.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN иваз карда шуд.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN-ҳои нодуруст хеле зиёданд. Баъд аз {seconds} с боз кӯшиш кунед.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Ҳолати таҳрир баъд аз {seconds} с ба охир мерасад</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Дар ҳолати таҳрир мондан</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Андозаи тор</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Сатрҳо</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Сутунҳо</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Саҳифае, ки мекушояд</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Саҳифаи нав</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Номи саҳифа</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Гӯш кардан</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Ҷузвдон саҳифаеро, ки худаш дар он аст, кушода наметавонад.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Он саҳифа дигар вуҷуд надорад.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Вақте ки ин тугма саҳифаи «{name}»-ро дигар накушояд, ба он ҷо чизи дигаре намебарад.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>Move to page…</source>
         <translation>ย้ายไปหน้า…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>เปลี่ยน PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN ปัจจุบัน</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN ใหม่</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN ใหม่อีกครั้ง</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN ใหม่มี 4 ถึง 8 หลัก</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>PIN ใหม่ทั้งสองไม่ตรงกัน</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>เปลี่ยน PIN แล้ว</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>ใส่ PIN ผิดหลายครั้งเกินไป ลองอีกครั้งใน {seconds} วินาที</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>โหมดแก้ไขจะสิ้นสุดใน {seconds} วินาที</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>อยู่ในโหมดแก้ไขต่อ</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ขนาดตาราง</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>แถว</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>คอลัมน์</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>หน้าที่เปิด</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>หน้าใหม่</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>ชื่อหน้า</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>ฟัง</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>โฟลเดอร์เปิดหน้าที่ตัวเองอยู่ไม่ได้</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>หน้านั้นไม่มีแล้ว</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>เมื่อปุ่มนี้ไม่เปิดหน้า “{name}” อีกต่อไป จะไม่มีสิ่งใดพาไปที่นั่นอีก</translation>
+    </message>
 </context>
 </TS>

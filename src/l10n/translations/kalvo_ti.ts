@@ -505,5 +505,85 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>Move to page…</source>
         <translation>ናብ ገጽ ኣግዕዝ…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN ቀይር</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>ናይ ሕጂ PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>ሓድሽ PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>ሓድሽ PIN ደጊምካ</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>ሓድሽ PIN ካብ 4 ክሳብ 8 ኣሃዛት ኣለዎ።</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>ክልቲኦም ሓደስቲ PIN ሓደ ኣይኮኑን።</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN ተቐዪሩ።</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>ብዙሓት ጌጋ PIN። ድሕሪ {seconds} ካልኢት ደጊምካ ፈትን።</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>ናይ ምእራም ሁነታ ኣብ {seconds} ካልኢት ይውዳእ</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>ኣብ ናይ ምእራም ሁነታ ጽናሕ</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>ዓቐን መርበብ</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>መስመራት</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>ዓምድታት</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>ዝኸፍቶ ገጽ</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>ሓድሽ ገጽ</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>ሽም ገጽ</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>ስማዕ</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>ማህደር ዝርከበሉ ገጽ ክኸፍት ኣይክእልን።</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>እቲ ገጽ ድሕሪ ሕጂ የለን።</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>እዚ መልጎም ንገጽ «{name}» ምስ ዘይከፈቶ፡ ካልእ ናብኡ ዘብጽሕ የለን።</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC hemişe mugt.</translation>
         <source>Move to page…</source>
         <translation>Sahypa geçir…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN-i üýtget</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Häzirki PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Täze PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Täze PIN-i gaýtadan</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Täze PIN 4-den 8-e çenli sandan ybarat.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Iki täze PIN birmeňzeş däl.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN üýtgedildi.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Nädogry PIN gaty köp. {seconds} s soň gaýtadan synanyşyň.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Üýtgetme tertibi {seconds} s soň tamamlanýar</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Üýtgetme tertibinde gal</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Setkanyň ölçegi</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Setirler</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Sütünler</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Açýan sahypasy</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Täze sahypa</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Sahypanyň ady</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Diňle</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Bukja özüniň duran sahypasyny açyp bilmeýär.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Ol sahypa indi ýok.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Bu düwme “{name}” sahypasyny açmasa, ol ýere başga hiç zat eltmeýär.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>Move to page…</source>
         <translation>Sayfaya taşı…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN’i değiştir</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Geçerli PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Yeni PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Yeni PIN tekrar</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Yeni PIN 4 ila 8 rakamdan oluşur.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>İki yeni PIN aynı değil.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN değiştirildi.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Çok fazla yanlış PIN. {seconds} sn sonra yeniden deneyin.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Düzenleme modu {seconds} sn sonra bitiyor</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Düzenleme modunda kal</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Izgara boyutu</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Satırlar</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Sütunlar</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Açtığı sayfa</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Yeni sayfa</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Sayfanın adı</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Dinle</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Bir klasör bulunduğu sayfayı açamaz.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>O sayfa artık yok.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Bu düğme “{name}” sayfasını açmadığında oraya başka hiçbir şey götürmez.</translation>
+    </message>
 </context>
 </TS>

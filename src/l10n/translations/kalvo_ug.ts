@@ -505,5 +505,85 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>Move to page…</source>
         <translation>بەتكە يۆتكەش…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN نى ئۆزگەرتىش</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>نۆۋەتتىكى PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>يېڭى PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>يېڭى PIN نى قايتا</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>يېڭى PIN دا 4 تىن 8 گىچە رەقەم بولىدۇ.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>ئىككى يېڭى PIN ئوخشاش ئەمەس.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN ئۆزگەرتىلدى.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>خاتا PIN بەك كۆپ. {seconds} سېكۇنتتىن كېيىن قايتا سىناڭ.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>تەھرىرلەش ھالىتى {seconds} سېكۇنتتا ئاخىرلىشىدۇ</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>تەھرىرلەش ھالىتىدە قېلىش</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>كاتەكچە چوڭلۇقى</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>قۇرلار</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>ستونلار</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>ئاچىدىغان بەت</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>يېڭى بەت</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>بەتنىڭ نامى</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>ئاڭلاش</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>قىسقۇچ ئۆزى تۇرغان بەتنى ئاچالمايدۇ.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>ئۇ بەت ئەمدى مەۋجۇت ئەمەس.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>بۇ كۇنۇپكا «{name}» بېتىنى ئاچمىسا، ئۇ يەرگە باشقا ھېچنېمە ئېلىپ بارمايدۇ.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC завжди буде безкоштовним.</translation>
         <source>Move to page…</source>
         <translation>Перемістити на сторінку…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Змінити PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Поточний PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Новий PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Новий PIN ще раз</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Новий PIN має від 4 до 8 цифр.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Два нові PIN не збігаються.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN змінено.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Забагато неправильних PIN. Спробуйте знову через {seconds} с.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Режим редагування закінчиться через {seconds} с</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Залишитися в режимі редагування</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Розмір сітки</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Рядки</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Стовпці</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Відкриває сторінку</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Нова сторінка</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Назва сторінки</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Прослухати</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Папка не може відкривати сторінку, на якій вона розташована.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Цієї сторінки більше немає.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Коли ця кнопка перестане відкривати сторінку «{name}», туди більше ніщо не вестиме.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Move to page…</source>
         <translation>صفحے پر منتقل کریں…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN تبدیل کریں</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>موجودہ PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>نیا PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>نیا PIN دوبارہ</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>نئے PIN میں 4 سے 8 ہندسے ہوتے ہیں۔</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>دونوں نئے PIN ایک جیسے نہیں ہیں۔</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN تبدیل ہو گیا ہے۔</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>بہت زیادہ غلط PIN۔ {seconds} سیکنڈ بعد دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>ترمیمی موڈ {seconds} سیکنڈ میں ختم ہو جائے گا</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>ترمیمی موڈ میں رہیں</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>گرڈ کا سائز</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>قطاریں</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>کالم</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>کھلنے والا صفحہ</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>نیا صفحہ</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>صفحے کا نام</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>سنیں</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>فولڈر وہ صفحہ نہیں کھول سکتا جس پر وہ موجود ہے۔</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>وہ صفحہ اب موجود نہیں ہے۔</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>جب یہ بٹن صفحہ “{name}” نہیں کھولے گا تو وہاں کوئی اور چیز نہیں لے جائے گی۔</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC doim bepul.</translation>
         <source>Move to page…</source>
         <translation>Sahifaga koʻchirish…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>PIN kodni oʻzgartirish</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Joriy PIN kod</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Yangi PIN kod</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Yangi PIN kod yana</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Yangi PIN kod 4 dan 8 tagacha raqamdan iborat.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Ikki yangi PIN kod bir xil emas.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN kod oʻzgartirildi.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Notoʻgʻri PIN kodlar juda koʻp. {seconds} s dan keyin qayta urinib koʻring.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Tahrirlash rejimi {seconds} s dan keyin tugaydi</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Tahrirlash rejimida qolish</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Toʻr oʻlchami</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Qatorlar</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Ustunlar</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Ochadigan sahifasi</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Yangi sahifa</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Sahifa nomi</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Tinglash</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Jild oʻzi turgan sahifani ocha olmaydi.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Bu sahifa endi mavjud emas.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Bu tugma “{name}” sahifasini ochmay qolgach, u yerga boshqa hech narsa olib bormaydi.</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,85 @@ Kalvo AAC miễn phí mãi mãi.</translation>
         <source>Move to page…</source>
         <translation>Chuyển sang trang…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Đổi mã PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>Mã PIN hiện tại</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>Mã PIN mới</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>Nhập lại mã PIN mới</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>Mã PIN mới có từ 4 đến 8 chữ số.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Hai mã PIN mới không giống nhau.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>Đã đổi mã PIN.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Sai mã PIN quá nhiều lần. Hãy thử lại sau {seconds} giây.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Chế độ chỉnh sửa kết thúc sau {seconds} giây</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Ở lại chế độ chỉnh sửa</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Kích thước lưới</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Hàng</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Cột</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Mở trang</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Trang mới</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Tên trang</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Nghe thử</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Thư mục không thể mở trang mà nó đang nằm trên.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Trang đó không còn nữa.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Khi nút này không còn mở trang “{name}”, sẽ không còn gì dẫn đến đó nữa.</translation>
+    </message>
 </context>
 </TS>

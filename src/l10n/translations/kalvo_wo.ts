@@ -505,5 +505,85 @@ Kalvo AAC amul pay ba fàww.</translation>
         <source>Move to page…</source>
         <translation>Yóbbu ci xët…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Soppi PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN bi fi nekk</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN bu bees</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN bu bees ba</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN bu bees bi am na 4 ba 8 lim.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Ñaari PIN yu bees yi menduñu benn.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN bi soppeeku na.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN yu baaxul yi bare na lool. Jéemaatal ci {seconds} s.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Anam bu soppi bi dina jeex ci {seconds} s</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Des ci anam bu soppi</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Daayu caax bi</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Rëdd yu tëdd</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Rëdd yu taxaw</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Xët wi mu ubbi</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Xët wu bees</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Turu xët wi</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Déglu</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Dosye mënul ubbi xët wi mu nekk.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Xët woowu amatul.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Bu butoŋ bii ubbeetul xët “{name}”, dara du fa yóbbu.</translation>
+    </message>
 </context>
 </TS>

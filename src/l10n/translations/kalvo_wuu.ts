@@ -505,5 +505,85 @@ Kalvo AAC 永远免费。</translation>
         <source>Move to page…</source>
         <translation>移到页面…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>改 PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>现在个 PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>新 PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>再输一遍新 PIN</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>新 PIN 是 4 到 8 位数字。</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>两个新 PIN 勿一样。</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN 改好了。</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN 错个次数忒多了。{seconds} 秒以后再试。</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>编辑模式 {seconds} 秒以后结束</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>留辣编辑模式</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>格子大小</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>行</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>打开个页面</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>新页面</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>页面名字</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>听听看</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>文件夹勿好打开伊自家所在个页面。</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>格个页面已经没了。</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>格只按钮勿再打开页面“{name}”以后，就没别个物事通到搿搭了。</translation>
+    </message>
 </context>
 </TS>

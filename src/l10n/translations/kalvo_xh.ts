@@ -505,5 +505,85 @@ Kalvo AAC isimahla ngonaphakade.</translation>
         <source>Move to page…</source>
         <translation>Hambisa kwiphepha…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Tshintsha i-PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>I-PIN yangoku</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>I-PIN entsha</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>I-PIN entsha kwakhona</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>I-PIN entsha ineenombolo ezi-4 ukuya kwezi-8.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Ii-PIN ezimbini ezintsha azifani.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>I-PIN itshintshiwe.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Zininzi kakhulu ii-PIN ezingachanekanga. Zama kwakhona emva kwemizuzwana eyi-{seconds}.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Imowudi yokuhlela iphela kwimizuzwana eyi-{seconds}</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Hlala kwimowudi yokuhlela</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Ubungakanani begridi</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Imiqolo</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Iikholamu</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Iphepha eliyivulayo</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Iphepha elitsha</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Igama lephepha</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Mamela</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Ifolda ayinakulivula iphepha ekulo.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Elo phepha alisekho.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Xa eli qhosha lingasalivuli iphepha “{name}”, akukho nto yimbi esa apho.</translation>
+    </message>
 </context>
 </TS>

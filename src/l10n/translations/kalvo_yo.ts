@@ -505,5 +505,85 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Move to page…</source>
         <translation>Gbé lọ sí ojúewé…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Yí PIN padà</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>PIN tó wà báyìí</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>PIN tuntun</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>PIN tuntun lẹ́ẹ̀kan sí i</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>PIN tuntun ní nọ́ńbà 4 sí 8.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>PIN tuntun méjèèjì kò bára mu.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>A ti yí PIN padà.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN tí kò tọ́ ti pọ̀ jù. Tún gbìyànjú lẹ́yìn ìṣẹ́jú àáyá {seconds}.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Ipò àtúnṣe yóò parí ní ìṣẹ́jú àáyá {seconds}</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Dúró ní ipò àtúnṣe</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Ìwọ̀n àwọ̀n</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Àwọn ìlà</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Àwọn òpó</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Ojúewé tí ó ń ṣí</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Ojúewé tuntun</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Orúkọ ojúewé</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Fetí sí i</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Fódà kò lè ṣí ojúewé tí ó wà lórí rẹ̀.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Ojúewé yẹn kò sí mọ́.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Nígbà tí bọ́tìnnì yìí kò bá ṣí ojúewé “{name}” mọ́, kò sí ohun mìíràn tí yóò darí síbẹ̀.</translation>
+    </message>
 </context>
 </TS>

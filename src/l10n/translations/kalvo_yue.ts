@@ -505,5 +505,85 @@ Kalvo AAC 永久免費。</translation>
         <source>Move to page…</source>
         <translation>搬去頁面…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>改 PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>而家嘅 PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>新 PIN</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>再輸入新 PIN</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>新 PIN 係 4 至 8 個數字。</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>兩個新 PIN 唔一樣。</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN 已經改咗。</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>PIN 錯太多次。{seconds} 秒後再試。</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>編輯模式 {seconds} 秒後結束</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>留喺編輯模式</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>格仔大小</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>行</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>欄</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>打開嘅頁面</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>新頁面</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>頁面名稱</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>聽吓</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>資料夾唔可以打開佢自己所在嘅頁面。</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>嗰個頁面已經冇咗。</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>呢個掣唔再打開頁面「{name}」之後，就冇其他嘢通去嗰度。</translation>
+    </message>
 </context>
 </TS>

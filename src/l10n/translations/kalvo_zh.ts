@@ -505,5 +505,85 @@ Kalvo AAC 永久免费。</translation>
         <source>Move to page…</source>
         <translation>移到页面…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>更改 PIN 码</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>当前 PIN 码</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>新 PIN 码</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>再次输入新 PIN 码</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>新 PIN 码为 4 到 8 位数字。</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>两次输入的新 PIN 码不一致。</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>PIN 码已更改。</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>错误的 PIN 码太多。请在 {seconds} 秒后重试。</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>编辑模式将在 {seconds} 秒后结束</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>继续编辑模式</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>网格大小</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>行</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>打开的页面</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>新页面</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>页面名称</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>试听</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>文件夹不能打开它所在的页面。</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>该页面已不存在。</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>此按钮不再打开页面“{name}”后，将没有其他途径通往那里。</translation>
+    </message>
 </context>
 </TS>

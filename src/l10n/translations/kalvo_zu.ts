@@ -505,5 +505,85 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>Move to page…</source>
         <translation>Hambisa ekhasini…</translation>
     </message>
+    <message id="changePin">
+        <source>Change PIN</source>
+        <translation>Shintsha i-PIN</translation>
+    </message>
+    <message id="pinOld">
+        <source>Current PIN</source>
+        <translation>I-PIN yamanje</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN</source>
+        <translation>I-PIN entsha</translation>
+    </message>
+    <message id="pinRepeat">
+        <source>New PIN again</source>
+        <translation>I-PIN entsha futhi</translation>
+    </message>
+    <message id="pinRules">
+        <source>The new PIN has 4 to 8 digits.</source>
+        <translation>I-PIN entsha inezinombolo ezi-4 kuya kwezi-8.</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>The two new PINs are not the same.</source>
+        <translation>Ama-PIN amasha amabili awafani.</translation>
+    </message>
+    <message id="pinChanged">
+        <source>The PIN has been changed.</source>
+        <translation>I-PIN ishintshiwe.</translation>
+    </message>
+    <message id="pinLocked">
+        <source>Too many wrong PINs. Try again in {seconds} s.</source>
+        <translation>Ama-PIN angalungile maningi kakhulu. Zama futhi ngemuva kwemizuzwana engu-{seconds}.</translation>
+    </message>
+    <message id="editEndsIn">
+        <source>Edit mode ends in {seconds} s</source>
+        <translation>Imodi yokuhlela iphela ngemizuzwana engu-{seconds}</translation>
+    </message>
+    <message id="stayInEditMode">
+        <source>Stay in edit mode</source>
+        <translation>Hlala kumodi yokuhlela</translation>
+    </message>
+    <message id="settingsGridSize">
+        <source>Grid size</source>
+        <translation>Usayizi wegridi</translation>
+    </message>
+    <message id="settingsRows">
+        <source>Rows</source>
+        <translation>Imigqa</translation>
+    </message>
+    <message id="settingsColumns">
+        <source>Columns</source>
+        <translation>Amakholomu</translation>
+    </message>
+    <message id="folderOpens">
+        <source>Opens the page</source>
+        <translation>Ikhasi eliyivulayo</translation>
+    </message>
+    <message id="newPage">
+        <source>New page</source>
+        <translation>Ikhasi elisha</translation>
+    </message>
+    <message id="pageName">
+        <source>Name of the page</source>
+        <translation>Igama lekhasi</translation>
+    </message>
+    <message id="speakPreview">
+        <source>Listen</source>
+        <translation>Lalela</translation>
+    </message>
+    <message id="folderOwnPage">
+        <source>A folder cannot open the page it is on.</source>
+        <translation>Ifolda ayikwazi ukuvula ikhasi ekulo.</translation>
+    </message>
+    <message id="pageGone">
+        <source>That page no longer exists.</source>
+        <translation>Lelo khasi alisekho.</translation>
+    </message>
+    <message id="wordLeavesPage">
+        <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
+        <translation>Uma le nkinobho ingasavuli ikhasi “{name}”, akukho okunye okuya lapho.</translation>
+    </message>
 </context>
 </TS>
