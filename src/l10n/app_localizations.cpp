@@ -195,6 +195,10 @@ KALVO_MESSAGE(undo)
 KALVO_MESSAGE(redo)
 KALVO_MESSAGE(pageFull)
 KALVO_MESSAGE(moveToPage)
+KALVO_MESSAGE(settingsSpeaker)
+KALVO_MESSAGE(speakerNotSet)
+KALVO_MESSAGE(speakerFeminine)
+KALVO_MESSAGE(speakerMasculine)
 
 #undef KALVO_MESSAGE
 

@@ -137,6 +137,10 @@ public:
     QString redo() const;
     QString pageFull() const;
     QString moveToPage() const;
+    QString settingsSpeaker() const;
+    QString speakerNotSet() const;
+    QString speakerFeminine() const;
+    QString speakerMasculine() const;
 
     // "Please solve: {a} × {b} = ?" with both factors in plain decimal digits, whatever the locale.
     QString parentGateQuestion(int a, int b) const;

@@ -505,5 +505,21 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>Move to page…</source>
         <translation>ወደ ገጽ አንቀሳቅስ…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>የተናጋሪው ጾታ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>አልተዘጋጀም</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ሴት</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ወንድ</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>Move to page…</source>
         <translation>نقل إلى صفحة…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>جنس المتحدث</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>غير محدد</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>مؤنث</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>مذكر</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC həmişə pulsuzdur.</translation>
         <source>Move to page…</source>
         <translation>Səhifəyə köçür…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Danışanın cinsi</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Təyin edilməyib</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Qadın</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Kişi</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC заўсёды будзе бясплатным.</translation>
         <source>Move to page…</source>
         <translation>Перамясціць на старонку…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Пол таго, хто гаворыць</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Не зададзены</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Жаночы</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Мужчынскі</translation>
+    </message>
 </context>
 </TS>

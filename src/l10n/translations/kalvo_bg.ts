@@ -505,5 +505,21 @@ Kalvo AAC е безплатен завинаги.</translation>
         <source>Move to page…</source>
         <translation>Премести на страница…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Пол на говорещия</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Не е зададен</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Женски</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Мъжки</translation>
+    </message>
 </context>
 </TS>

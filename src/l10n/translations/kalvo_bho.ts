@@ -505,5 +505,21 @@ Kalvo AAC हमेशा मुफत बा।</translation>
         <source>Move to page…</source>
         <translation>पन्ना पर ले जाईं…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>बोले वाला के लिंग</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>तय नइखे</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>स्त्रीलिंग</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>पुल्लिंग</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC je zauvijek besplatan.</translation>
         <source>Move to page…</source>
         <translation>Premjesti na stranicu…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Spol govornika</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nije postavljeno</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Ženski</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Muški</translation>
+    </message>
 </context>
 </TS>

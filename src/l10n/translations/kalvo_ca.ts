@@ -505,5 +505,21 @@ Kalvo AAC és gratuït per sempre.</translation>
         <source>Move to page…</source>
         <translation>Mou a la pàgina…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Gènere de qui parla</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Sense definir</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Femení</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Masculí</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC je navždy zdarma.</translation>
         <source>Move to page…</source>
         <translation>Přesunout na stránku…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Rod mluvčího</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nenastaveno</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Ženský</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mužský</translation>
+    </message>
 </context>
 </TS>

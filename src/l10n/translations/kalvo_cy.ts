@@ -505,5 +505,21 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>Move to page…</source>
         <translation>Symud i dudalen…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Rhywedd y siaradwr</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Heb ei osod</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Benywaidd</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Gwrywaidd</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC er gratis for altid.</translation>
         <source>Move to page…</source>
         <translation>Flyt til side…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Talerens køn</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ikke angivet</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Kvindelig</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mandlig</translation>
+    </message>
 </context>
 </TS>

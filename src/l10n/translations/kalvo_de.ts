@@ -505,5 +505,21 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>Move to page…</source>
         <translation>Auf Seite verschieben…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Geschlecht der sprechenden Person</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Männlich</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC is free forever.</source>
         <source>Move to page…</source>
         <translation>Μετακίνηση σε σελίδα…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Φύλο ομιλητή</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Δεν έχει οριστεί</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Θηλυκό</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Αρσενικό</translation>
+    </message>
 </context>
 </TS>

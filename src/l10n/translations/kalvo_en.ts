@@ -505,5 +505,21 @@ Kalvo AAC is free forever.</translation>
         <source>Move to page…</source>
         <translation>Move to page…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Speaker's gender</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Not set</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Feminine</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Masculine</translation>
+    </message>
 </context>
 </TS>

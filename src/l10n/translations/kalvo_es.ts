@@ -505,5 +505,21 @@ Kalvo AAC es gratis para siempre.</translation>
         <source>Move to page…</source>
         <translation>Mover a la página…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Género de quien habla</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Femenino</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Masculino</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>Move to page…</source>
         <translation>Teisalda lehele…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Kõneleja sugu</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Määramata</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Naissugu</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Meessugu</translation>
+    </message>
 </context>
 </TS>

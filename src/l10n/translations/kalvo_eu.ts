@@ -505,5 +505,21 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>Move to page…</source>
         <translation>Eraman orrira…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Hiztunaren generoa</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ezarri gabe</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Femeninoa</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Maskulinoa</translation>
+    </message>
 </context>
 </TS>

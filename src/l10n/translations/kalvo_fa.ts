@@ -505,5 +505,21 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>Move to page…</source>
         <translation>انتقال به صفحه…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>جنسیت گوینده</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>تعیین نشده</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>زن</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>مرد</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>Move to page…</source>
         <translation>Siirrä sivulle…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Puhujan sukupuoli</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ei asetettu</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Nainen</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mies</translation>
+    </message>
 </context>
 </TS>

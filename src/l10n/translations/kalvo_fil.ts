@@ -505,5 +505,21 @@ Libre ang Kalvo AAC habambuhay.</translation>
         <source>Move to page…</source>
         <translation>Ilipat sa pahina…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Kasarian ng nagsasalita</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Hindi nakatakda</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Babae</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Lalaki</translation>
+    </message>
 </context>
 </TS>

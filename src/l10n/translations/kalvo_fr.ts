@@ -505,5 +505,21 @@ Kalvo AAC est gratuit pour toujours.</translation>
         <source>Move to page…</source>
         <translation>Déplacer vers la page…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Genre de la personne qui parle</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Féminin</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Masculin</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>Move to page…</source>
         <translation>Bog go leathanach…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Inscne an chainteora</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Gan socrú</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Baininscneach</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Firinscneach</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>Move to page…</source>
         <translation>Matsar zuwa shafi…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Jinsin mai magana</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ba a saita ba</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Mace</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Namiji</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>Move to page…</source>
         <translation>העברה לדף…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>לשון הדיבור</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>לא נקבע</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>לשון נקבה</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>לשון זכר</translation>
+    </message>
 </context>
 </TS>

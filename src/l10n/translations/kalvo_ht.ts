@@ -505,5 +505,21 @@ Kalvo AAC gratis pou tout tan.</translation>
         <source>Move to page…</source>
         <translation>Deplase sou paj…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Sèks moun k ap pale a</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Pa defini</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Fanm</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Gason</translation>
+    </message>
 </context>
 </TS>

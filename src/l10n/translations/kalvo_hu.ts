@@ -505,5 +505,21 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>Move to page…</source>
         <translation>Áthelyezés oldalra…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>A beszélő neme</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nincs beállítva</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Nő</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Férfi</translation>
+    </message>
 </context>
 </TS>

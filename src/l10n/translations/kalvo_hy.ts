@@ -505,5 +505,21 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>Move to page…</source>
         <translation>Տեղափոխել էջ…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Խոսողի սեռը</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Նշված չէ</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Իգական</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Արական</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC gratis selamanya.</translation>
         <source>Move to page…</source>
         <translation>Pindahkan ke halaman…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Gender penutur</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Belum diatur</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Perempuan</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Laki-laki</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>Move to page…</source>
         <translation>Bugara na ibe…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Nwoke ma ọ bụ nwaanyị na-ekwu okwu</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Edobeghị</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Nwaanyị</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Nwoke</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>Move to page…</source>
         <translation>Færa á síðu…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Kyn þess sem talar</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ekki stillt</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Kvenkyn</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Karlkyn</translation>
+    </message>
 </context>
 </TS>

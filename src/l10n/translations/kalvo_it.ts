@@ -505,5 +505,21 @@ Kalvo AAC è gratis per sempre.</translation>
         <source>Move to page…</source>
         <translation>Sposta nella pagina…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Genere di chi parla</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Non impostato</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Femminile</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Maschile</translation>
+    </message>
 </context>
 </TS>

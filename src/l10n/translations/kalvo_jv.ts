@@ -505,5 +505,21 @@ Kalvo AAC gratis salawase.</translation>
         <source>Move to page…</source>
         <translation>Pindhah menyang kaca…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Jinis kelamine penutur</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Durung disetel</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Wadon</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Lanang</translation>
+    </message>
 </context>
 </TS>

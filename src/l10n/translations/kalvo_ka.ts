@@ -505,5 +505,21 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>Move to page…</source>
         <translation>გვერდზე გადატანა…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>მოსაუბრის სქესი</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>არ არის მითითებული</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>მდედრობითი</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>მამრობითი</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC әрқашан тегін.</translation>
         <source>Move to page…</source>
         <translation>Бетке жылжыту…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Сөйлеушінің жынысы</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Көрсетілмеген</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Әйел</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Ер</translation>
+    </message>
 </context>
 </TS>

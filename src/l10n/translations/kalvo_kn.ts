@@ -505,5 +505,21 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>Move to page…</source>
         <translation>ಪುಟಕ್ಕೆ ಸರಿಸಿ…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>ಮಾತನಾಡುವವರ ಲಿಂಗ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>ಹೊಂದಿಸಿಲ್ಲ</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ಸ್ತ್ರೀಲಿಂಗ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ಪುಲ್ಲಿಂಗ</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC는 영원히 무료예요.</translation>
         <source>Move to page…</source>
         <translation>페이지로 이동…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>말하는 사람의 성별</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>설정 안 함</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>여성</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>남성</translation>
+    </message>
 </context>
 </TS>

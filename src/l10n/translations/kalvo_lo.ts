@@ -505,5 +505,21 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>Move to page…</source>
         <translation>ຍ້າຍໄປໜ້າ…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>ເພດຂອງຜູ້ເວົ້າ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>ບໍ່ໄດ້ຕັ້ງ</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ຍິງ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ຊາຍ</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC visada bus nemokama.</translation>
         <source>Move to page…</source>
         <translation>Perkelti į puslapį…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Kalbėtojo lytis</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nenustatyta</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Moteriška</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Vyriška</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>Move to page…</source>
         <translation>Pārvietot uz lapu…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Runātāja dzimte</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nav iestatīts</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Sieviešu</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Vīriešu</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC सदिखन निःशुल्क अछि।</translation>
         <source>Move to page…</source>
         <translation>पन्नापर ल' जाउ…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>बजनिहारक लिंग</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>निर्धारित नहि</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>स्त्रीलिंग</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>पुलिंग</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>Move to page…</source>
         <translation>Премести на страница…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Пол на говорникот</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Не е поставено</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Женски</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Машки</translation>
+    </message>
 </context>
 </TS>

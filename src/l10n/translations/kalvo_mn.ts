@@ -505,5 +505,21 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>Move to page…</source>
         <translation>Хуудас руу зөөх…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Ярьж буй хүний хүйс</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Тохируулаагүй</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Эмэгтэй</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Эрэгтэй</translation>
+    </message>
 </context>
 </TS>

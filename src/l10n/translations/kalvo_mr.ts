@@ -505,5 +505,21 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>Move to page…</source>
         <translation>पानावर हलवा…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>बोलणाऱ्याचे लिंग</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>ठरवलेले नाही</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>स्त्रीलिंगी</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>पुल्लिंगी</translation>
+    </message>
 </context>
 </TS>

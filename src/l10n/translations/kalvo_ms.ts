@@ -505,5 +505,21 @@ Kalvo AAC percuma selamanya.</translation>
         <source>Move to page…</source>
         <translation>Alih ke halaman…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Jantina penutur</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Belum ditetapkan</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Perempuan</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Lelaki</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Move to page…</source>
         <translation>စာမျက်နှာသို့ ရွှေ့ရန်…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>ပြောသူ၏ လိင်</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>မသတ်မှတ်ရသေး</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>အမျိုးသမီး</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>အမျိုးသား</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC er gratis for alltid.</translation>
         <source>Move to page…</source>
         <translation>Flytt til side…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Talerens kjønn</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ikke valgt</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Kvinnelig</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mannlig</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC is altijd gratis.</translation>
         <source>Move to page…</source>
         <translation>Naar pagina verplaatsen…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Geslacht van de spreker</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Vrouwelijk</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mannelijk</translation>
+    </message>
 </context>
 </TS>

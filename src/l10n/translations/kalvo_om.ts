@@ -505,5 +505,21 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>Move to page…</source>
         <translation>Gara fuulaatti dabarsi…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Saala dubbataa</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Hin murtoofne</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Dhalaa</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Dhiira</translation>
+    </message>
 </context>
 </TS>

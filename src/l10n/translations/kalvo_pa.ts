@@ -505,5 +505,21 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Move to page…</source>
         <translation>ਪੰਨੇ ’ਤੇ ਭੇਜੋ…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>ਬੋਲਣ ਵਾਲੇ ਦਾ ਲਿੰਗ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>ਤੈਅ ਨਹੀਂ</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ਇਸਤਰੀ ਲਿੰਗ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ਪੁਲਿੰਗ</translation>
+    </message>
 </context>
 </TS>

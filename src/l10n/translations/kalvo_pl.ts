@@ -505,5 +505,21 @@ Kalvo AAC zawsze będzie bezpłatny.</translation>
         <source>Move to page…</source>
         <translation>Przenieś na stronę…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Płeć osoby mówiącej</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nie ustawiono</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Żeńska</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Męska</translation>
+    </message>
 </context>
 </TS>

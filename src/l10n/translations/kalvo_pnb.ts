@@ -505,5 +505,21 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Move to page…</source>
         <translation>صفحے تے لے جاؤ…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>بولن والے دی جنس</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>مقرر نئیں</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>مؤنث</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>مذکر</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>Move to page…</source>
         <translation>پاڼې ته یې یوسه…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>د ويونکي جنسيت</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>نه دی ټاکل شوی</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ښځينه</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>نارينه</translation>
+    </message>
 </context>
 </TS>

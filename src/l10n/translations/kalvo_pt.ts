@@ -505,5 +505,21 @@ O Kalvo AAC é gratuito para sempre.</translation>
         <source>Move to page…</source>
         <translation>Mover para a página…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Género de quem fala</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Não definido</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Feminino</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Masculino</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC este gratuit pentru totdeauna.</translation>
         <source>Move to page…</source>
         <translation>Mută pe pagina…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Genul vorbitorului</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nesetat</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Feminin</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Masculin</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC всегда будет бесплатным.</translation>
         <source>Move to page…</source>
         <translation>Переместить на страницу…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Пол говорящего</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Не задан</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Женский</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Мужской</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC ni ubuntu iteka.</translation>
         <source>Move to page…</source>
         <translation>Imurira ku rupapuro…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Igitsina cy'uvuga</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ntibyashyizweho</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Gore</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Gabo</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>Move to page…</source>
         <translation>صفحي تي منتقل ڪريو…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>ڳالهائيندڙ جي جنس</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>مقرر ناهي</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>مونث</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>مذڪر</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>Move to page…</source>
         <translation>පිටුවට ගෙන යන්න…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>කථිකයාගේ ලිංගය</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>සකසා නැත</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ස්ත්‍රී</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>පුරුෂ</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>Move to page…</source>
         <translation>Presunúť na stránku…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Rod hovoriaceho</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nenastavené</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Ženský</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mužský</translation>
+    </message>
 </context>
 </TS>

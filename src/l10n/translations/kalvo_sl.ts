@@ -505,5 +505,21 @@ Kalvo AAC bo vedno brezplačen.</translation>
         <source>Move to page…</source>
         <translation>Premakni na stran…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Spol govorca</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ni nastavljeno</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Ženski</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Moški</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC ndeyemahara nekusingaperi.</translation>
         <source>Move to page…</source>
         <translation>Endesa kupeji…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Murume kana mukadzi anotaura</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Hazvina kusarudzwa</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Mukadzi</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Murume</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>Move to page…</source>
         <translation>U rar bog…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Jinsiga hadlaha</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Lama dejin</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Dheddig</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Lab</translation>
+    </message>
 </context>
 </TS>

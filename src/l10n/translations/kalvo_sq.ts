@@ -505,5 +505,21 @@ Kalvo AAC është falas përgjithmonë.</translation>
         <source>Move to page…</source>
         <translation>Zhvendose në faqe…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Gjinia e folësit</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>E pacaktuar</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Femërore</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mashkullore</translation>
+    </message>
 </context>
 </TS>

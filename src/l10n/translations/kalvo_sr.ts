@@ -505,5 +505,21 @@ Kalvo AAC је заувек бесплатан.</translation>
         <source>Move to page…</source>
         <translation>Премести на страницу…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Пол говорника</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Није подешено</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Женски</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Мушки</translation>
+    </message>
 </context>
 </TS>

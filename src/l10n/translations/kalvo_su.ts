@@ -505,5 +505,21 @@ Kalvo AAC gratis salamina.</translation>
         <source>Move to page…</source>
         <translation>Pindahkeun ka kaca…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Jenis kelamin panyatur</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Teu acan disetél</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Awéwé</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Lalaki</translation>
+    </message>
 </context>
 </TS>

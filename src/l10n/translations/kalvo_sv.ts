@@ -505,5 +505,21 @@ Kalvo AAC är gratis för alltid.</translation>
         <source>Move to page…</source>
         <translation>Flytta till sida…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Talarens kön</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Inte angivet</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Kvinnlig</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Manlig</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC ni bure milele.</translation>
         <source>Move to page…</source>
         <translation>Hamishia kwenye ukurasa…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Jinsia ya msemaji</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Haijawekwa</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Kike</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Kiume</translation>
+    </message>
 </context>
 </TS>

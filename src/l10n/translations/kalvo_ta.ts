@@ -505,5 +505,21 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>Move to page…</source>
         <translation>பக்கத்துக்கு நகர்த்து…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>பேசுபவரின் பாலினம்</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>அமைக்கப்படவில்லை</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>பெண்பால்</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ஆண்பால்</translation>
+    </message>
 </context>
 </TS>

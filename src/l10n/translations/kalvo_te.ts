@@ -505,5 +505,21 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Move to page…</source>
         <translation>పేజీకి తరలించు…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>మాట్లాడేవారి లింగం</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>సెట్ చేయలేదు</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>స్త్రీలింగం</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>పుంలింగం</translation>
+    </message>
 </context>
 </TS>

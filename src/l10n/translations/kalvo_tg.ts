@@ -505,5 +505,21 @@ Kalvo AAC ҳамеша ройгон аст.</translation>
         <source>Move to page…</source>
         <translation>Ба саҳифа интиқол додан…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Ҷинси гӯянда</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Муқаррар нашудааст</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Зан</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Мард</translation>
+    </message>
 </context>
 </TS>

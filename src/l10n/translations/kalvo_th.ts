@@ -505,5 +505,21 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>Move to page…</source>
         <translation>ย้ายไปหน้า…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>เพศของผู้พูด</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>ไม่ได้ตั้งค่า</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>หญิง</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ชาย</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>Move to page…</source>
         <translation>ናብ ገጽ ኣግዕዝ…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>ጾታ ተዛራባይ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>ኣይተወሰነን</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ኣንስታይ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ተባዕታይ</translation>
+    </message>
 </context>
 </TS>

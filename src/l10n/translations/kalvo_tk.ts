@@ -505,5 +505,21 @@ Kalvo AAC hemişe mugt.</translation>
         <source>Move to page…</source>
         <translation>Sahypa geçir…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Gürleýjiniň jynsy</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Saýlanmadyk</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Aýal</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Erkek</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>Move to page…</source>
         <translation>Sayfaya taşı…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Konuşanın cinsiyeti</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Belirtilmedi</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Kadın</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Erkek</translation>
+    </message>
 </context>
 </TS>

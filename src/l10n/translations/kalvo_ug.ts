@@ -505,5 +505,21 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>Move to page…</source>
         <translation>بەتكە يۆتكەش…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>سۆزلىگۈچىنىڭ جىنسى</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>بەلگىلەنمىگەن</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ئايال</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ئەر</translation>
+    </message>
 </context>
 </TS>

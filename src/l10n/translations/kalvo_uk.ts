@@ -505,5 +505,21 @@ Kalvo AAC завжди буде безкоштовним.</translation>
         <source>Move to page…</source>
         <translation>Перемістити на сторінку…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Стать мовця</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Не вказано</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Жіноча</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Чоловіча</translation>
+    </message>
 </context>
 </TS>

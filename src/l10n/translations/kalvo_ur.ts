@@ -505,5 +505,21 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Move to page…</source>
         <translation>صفحے پر منتقل کریں…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>بولنے والے کی جنس</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>مقرر نہیں</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>مؤنث</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>مذکر</translation>
+    </message>
 </context>
 </TS>

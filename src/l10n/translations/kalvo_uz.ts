@@ -505,5 +505,21 @@ Kalvo AAC doim bepul.</translation>
         <source>Move to page…</source>
         <translation>Sahifaga koʻchirish…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Soʻzlovchining jinsi</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Belgilanmagan</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Ayol</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Erkak</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC miễn phí mãi mãi.</translation>
         <source>Move to page…</source>
         <translation>Chuyển sang trang…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Giới tính người nói</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Chưa đặt</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Nữ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Nam</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC 永远免费。</translation>
         <source>Move to page…</source>
         <translation>移到页面…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>讲闲话个人个性别</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>呒没设定</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>女性</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>男性</translation>
+    </message>
 </context>
 </TS>

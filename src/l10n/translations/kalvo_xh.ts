@@ -505,5 +505,21 @@ Kalvo AAC isimahla ngonaphakade.</translation>
         <source>Move to page…</source>
         <translation>Hambisa kwiphepha…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Isini somthethi</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Akusetwanga</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Obhinqileyo</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Oyindoda</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,21 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Move to page…</source>
         <translation>Gbé lọ sí ojúewé…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Akọ tàbí abo olùsọ̀rọ̀</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>A kò tíì ṣètò</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Abo</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Akọ</translation>
+    </message>
 </context>
 </TS>

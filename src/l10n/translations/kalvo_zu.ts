@@ -505,5 +505,21 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>Move to page…</source>
         <translation>Hambisa ekhasini…</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Ubulili bomkhulumi</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Akusethiwe</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Owesifazane</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Owesilisa</translation>
+    </message>
 </context>
 </TS>
