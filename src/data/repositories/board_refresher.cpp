@@ -148,8 +148,8 @@ QCoro::Task<void> writeStamp(AppDatabase& db, QString profileId, QString stamp) 
     });
 }
 
-std::function<RefreshTables()> tableBuilder(QByteArray starter, QHash<QString, QByteArray> labelFiles,
-                                            QString language, Speaker speaker) {
+std::function<RefreshTables()> tableBuilder(QByteArray starter, QHash<QString, QByteArray> labelFiles, QString language,
+                                            Speaker speaker) {
     return [starter, labelFiles, language, speaker] { return buildTables(starter, labelFiles, language, speaker); };
 }
 

@@ -92,8 +92,9 @@ QString speakerOptionValue(Speaker speaker) {
 
 QMap<QString, QString> LabelForms::labelsFor(Speaker speaker) const {
     QMap<QString, QString> labels = base;
-    const QMap<QString, QString>* forms =
-        speaker == Speaker::feminine ? &feminine : speaker == Speaker::masculine ? &masculine : nullptr;
+    const QMap<QString, QString>* forms = speaker == Speaker::feminine    ? &feminine
+                                          : speaker == Speaker::masculine ? &masculine
+                                                                          : nullptr;
     if (forms)
         for (auto it = forms->cbegin(); it != forms->cend(); ++it)
             labels.insert(it.key(), it.value());
@@ -137,6 +138,8 @@ LabelForms decodeLabelForms(const QByteArray& bytes) {
     return forms;
 }
 
-QMap<QString, QString> decodeLabelFile(const QByteArray& bytes) { return decodeLabelForms(bytes).base; }
+QMap<QString, QString> decodeLabelFile(const QByteArray& bytes) {
+    return decodeLabelForms(bytes).base;
+}
 
 } // namespace kalvo

@@ -33,7 +33,8 @@ SpeakerRow::SpeakerRow(AppScope& scope, QWidget* parent)
     _title->setWordWrap(true);
     _choices->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // The stored values, in the order shown.
-    for (const QString& value : {QString(), speakerOptionValue(Speaker::feminine), speakerOptionValue(Speaker::masculine)})
+    for (const QString& value :
+         {QString(), speakerOptionValue(Speaker::feminine), speakerOptionValue(Speaker::masculine)})
         _choices->addItem(QString(), value);
     row->addWidget(_title, 1);
     row->addWidget(_choices);
