@@ -61,6 +61,9 @@ public:
     // refresh into that language. Database and refresh errors fail the call; the value stays as it was.
     QCoro::Task<void> updateSettings(SettingsUpdate update);
     QCoro::Task<void> updateAccessibility(AccessibilityUpdate update);
+    // Stores the speaker option ("speaker": feminine, masculine, or empty for not set) of the active profile and
+    // waits for the board refresh into its forms; the prediction counts the board's new words on its next load.
+    QCoro::Task<void> updateSpeaker(QString speaker);
     // Publishes the active profile's row as stored now (after a rename or a restore). Fails when it is gone.
     QCoro::Task<void> reload();
 

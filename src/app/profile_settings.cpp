@@ -4,7 +4,10 @@
 #include "app/app_scope.h"
 #include "app/backup_providers.h"
 #include "data/repositories/board_refresher.h"
+#include "data/repositories/profile_store.h"
 #include "data/db/app_database.h"
+#include "features/keyboard/prediction_provider.h"
+#include "features/keyboard/prediction_service.h"
 
 #include <QPointer>
 
@@ -64,6 +67,24 @@ QCoro::Task<void> ActiveProfileNotifier::updateAccessibility(AccessibilityUpdate
     const Profile profile = *current;
     const std::optional<QString> noRefresh;
     co_await _writeAndReload(profile, changes, noRefresh);
+}
+
+QCoro::Task<void> ActiveProfileNotifier::updateSpeaker(QString speaker) {
+    QPointer<ActiveProfileNotifier> self(this);
+    const Profile* current = _cell.valueOrNull();
+    if (!current)
+        co_return;
+    const Profile profile = *current;
+    const QString key = QString::fromLatin1(kSpeakerOption);
+    co_await profileStoreProvider(_scope).setOption(profile.id, key, speaker);
+    if (!self)
+        co_return;
+    if (_scope.platform().assets)
+        co_await boardRefresherProvider(_scope).sync(profile.id, profile.languageCode);
+    if (!self)
+        co_return;
+    // The loaded counts hold the board's old forms; the next load counts the new ones.
+    predictionServiceProvider(_scope).forget(profile.id);
 }
 
 QCoro::Task<void> ActiveProfileNotifier::_writeAndReload(Profile profile, ProfilesCompanion changes,

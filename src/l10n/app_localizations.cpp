@@ -224,6 +224,10 @@ KALVO_MESSAGE(pageName)
 KALVO_MESSAGE(speakPreview)
 KALVO_MESSAGE(folderOwnPage)
 KALVO_MESSAGE(pageGone)
+KALVO_MESSAGE(settingsSpeaker)
+KALVO_MESSAGE(speakerNotSet)
+KALVO_MESSAGE(speakerFeminine)
+KALVO_MESSAGE(speakerMasculine)
 
 #undef KALVO_MESSAGE
 

@@ -154,6 +154,10 @@ public:
     QString speakPreview() const;
     QString folderOwnPage() const;
     QString pageGone() const;
+    QString settingsSpeaker() const;
+    QString speakerNotSet() const;
+    QString speakerFeminine() const;
+    QString speakerMasculine() const;
 
     // "Please solve: {a} × {b} = ?" with both factors in plain decimal digits, whatever the locale.
     QString parentGateQuestion(int a, int b) const;

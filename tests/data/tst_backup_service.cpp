@@ -1,5 +1,9 @@
 #include "data/db/app_database.h"
 #include "data/repositories/backup_service.h"
+#include "data/repositories/board_refresher.h"
+#include "data/repositories/profile_store.h"
+#include "data/repositories/vocab_seeder.h"
+#include "platform/asset_bundle.h"
 #include "data/repositories/export_names.h"
 #include "support/fakes.h"
 #include "support/test_util.h"
@@ -334,6 +338,51 @@ private Q_SLOTS:
             wrong["buttons"][3]["edited"] = Json::parse(bad);
             QVERIFY2(failureOf(service().importFromMap(wrong)).contains(QLatin1String("edited")), bad);
         }
+    }
+
+    // The speaker travels as an option; a file without one (from an older build) imports with its labels as they
+    // were, and the board refresh leaves them so.
+    void speakerTravels() {
+        ResourceAssetBundle real;
+        auto languages = std::make_shared<LabelLanguages>(real);
+        VocabSeeder seeder(*_db, real, languages);
+        BoardRefresher refresher(*_db, real, languages);
+        ProfileStore store(*_db);
+        const auto labelsOf = [&](const QString& profileId) {
+            const Json doc = await(service().exportProfileData(profileId));
+            QStringList labels;
+            for (const Json& b : doc["buttons"])
+                labels << QString::fromStdString(b["label"].get<std::string>());
+            labels.sort();
+            return labels;
+        };
+        const QString noa = await(seeder.createSeededProfile(q("he"), q("Noa")));
+        const Json older = await(service().exportProfileData(noa));
+        QVERIFY(!older["settings"]["options"].contains("speaker"));
+        const QStringList masculine = labelsOf(noa);
+        QVERIFY(masculine.contains(q("עייף")));
+
+        for (const bool withSettings : {true, false}) {
+            Json file = older;
+            if (!withSettings)
+                file.erase("settings");
+            const QString copy = await(service().importFromMap(file));
+            QCOMPARE(labelsOf(copy), masculine);
+            QCOMPARE(await(store.options(copy)).count(q("speaker")), size_t(0));
+            await(refresher.syncIfChanged(copy, q("he")));
+            QCOMPARE(labelsOf(copy), masculine);
+        }
+
+        await(store.setOption(noa, q("speaker"), q("feminine")));
+        await(refresher.sync(noa, q("he")));
+        const QStringList feminine = labelsOf(noa);
+        QVERIFY(feminine.contains(q("עייפה")) && !feminine.contains(q("עייף")));
+        const Json newer = await(service().exportProfileData(noa));
+        COMPARE_JSON(newer["settings"]["options"]["speaker"], "feminine");
+        const QString copy = await(service().importFromMap(newer));
+        QCOMPARE(await(store.options(copy)).at(q("speaker")), q("feminine"));
+        await(refresher.syncIfChanged(copy, q("he")));
+        QCOMPARE(labelsOf(copy), feminine);
     }
 
     // A restore replaces the profile's content and settings in place, keeping its id, name and log; a failing one

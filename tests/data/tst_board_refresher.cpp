@@ -1,6 +1,7 @@
 #include "data/db/app_database.h"
 #include "features/edit/button_editor.h"
 #include "data/repositories/board_refresher.h"
+#include "data/repositories/profile_store.h"
 #include "data/repositories/vocab_seeder.h"
 #include "support/fakes.h"
 #include "support/test_util.h"
@@ -181,6 +182,81 @@ private Q_SLOTS:
         const BoardButton added = button(q("hallo"));
         QCOMPARE(added.editedFields, EditedField::added);
         QCOMPARE(added.speakText, q("hallo"));
+    }
+
+    // The speaker option picks a label file's feminine or masculine forms; switching back restores the base forms,
+    // and a label a person typed stays whatever the speaker.
+    void speakerForms() {
+        _assets.files[q("assets/vocab/labels_fr.json")] =
+            R"({"i": "je", "want": "veux", "cat": "chat", "food": "Manger", "hello": "salut", "secret": "secret",
+                "feminine": {"cat": "chatte", "hello": 5}, "masculine": {"want": "veux bien"}})";
+        ButtonEditor editor(*_db);
+        const BoardButton i = button(q("ich"));
+        ButtonEdit typed{i.colorKey, q("chatte"), q("chatte"), i.symbolPath}; // a form, but typed by a person
+        await(editor.update(i, typed));
+        ProfileStore store(*_db);
+        BoardRefresher refresher(*_db, _assets, std::make_shared<LabelLanguages>(_assets));
+        const auto refreshAs = [&](const QString& speaker) {
+            await(store.setOption(_profile, q("speaker"), speaker));
+            await(refresher.syncIfChanged(_profile, q("fr"))); // the stamp follows the speaker
+        };
+
+        refreshAs(QString());
+        QCOMPARE(labels(), QStringList({"Manger", "chat", "chatte", "pomme", "salut", "secret", "veux"}));
+        refreshAs(q("feminine"));
+        // "hello" has a form that is not text: it keeps the base label.
+        QCOMPARE(labels(), QStringList({"Manger", "chatte", "chatte", "pomme", "salut", "secret", "veux"}));
+        refreshAs(q("masculine"));
+        QCOMPARE(labels(), QStringList({"Manger", "chat", "chatte", "pomme", "salut", "secret", "veux bien"}));
+        refreshAs(q("something else"));
+        QCOMPARE(labels(), QStringList({"Manger", "chat", "chatte", "pomme", "salut", "secret", "veux"}));
+        QCOMPARE(button(q("chatte")).row, 0); // only the typed one
+        sync("de"); // the forms are known labels of their keys
+        QCOMPARE(labels(), QStringList({"Apfel", "Essen", "Katze", "chatte", "geheim", "hallo", "will"}));
+    }
+
+    // The shipped Hebrew board: a feminine speaker and back, with a label edited by hand in between.
+    void shippedHebrewSpeaker() {
+        ResourceAssetBundle real;
+        VocabSeeder seeder(*_db, real, std::make_shared<LabelLanguages>(real));
+        _profile = await(seeder.createSeededProfile(q("he"), q("Noa")));
+        const Board board = await(_db->boards.getSingle(Query().where(q("profile_id"), _profile)));
+        std::vector<QString> pageIds;
+        for (const auto& p : await(_db->pages.get(Query().where(q("board_id"), board.id))))
+            pageIds.push_back(p.id);
+        const Query ofThisBoard = Query().whereIn(q("page_id"), pageIds).orderBy(q("id"));
+        const auto masculine = await(_db->boardButtons.get(ofThisBoard));
+        const auto labelsNow = [&] {
+            QSet<QString> out;
+            for (const auto& b : await(_db->boardButtons.get(ofThisBoard)))
+                out.insert(b.label);
+            return out;
+        };
+        ButtonEditor editor(*_db);
+        const BoardButton sorry = await(_db->boardButtons.getSingle(Query().whereIn(q("page_id"), pageIds).where(q("label"), q("מצטער"))));
+        ButtonEdit mine{sorry.colorKey, q("סליחה ממני"), q("סליחה ממני"), sorry.symbolPath};
+        await(editor.update(sorry, mine));
+
+        ProfileStore store(*_db);
+        BoardRefresher refresher(*_db, real, std::make_shared<LabelLanguages>(real));
+        await(store.setOption(_profile, q("speaker"), q("feminine")));
+        await(refresher.sync(_profile, q("he")));
+        const QSet<QString> feminine = labelsNow();
+        for (const char* expected : {"אוהבת", "רעבה", "עייפה", "לא יודעת", "אוהבת אותך", "סליחה ממני"})
+            QVERIFY2(feminine.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(!feminine.contains(q("מצטערת")));
+
+        await(store.setOption(_profile, q("speaker"), QString()));
+        await(refresher.sync(_profile, q("he")));
+        const auto back = await(_db->boardButtons.get(ofThisBoard));
+        QCOMPARE(back.size(), masculine.size());
+        for (size_t i = 0; i < back.size(); ++i) {
+            if (back[i].id == sorry.id) {
+                QCOMPARE(back[i].label, q("סליחה ממני"));
+                continue;
+            }
+            QCOMPARE(back[i], masculine[i]);
+        }
     }
 
     void brokenLabelFileCountsForNothing() {

@@ -1,6 +1,7 @@
 #include "core/languages.h"
 #include "data/db/app_database.h"
 #include "data/repositories/starter_format.h"
+#include "data/repositories/profile_store.h"
 #include "data/repositories/vocab_seeder.h"
 #include "support/fakes.h"
 #include "support/test_util.h"
@@ -216,6 +217,55 @@ private Q_SLOTS:
         QCOMPARE(decodeLabelFile(file), expected);
     }
 
+    void labelFormsDecoding_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Labels>("base");
+        QTest::addColumn<Labels>("feminine"); // the labels a feminine speaker gets
+        QTest::addColumn<Labels>("masculine");
+        const Labels base{{QStringLiteral("i"), QStringLiteral("moi")}, {QStringLiteral("tired"), QStringLiteral("las")}};
+        const auto with = [&](const char* key, const char* label) {
+            Labels l = base;
+            l.insert(QString::fromLatin1(key), QString::fromUtf8(label));
+            return l;
+        };
+        QTest::newRow("feminine and masculine forms beside the base")
+            << QByteArray(R"({"i": "moi", "tired": "las", "feminine": {"tired": "lasse"}, "masculine": {"i": "lui"}})")
+            << base << with("tired", "lasse") << with("i", "lui");
+        QTest::newRow("a form that is not text keeps the base, the other forms stay")
+            << QByteArray(R"({"feminine": {"i": 5, "tired": "lasse"}, "i": "moi", "tired": "las"})") << base
+            << with("tired", "lasse") << base;
+        QTest::newRow("a member that is not an object gives no forms and no label")
+            << QByteArray(R"({"i": "moi", "tired": "las", "feminine": "lasse", "masculine": ["las"]})") << base
+            << base << base;
+        QTest::newRow("no forms: the quick path") << QByteArray(R"({"i": "moi", "tired": "las"})") << base << base
+                                                  << base;
+    }
+    void labelFormsDecoding() {
+        QFETCH(QByteArray, file);
+        QFETCH(Labels, base);
+        const LabelForms forms = decodeLabelForms(file);
+        QCOMPARE(forms.base, base);
+        QCOMPARE(forms.labelsFor(Speaker::unset), base);
+        QTEST(forms.labelsFor(Speaker::feminine), "feminine");
+        QTEST(forms.labelsFor(Speaker::masculine), "masculine");
+        QCOMPARE(decodeLabelFile(file), base);
+    }
+
+    void seedingForASpeaker() {
+        _assets.files[QStringLiteral("assets/vocab/labels_fr.json")] =
+            R"({"want": "veux", "food": "Manger", "feminine": {"want": "veux bien"}})";
+        LabelLanguages languages(_assets);
+        QVERIFY(await(languages.hasSpeakerForms(QStringLiteral("fr"))));
+        QVERIFY(!await(languages.hasSpeakerForms(QStringLiteral("xx"))));
+        const QString id =
+            await(seeder().createSeededProfile(QStringLiteral("fr"), QStringLiteral("Kim"), Speaker::feminine));
+        const auto b = buttonsByLabel();
+        QVERIFY(b.count(QStringLiteral("veux bien")) == 1);
+        QVERIFY(b.count(QStringLiteral("Manger")) == 1);
+        ProfileStore store(*_db);
+        QCOMPARE(await(store.options(id)).at(QStringLiteral("speaker")), QStringLiteral("feminine"));
+    }
+
     void labelLanguagesAlwaysHoldGermanAndEnglish() {
         LabelLanguages languages(_assets);
         QCOMPARE(await(languages.get()),
@@ -252,6 +302,20 @@ private Q_SLOTS:
         QTEST(QString::fromStdString(file.at(key.toStdString()).get<std::string>()), "label");
     }
 
+    // The shipped Hebrew board for a feminine speaker: every word about the speaker agrees.
+    void shippedHebrewForAFeminineSpeaker() {
+        ResourceAssetBundle real;
+        VocabSeeder shipped(*_db, real, std::make_shared<LabelLanguages>(real));
+        await(shipped.createSeededProfile(QStringLiteral("he"), QStringLiteral("Noa"), Speaker::feminine));
+        QSet<QString> labels;
+        for (const auto& b : await(_db->boardButtons.get()))
+            labels.insert(b.label);
+        for (const char* expected : {"אוהבת", "רעבה", "עייפה", "מצטערת", "לא יודעת", "אוהבת אותך"})
+            QVERIFY2(labels.contains(QString::fromUtf8(expected)), expected);
+        for (const char* masculine : {"אוהב", "רעב", "עייף", "מצטער", "לא יודע", "אוהב אותך"})
+            QVERIFY2(!labels.contains(QString::fromUtf8(masculine)), masculine);
+    }
+
     void shippedVocabulary() {
         ResourceAssetBundle real;
         const auto starter =
@@ -283,14 +347,27 @@ private Q_SLOTS:
             // A label of a Cyrillic or Greek language never mixes in a Latin letter that merely looks the same.
             const bool nonLatin =
                 language.script == LanguageScript::cyrillic || language.script == LanguageScript::greek;
-            for (auto it = file.begin(); it != file.end(); ++it) {
-                QVERIFY2(keys.contains(QString::fromStdString(it.key())), it.key().c_str());
-                QVERIFY2(it->is_string() && !it->get<std::string>().empty(), it.key().c_str());
-                const QString label = QString::fromStdString(it->get<std::string>());
+            const auto check = [&](const std::string& key, const nlohmann::json& value) {
+                QVERIFY2(keys.contains(QString::fromStdString(key)), key.c_str());
+                QVERIFY2(value.is_string() && !value.get<std::string>().empty(), key.c_str());
+                const QString label = QString::fromStdString(value.get<std::string>());
                 if (nonLatin)
                     QVERIFY2(std::none_of(label.begin(), label.end(),
                                           [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; }),
                              qPrintable(language.code + u' ' + label));
+            };
+            for (auto it = file.begin(); it != file.end(); ++it) {
+                if (it.key() != "feminine" && it.key() != "masculine") {
+                    check(it.key(), it.value());
+                    continue;
+                }
+                // A speaker's form replaces a label of the same file by a different text.
+                QVERIFY2(it->is_object() && !it->empty(), qPrintable(language.code));
+                for (auto form = it->begin(); form != it->end(); ++form) {
+                    check(form.key(), form.value());
+                    QVERIFY2(file.contains(form.key()) && file[form.key()] != form.value(),
+                             qPrintable(language.code + u' ' + QString::fromStdString(form.key())));
+                }
             }
         }
 

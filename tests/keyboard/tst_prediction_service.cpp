@@ -139,6 +139,21 @@ private Q_SLOTS:
         QCOMPARE(_service->wordCount(QStringLiteral("zebra")), 3);
     }
 
+    // A board relabelled (for another speaker) is counted anew after forget(); the log keeps what was said.
+    void forgetCountsTheBoardAnew() {
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        await(_db->boardButtons.update(Query().where(QStringLiteral("label"), QStringLiteral("walk")),
+                                       BoardButtonsCompanion{.label = QStringLiteral("walked"),
+                                                             .speakText = QStringLiteral("walked")}));
+        _service->forget(QStringLiteral("p2")); // not the loaded one: nothing happens
+        QCOMPARE(_service->wordCount(QStringLiteral("walk")), 4);
+        _service->forget(QStringLiteral("p1"));
+        QCOMPARE(_service->loadedProfileId(), Opt());
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        QCOMPARE(_service->wordCount(QStringLiteral("walked")), 1);
+        QCOMPARE(_service->wordCount(QStringLiteral("walk")), 3); // from the log only
+    }
+
     void anotherProfileAndBack() {
         await(_service->ensureLoaded(QStringLiteral("p1")));
         _service->learn(QStringLiteral("want"), QStringLiteral("wish"));

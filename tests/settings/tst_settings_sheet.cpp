@@ -11,6 +11,9 @@
 #include "features/settings/profile_manage.h"
 #include "features/settings/settings_controls.h"
 #include "features/settings/settings_sheet.h"
+#include "features/settings/speaker_row.h"
+#include "data/repositories/profile_store.h"
+#include "features/talker/board_button_tile.h"
 #include "features/shared/parent_gate.h"
 #include "features/sync/sync_section.h"
 #include "features/talker/board_grid.h"
@@ -476,6 +479,50 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_Home);
         QTRY_COMPARE(stored(_anna).voiceName, QString());
         QCOMPARE(list->currentIndex(), 0);
+    }
+
+    // The speaker row shows only for a language with such forms; a choice relabels the board at once, and back.
+    void speakerSetting() {
+        seedProfiles();
+        start();
+        SettingsSheet* sheet = openSettings();
+        auto* row = sheet->findChild<SpeakerRow*>();
+        QVERIFY(row);
+        QTest::qWait(20);
+        QVERIFY(row->isHidden()); // English has no speaker forms
+        await(activeProfileNotifier(scope()).updateSettings({.languageCode = QStringLiteral("he")}));
+        QTRY_VERIFY(!row->isHidden());
+        QCOMPARE(row->choices()->currentIndex(), 0);
+        QCOMPARE(row->choices()->count(), 3);
+        const auto withLabel = [&](const char* label) {
+            return await(db().boardButtons.get(Query().where(QStringLiteral("label"), QString::fromUtf8(label)))).size();
+        };
+        QCOMPARE(withLabel("אוהב"), size_t(1));
+
+        row->choices()->setCurrentIndex(1);
+        emit row->choices()->activated(1);
+        QTRY_COMPARE(withLabel("אוהבת"), size_t(1));
+        QCOMPARE(withLabel("אוהב"), size_t(0));
+        QTRY_COMPARE(withLabel("לא יודעת"), size_t(1));
+        QTRY_VERIFY(row->choices()->isEnabled()); // the option is stored and the refresh done
+        QCOMPARE(await(profileStoreProvider(scope()).options(_anna)).at(QStringLiteral("speaker")),
+                 QStringLiteral("feminine"));
+        // The tiles follow the store.
+        const auto shown = [&](const QString& label) {
+            const QList<BoardButtonTile*> tiles = talker()->grid()->visibleTiles();
+            return std::any_of(tiles.begin(), tiles.end(), [&](const auto* t) { return t->button().label == label; });
+        };
+        QTRY_VERIFY(shown(QStringLiteral("אוהבת")));
+
+        row->choices()->setCurrentIndex(0);
+        emit row->choices()->activated(0);
+        QTRY_COMPARE(withLabel("אוהב"), size_t(1));
+        QCOMPARE(withLabel("אוהבת"), size_t(0));
+        QTRY_COMPARE(withLabel("לא יודע"), size_t(1));
+        QTRY_VERIFY(row->choices()->isEnabled());
+
+        await(activeProfileNotifier(scope()).updateSettings({.languageCode = QStringLiteral("de")}));
+        QTRY_VERIFY(row->isHidden());
     }
 
     void languageChange() {

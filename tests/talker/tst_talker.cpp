@@ -4,6 +4,8 @@
 #include "core/await_signal.h"
 #include "core/fitzgerald.h"
 #include "data/db/app_database.h"
+#include "features/keyboard/prediction_provider.h"
+#include "features/keyboard/prediction_service.h"
 #include "features/talker/board_button_tile.h"
 #include "features/talker/board_grid.h"
 #include "features/talker/board_state.h"
@@ -191,6 +193,20 @@ private Q_SLOTS:
         QCOMPARE(currentPageIdProvider(*_scope).get(), std::nullopt);
         QVERIFY(_screen->homeButton()->isHidden());
         QVERIFY(!_screen->logo()->isHidden());
+    }
+
+    // What is said from the board counts for the keyboard's prediction at once, with the word before it.
+    void boardWordsTeachPrediction() {
+        start();
+        PredictionService& prediction = predictionServiceProvider(*_scope);
+        await(prediction.ensureLoaded(_f.profile));
+        const int before = prediction.wordCount(QStringLiteral("i am"));
+        press(QStringLiteral("me"));
+        QTRY_COMPARE(logs().size(), size_t(1));
+        QCOMPARE(prediction.wordCount(QStringLiteral("i am")), before + 3);
+        press(QStringLiteral("me"));
+        QTRY_COMPARE(logs().size(), size_t(2));
+        QCOMPARE(prediction.followerCount(QStringLiteral("i am"), QStringLiteral("i am")), 1);
     }
 
     void folderThenWordReturnsHome() {

@@ -59,16 +59,18 @@ qint64 integer(const Json& object, const char* key) {
 // Pure: runs on a pool thread. labelFiles holds the raw label files of every language but "de" and "en" that
 // could be read; one that does not decode is dropped.
 RefreshTables buildTables(const QByteArray& starter, const QHash<QString, QByteArray>& labelFiles,
-                          const QString& language) {
-    // Every label the files give a key, gathered file by file rather than looked up in each file per button.
+                          const QString& language, Speaker speaker) {
+    // Every label the files give a key, gathered file by file rather than looked up in each file per button. The
+    // forms of either speaker count as known, so that changing the speaker relabels the board in both directions.
     QHash<QString, QSet<QString>> fileLabels;
     QMap<QString, QString> ownFile;
     for (auto it = labelFiles.begin(); it != labelFiles.end(); ++it) {
-        QMap<QString, QString> decoded = decodeLabelFile(it.value());
-        for (auto label = decoded.cbegin(); label != decoded.cend(); ++label)
-            fileLabels[label.key()].insert(label.value());
+        const LabelForms decoded = decodeLabelForms(it.value());
+        for (const QMap<QString, QString>* labels : {&decoded.base, &decoded.feminine, &decoded.masculine})
+            for (auto label = labels->cbegin(); label != labels->cend(); ++label)
+                fileLabels[label.key()].insert(label.value());
         if (it.key() == language)
-            ownFile = std::move(decoded);
+            ownFile = decoded.labelsFor(speaker);
     }
     const std::string lang = language.toStdString();
 
@@ -118,10 +120,11 @@ RefreshTables buildTables(const QByteArray& starter, const QHash<QString, QByteA
 
 const QString kStampKey = QStringLiteral("_refreshedFor");
 
-// Which vocabulary and language a refresh brings a board in step with: the language and a digest of the starter
-// and label files.
-std::function<QString()> stamper(QByteArray starter, QHash<QString, QByteArray> labelFiles, QString language) {
-    return [starter, labelFiles, language] {
+// Which vocabulary, language and speaker a refresh brings a board in step with: the language, the speaker and a
+// digest of the starter and label files.
+std::function<QString()> stamper(QByteArray starter, QHash<QString, QByteArray> labelFiles, QString language,
+                                 Speaker speaker) {
+    return [starter, labelFiles, language, speaker] {
         QCryptographicHash digest(QCryptographicHash::Sha1);
         digest.addData(starter);
         QStringList codes = labelFiles.keys();
@@ -130,7 +133,10 @@ std::function<QString()> stamper(QByteArray starter, QHash<QString, QByteArray> 
             digest.addData(code.toUtf8());
             digest.addData(labelFiles.value(code));
         }
-        return language + QLatin1Char(' ') + QString::fromLatin1(digest.result().toHex());
+        QString stamp = language + QLatin1Char(' ') + QString::fromLatin1(digest.result().toHex());
+        if (speaker != Speaker::unset) // an unset speaker keeps the stamps boards already carry
+            stamp += QLatin1Char(' ') + speakerOptionValue(speaker);
+        return stamp;
     };
 }
 
@@ -142,9 +148,18 @@ QCoro::Task<void> writeStamp(AppDatabase& db, QString profileId, QString stamp) 
     });
 }
 
-std::function<RefreshTables()> tableBuilder(QByteArray starter, QHash<QString, QByteArray> labelFiles,
-                                            QString language) {
-    return [starter, labelFiles, language] { return buildTables(starter, labelFiles, language); };
+std::function<RefreshTables()> tableBuilder(QByteArray starter, QHash<QString, QByteArray> labelFiles, QString language,
+                                            Speaker speaker) {
+    return [starter, labelFiles, language, speaker] { return buildTables(starter, labelFiles, language, speaker); };
+}
+
+// The profile's speaker option; unset when there is none.
+QCoro::Task<Speaker> speakerOf(QPointer<AppDatabase> db, QString profileId) {
+    const std::optional<ProfileOption> option = co_await db->profileOptions.getSingleOrNull(
+        Query()
+            .where(QStringLiteral("profile_id"), profileId)
+            .where(QStringLiteral("key"), QString::fromLatin1(kSpeakerOption)));
+    co_return option ? speakerFromOption(option->value) : Speaker::unset;
 }
 
 // One page in one request: its buttons are read, and every matched button is updated by its own statement.
@@ -192,7 +207,7 @@ BoardRefresher::BoardRefresher(AppDatabase& db, const AssetBundle& assets,
     , _assets(assets)
     , _labelLanguages(std::move(labelLanguages)) {}
 
-QCoro::Task<BoardRefresher::Inputs> BoardRefresher::_inputs(QString languageCode) {
+QCoro::Task<BoardRefresher::Inputs> BoardRefresher::_inputs(QString languageCode, Speaker speaker) {
     const AssetBundle& assets = _assets;
     Inputs in;
     in.starter = assets.readBytes(QString::fromLatin1(kStarterVocabularyPath));
@@ -206,7 +221,8 @@ QCoro::Task<BoardRefresher::Inputs> BoardRefresher::_inputs(QString languageCode
             // an unreadable label file drops only that language
         }
     }
-    in.stamp = co_await inBackground(stamper(in.starter, in.labelFiles, languageCode));
+    in.speaker = speaker;
+    in.stamp = co_await inBackground(stamper(in.starter, in.labelFiles, languageCode, speaker));
     co_return in;
 }
 
@@ -215,7 +231,10 @@ QCoro::Task<bool> BoardRefresher::sync(QString profileId, QString languageCode) 
     // is gone, checked after the pool work) and copies are used.
     QPointer<AppDatabase> db(&_db);
     try {
-        const Inputs in = co_await _inputs(languageCode);
+        const Speaker speaker = co_await speakerOf(db, profileId);
+        if (!db)
+            co_return false;
+        const Inputs in = co_await _inputs(languageCode, speaker);
         if (!db)
             co_return false;
         co_return co_await _apply(db, profileId, languageCode, in);
@@ -228,7 +247,10 @@ QCoro::Task<bool> BoardRefresher::sync(QString profileId, QString languageCode) 
 QCoro::Task<void> BoardRefresher::syncIfChanged(QString profileId, QString languageCode) {
     QPointer<AppDatabase> db(&_db);
     try {
-        const Inputs in = co_await _inputs(languageCode);
+        const Speaker speaker = co_await speakerOf(db, profileId);
+        if (!db)
+            co_return;
+        const Inputs in = co_await _inputs(languageCode, speaker);
         if (!db)
             co_return;
         const std::optional<ProfileOption> done = co_await db->profileOptions.getSingleOrNull(
@@ -243,7 +265,7 @@ QCoro::Task<void> BoardRefresher::syncIfChanged(QString profileId, QString langu
 QCoro::Task<bool> BoardRefresher::_apply(QPointer<AppDatabase> db, QString profileId, QString languageCode,
                                          Inputs in) {
     const auto tables = std::make_shared<const RefreshTables>(
-        co_await inBackground(tableBuilder(in.starter, in.labelFiles, languageCode)));
+        co_await inBackground(tableBuilder(in.starter, in.labelFiles, languageCode, in.speaker)));
     if (!db)
         co_return false;
     const std::optional<Board> board =

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "data/repositories/starter_format.h"
+
 #include <memory>
 
 namespace kalvo {
@@ -22,7 +24,7 @@ class BoardRefresher {
 public:
     BoardRefresher(AppDatabase& db, const AssetBundle& assets, std::shared_ptr<LabelLanguages> labelLanguages);
 
-    // Refreshes the first board of the profile to languageCode. One update per matched button, each its own
+    // Refreshes the first board of the profile to languageCode, in the forms of the profile's speaker option. One update per matched button, each its own
     // statement (no transaction), so the board follows as the buttons are written. Never fails: any error ends
     // the refresh silently and leaves the updates made so far. True when it ran to the end; then the profile
     // records which vocabulary and language it is in step with.
@@ -37,8 +39,9 @@ private:
         QByteArray starter;
         QHash<QString, QByteArray> labelFiles;
         QString stamp;
+        Speaker speaker = Speaker::unset;
     };
-    QCoro::Task<Inputs> _inputs(QString languageCode);
+    QCoro::Task<Inputs> _inputs(QString languageCode, Speaker speaker);
     // Static: the refresher may be gone by the time the inputs are read; the store is checked instead.
     static QCoro::Task<bool> _apply(QPointer<AppDatabase> db, QString profileId, QString languageCode, Inputs in);
 

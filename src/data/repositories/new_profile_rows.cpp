@@ -13,6 +13,8 @@ QCoro::Task<void> insertNewProfile(AppDatabase& db, std::shared_ptr<const NewPro
             s.insert(p);
         for (const auto& b : rows->buttons)
             s.insert(b);
+        for (const auto& o : rows->options)
+            s.insert(o);
     });
 }
 

@@ -17,6 +17,7 @@ struct NewProfileRows {
     BoardsCompanion board;
     std::vector<PagesCompanion> pages;
     std::vector<BoardButtonsCompanion> buttons;
+    std::vector<ProfileOptionsCompanion> options;
 };
 
 // Inserts the rows in one transaction: all of them take effect, or none does.

@@ -70,19 +70,76 @@ private:
 
 } // namespace
 
-QMap<QString, QString> decodeLabelFile(const QByteArray& bytes) {
+Speaker speakerFromOption(const QString& value) {
+    if (value == QLatin1String("feminine"))
+        return Speaker::feminine;
+    if (value == QLatin1String("masculine"))
+        return Speaker::masculine;
+    return Speaker::unset;
+}
+
+QString speakerOptionValue(Speaker speaker) {
+    switch (speaker) {
+    case Speaker::feminine:
+        return QStringLiteral("feminine");
+    case Speaker::masculine:
+        return QStringLiteral("masculine");
+    case Speaker::unset:
+        break;
+    }
+    return {};
+}
+
+QMap<QString, QString> LabelForms::labelsFor(Speaker speaker) const {
+    QMap<QString, QString> labels = base;
+    const QMap<QString, QString>* forms = speaker == Speaker::feminine    ? &feminine
+                                          : speaker == Speaker::masculine ? &masculine
+                                                                          : nullptr;
+    if (forms)
+        for (auto it = forms->cbegin(); it != forms->cend(); ++it)
+            labels.insert(it.key(), it.value());
+    return labels;
+}
+
+namespace {
+
+QMap<QString, QString> speakerForms(const nlohmann::ordered_json& member) {
+    QMap<QString, QString> forms;
+    if (!member.is_object())
+        return forms;
+    for (auto it = member.begin(); it != member.end(); ++it)
+        if (it->is_string())
+            forms.insert(QString::fromStdString(it.key()), QString::fromStdString(it->get<std::string>()));
+    return forms;
+}
+
+} // namespace
+
+LabelForms decodeLabelForms(const QByteArray& bytes) {
+    LabelForms forms;
     FlatLabels flat;
-    if (nlohmann::ordered_json::sax_parse(bytes.constBegin(), bytes.constEnd(), &flat))
-        return std::move(flat.labels);
-    QMap<QString, QString> labels;
+    if (nlohmann::ordered_json::sax_parse(bytes.constBegin(), bytes.constEnd(), &flat)) {
+        forms.base = std::move(flat.labels);
+        return forms;
+    }
     if (jsonLimitViolation(bytes)) // values are printed as text, which must not recurse without end
-        return labels;
+        return forms;
     const auto file = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd());
     if (!file.is_object())
-        return labels;
-    for (auto it = file.begin(); it != file.end(); ++it)
-        labels.insert(QString::fromStdString(it.key()), starterLabelText(it.value()));
-    return labels;
+        return forms;
+    for (auto it = file.begin(); it != file.end(); ++it) {
+        if (it.key() == "feminine")
+            forms.feminine = speakerForms(it.value());
+        else if (it.key() == "masculine")
+            forms.masculine = speakerForms(it.value());
+        else
+            forms.base.insert(QString::fromStdString(it.key()), starterLabelText(it.value()));
+    }
+    return forms;
+}
+
+QMap<QString, QString> decodeLabelFile(const QByteArray& bytes) {
+    return decodeLabelForms(bytes).base;
 }
 
 } // namespace kalvo

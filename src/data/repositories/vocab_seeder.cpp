@@ -89,19 +89,35 @@ QCoro::Task<QSet<QString>> LabelLanguages::get() {
     co_return languages;
 }
 
-QCoro::Task<QMap<QString, QString>> LabelLanguages::overridesFor(QString languageCode) {
-    QMap<QString, QString> labels;
-    if (languageCode == QLatin1String("de") || languageCode == QLatin1String("en"))
-        co_return labels;
-    const QSet<QString> languages = co_await get();
-    if (!languages.contains(languageCode))
-        co_return labels;
+namespace {
+
+// A label file read and decoded; empty when it cannot be.
+LabelForms readLabelForms(const AssetBundle& assets, const QString& languageCode) {
     try {
-        labels = decodeLabelFile(_assets.readBytes(labelFilePath(languageCode)));
+        return decodeLabelForms(assets.readBytes(labelFilePath(languageCode)));
     } catch (...) {
-        labels.clear(); // an unreadable label file only means no translated labels
+        return {}; // an unreadable label file only means no translated labels
     }
+}
+
+bool hasLabelFile(const QString& languageCode, const QSet<QString>& languages) {
+    return languageCode != QLatin1String("de") && languageCode != QLatin1String("en") &&
+           languages.contains(languageCode);
+}
+
+} // namespace
+
+QCoro::Task<QMap<QString, QString>> LabelLanguages::overridesFor(QString languageCode, Speaker speaker) {
+    QMap<QString, QString> labels;
+    const QSet<QString> languages = co_await get();
+    if (hasLabelFile(languageCode, languages))
+        labels = readLabelForms(_assets, languageCode).labelsFor(speaker);
     co_return labels;
+}
+
+QCoro::Task<bool> LabelLanguages::hasSpeakerForms(QString languageCode) {
+    const QSet<QString> languages = co_await get();
+    co_return hasLabelFile(languageCode, languages) && readLabelForms(_assets, languageCode).hasSpeakerForms();
 }
 
 VocabSeeder::VocabSeeder(AppDatabase& db, const AssetBundle& assets, std::shared_ptr<LabelLanguages> labelLanguages)
@@ -198,16 +214,21 @@ NewProfileRows buildRows(const Json& root, const QString& languageCode, const QS
 
 } // namespace
 
-QCoro::Task<QString> VocabSeeder::createSeededProfile(QString languageCode, QString name) {
+QCoro::Task<QString> VocabSeeder::createSeededProfile(QString languageCode, QString name, Speaker speaker) {
     const QByteArray starter = _assets.readBytes(QString::fromLatin1(kStarterVocabularyPath));
-    const QMap<QString, QString> overrides = co_await _labelLanguages->overridesFor(languageCode);
+    const QMap<QString, QString> overrides = co_await _labelLanguages->overridesFor(languageCode, speaker);
     Json root;
     try {
         root = parseWithinLimits(starter);
     } catch (const std::exception& e) {
         malformed(QString::fromUtf8(e.what()));
     }
-    auto rows = std::make_shared<const NewProfileRows>(buildRows(root, languageCode, name, overrides));
+    NewProfileRows built = buildRows(root, languageCode, name, overrides);
+    if (speaker != Speaker::unset)
+        built.options.push_back(ProfileOptionsCompanion{.profileId = built.profile.id.get(),
+                                                        .key = QString::fromLatin1(kSpeakerOption),
+                                                        .value = speakerOptionValue(speaker)});
+    auto rows = std::make_shared<const NewProfileRows>(std::move(built));
     co_await insertNewProfile(_db, rows);
     co_return rows->profile.id.get();
 }

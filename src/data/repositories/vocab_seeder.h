@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+#include "data/repositories/starter_format.h"
+
 #include <memory>
 #include <optional>
 
@@ -25,9 +27,12 @@ public:
     explicit LabelLanguages(const AssetBundle& assets) : _assets(assets) {}
     QCoro::Task<QSet<QString>> get();
 
-    // The button key -> label map of a language's label file; empty for "de" and "en", for a language without a
-    // file, and for a file that cannot be read or decoded. Values that are not strings are turned into text.
-    QCoro::Task<QMap<QString, QString>> overridesFor(QString languageCode);
+    // The button key -> label map of a language's label file, with the speaker's forms where the file has them;
+    // empty for "de" and "en", for a language without a file, and for a file that cannot be read or decoded.
+    // Values that are not strings are turned into text.
+    QCoro::Task<QMap<QString, QString>> overridesFor(QString languageCode, Speaker speaker = Speaker::unset);
+    // Whether the language's label file has feminine or masculine forms (the speaker setting is offered then).
+    QCoro::Task<bool> hasSpeakerForms(QString languageCode);
 
 private:
     const AssetBundle& _assets;
@@ -39,9 +44,10 @@ class VocabSeeder {
 public:
     VocabSeeder(AppDatabase& db, const AssetBundle& assets, std::shared_ptr<LabelLanguages> labelLanguages);
 
-    // A new profile named name in languageCode with its board, pages and buttons, written in one transaction.
-    // Returns the new profile's id; fails, writing nothing, on a missing or malformed starter vocabulary.
-    QCoro::Task<QString> createSeededProfile(QString languageCode, QString name);
+    // A new profile named name in languageCode with its board, pages and buttons (and the speaker option when one
+    // is given), written in one transaction. Returns the new profile's id; fails, writing nothing, on a missing or
+    // malformed starter vocabulary.
+    QCoro::Task<QString> createSeededProfile(QString languageCode, QString name, Speaker speaker = Speaker::unset);
     QCoro::Task<QSet<QString>> translatedLabelLanguages() { return _labelLanguages->get(); }
 
 private:

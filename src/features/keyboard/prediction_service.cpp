@@ -146,6 +146,14 @@ QCoro::Task<void> PredictionService::ensureLoaded(QString profileId) {
     _loadedProfileId = profileId;
 }
 
+void PredictionService::forget(const QString& profileId) {
+    if (_loadedProfileId != profileId)
+        return;
+    ++_generation;
+    _loadedProfileId.reset();
+    _counts = Counts();
+}
+
 QStringList PredictionService::suggest(const QString& typedWord, const std::optional<QString>& previousWord) const {
     const QString prefix = _normalize(typedWord);
     QStringList result;

@@ -25,6 +25,9 @@ public:
     // Completes when the counts hold that profile's data. Does nothing when they already do, so words learned since
     // stay. A failure leaves no profile loaded, so the next call starts again; the caller receives the error.
     QCoro::Task<void> ensureLoaded(QString profileId);
+    // Drops the counts when they hold that profile, so that the next ensureLoaded() counts its board and log anew
+    // (after the board's labels changed).
+    void forget(const QString& profileId);
     // At most 8 normalised words or phrases starting with the typed word (trimmed, lower-cased): first those that
     // followed previousWord, most frequent first, then the rest by overall count. No word is offered twice.
     QStringList suggest(const QString& typedWord, const std::optional<QString>& previousWord) const;

@@ -7,6 +7,7 @@
 #include "data/repositories/backup_service.h"
 #include "data/repositories/vocab_seeder.h"
 #include "features/settings/language_picker.h"
+#include "features/settings/speaker_row.h"
 #include "features/settings/profile_manage.h"
 #include "features/settings/settings_controls.h"
 #include "features/shared/busy_indicator.h"
@@ -266,6 +267,8 @@ SettingsSheet::SettingsSheet(AppScope& scope, QWidget* parent)
 
     _languageRow = new NavRow(content);
     list->addWidget(_languageRow);
+    // Shown only for languages whose words about the speaker change with the speaker's gender.
+    list->addWidget(new SpeakerRow(scope, content));
 
     _voiceWarning = new QWidget(content);
     auto* warning = new QHBoxLayout(_voiceWarning);

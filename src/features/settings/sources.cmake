@@ -4,4 +4,5 @@ target_sources(kalvo_app PRIVATE
     ${dir}/profile_manage.cpp ${dir}/profile_manage.h
     ${dir}/settings_controls.cpp ${dir}/settings_controls.h
     ${dir}/settings_sheet.cpp ${dir}/settings_sheet.h
+    ${dir}/speaker_row.cpp ${dir}/speaker_row.h
 )

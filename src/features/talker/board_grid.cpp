@@ -5,6 +5,8 @@
 #include "data/db/app_database.h"
 #include "features/edit/edit_actions.h"
 #include "features/edit/hide_toggle.h"
+#include "features/keyboard/prediction_provider.h"
+#include "features/keyboard/prediction_service.h"
 #include "features/shared/icons.h"
 #include "features/shared/modal.h"
 #include "features/talker/board_button_tile.h"
@@ -569,7 +571,17 @@ QCoro::Task<void> BoardGrid::_onPressed(BoardButton button) {
         co_return;
     }
     const QString text = button.speakText.isEmpty() ? button.label : button.speakText;
+    std::optional<QString> previous;
+    if (const auto& items = sentenceProvider(scope).items(); !items.empty())
+        previous = items.back().speakText;
     sentenceProvider(scope).add(SentenceItem{button.label, text, button.symbolPath});
+    // The words a person says from the board (their own forms, such as a speaker's feminine ones) count at once,
+    // as they will from the log on the next load.
+    if (!profile.incognito) {
+        PredictionService& prediction = predictionServiceProvider(scope);
+        if (prediction.loadedProfileId() == profile.id)
+            prediction.learn(previous, text);
+    }
     // Each step contains its own failure, silently: broken speech must not keep the word out of the log (and so
     // out of prediction) or strand the user on a sub-page.
     TtsService& tts = ttsProvider(scope);

@@ -585,5 +585,21 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>ይህ አዝራር ገጹን «{name}» ካልከፈተ በኋላ ወደዚያ የሚመራ ሌላ ነገር የለም።</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>የተናጋሪው ጾታ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>አልተዘጋጀም</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ሴት</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ወንድ</translation>
+    </message>
 </context>
 </TS>

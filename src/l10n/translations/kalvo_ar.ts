@@ -585,5 +585,21 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>لن يؤدي شيء آخر إلى الصفحة «{name}» عندما لا يفتحها هذا الزر.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>جنس المتحدث</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>غير محدد</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>مؤنث</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>مذكر</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>এই বুটামে পৃষ্ঠা “{name}” নোখোলাৰ পিছত তালৈ আন একো নাযায়।</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>বক্তাৰ লিংগ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>নিৰ্ধাৰিত নহয়</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>স্ত্ৰীলিংগ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>পুংলিংগ</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC həmişə pulsuzdur.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Bu düymə «{name}» səhifəsini açmadıqda ora başqa heç nə aparmır.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Danışanın cinsi</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Təyin edilməyib</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Qadın</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Kişi</translation>
+    </message>
 </context>
 </TS>

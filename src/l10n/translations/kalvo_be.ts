@@ -585,5 +585,21 @@ Kalvo AAC заўсёды будзе бясплатным.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Калі гэтая кнопка не адкрывае старонку «{name}», туды больш нішто не вядзе.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Пол таго, хто гаворыць</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Не зададзены</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Жаночы</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Мужчынскі</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC е безплатен завинаги.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Щом този бутон спре да отваря страницата „{name}“, нищо друго няма да води до нея.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Пол на говорещия</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Не е зададен</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Женски</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Мъжки</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC हमेशा मुफत बा।</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>जब ई बटन पन्ना “{name}” ना खोली, तब उहाँ अउरी कुछ ना ले जाई।</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>बोले वाला के लिंग</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>तय नइखे</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>स्त्रीलिंग</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>पुल्लिंग</translation>
+    </message>
 </context>
 </TS>

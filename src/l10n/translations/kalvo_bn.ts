@@ -585,5 +585,21 @@ Kalvo AAC চিরকাল বিনামূল্যে।</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>এই বোতাম পৃষ্ঠা “{name}” না খুললে সেখানে আর কিছুই নিয়ে যাবে না।</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>বক্তার লিঙ্গ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>নির্ধারিত নয়</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>স্ত্রীলিঙ্গ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>পুংলিঙ্গ</translation>
+    </message>
 </context>
 </TS>

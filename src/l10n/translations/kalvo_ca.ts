@@ -585,5 +585,21 @@ Kalvo AAC és gratuït per sempre.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Quan aquest botó deixi d’obrir la pàgina «{name}», res més no hi portarà.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Gènere de qui parla</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Sense definir</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Femení</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Masculí</translation>
+    </message>
 </context>
 </TS>

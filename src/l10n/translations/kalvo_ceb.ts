@@ -585,5 +585,21 @@ Libre ang Kalvo AAC sa kanunay.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Kung dili na abrihan niini nga buton ang panid nga “{name}”, wala nay laing moadto didto.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Kasarian sa nagsulti</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Wala gitakda</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Babaye</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Lalaki</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC je navždy zdarma.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Až toto tlačítko přestane otevírat stránku „{name}“, nic jiného na ni nepovede.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Rod mluvčího</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nenastaveno</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Ženský</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mužský</translation>
+    </message>
 </context>
 </TS>

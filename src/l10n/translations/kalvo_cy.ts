@@ -585,5 +585,21 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Unwaith na fydd y botwm hwn yn agor y dudalen ‘{name}’, ni fydd dim arall yn arwain ati.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Rhywedd y siaradwr</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Heb ei osod</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Benywaidd</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Gwrywaidd</translation>
+    </message>
 </context>
 </TS>

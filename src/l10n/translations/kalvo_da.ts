@@ -585,5 +585,21 @@ Kalvo AAC er gratis for altid.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Når denne knap ikke længere åbner siden »{name}«, fører intet andet derhen.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Talerens køn</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ikke angivet</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Kvindelig</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mandlig</translation>
+    </message>
 </context>
 </TS>

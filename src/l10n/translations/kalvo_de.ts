@@ -585,5 +585,21 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Sobald diese Taste die Seite „{name}“ nicht mehr öffnet, führt nichts mehr dorthin.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Geschlecht der sprechenden Person</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Männlich</translation>
+    </message>
 </context>
 </TS>

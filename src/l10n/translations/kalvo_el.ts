@@ -585,5 +585,21 @@ Kalvo AAC is free forever.</source>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Όταν αυτό το κουμπί δεν ανοίγει πια τη σελίδα «{name}», τίποτε άλλο δεν οδηγεί εκεί.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Φύλο ομιλητή</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Δεν έχει οριστεί</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Θηλυκό</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Αρσενικό</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Kui see nupp enam lehte „{name}“ ei ava, ei vii sinna miski muu.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Kõneleja sugu</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Määramata</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Naissugu</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Meessugu</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Botoi honek «{name}» orria irekitzen ez duenean, ezerk ez du hara eramango.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Hiztunaren generoa</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ezarri gabe</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Femeninoa</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Maskulinoa</translation>
+    </message>
 </context>
 </TS>

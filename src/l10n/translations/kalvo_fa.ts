@@ -585,5 +585,21 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>وقتی این دکمه دیگر صفحهٔ «{name}» را باز نکند، هیچ چیز دیگری به آن نمی‌رسد.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>جنسیت گوینده</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>تعیین نشده</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>زن</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>مرد</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Kun tämä painike ei enää avaa sivua ”{name}”, sinne ei johda mikään muu.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Puhujan sukupuoli</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ei asetettu</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Nainen</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mies</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Libre ang Kalvo AAC habambuhay.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Kapag hindi na binubuksan ng button na ito ang pahinang “{name}”, wala nang ibang papunta roon.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Kasarian ng nagsasalita</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Hindi nakatakda</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Babae</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Lalaki</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC est gratuit pour toujours.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Dès que ce bouton n’ouvrira plus la page « {name} », plus rien n’y mènera.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Genre de la personne qui parle</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Féminin</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Masculin</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Nuair nach n-osclóidh an cnaipe seo an leathanach “{name}” níos mó, ní thabharfaidh aon rud eile ann thú.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Inscne an chainteora</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Gan socrú</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Baininscneach</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Firinscneach</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC હંમેશાં મફત છે.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>આ બટન પાનું “{name}” ખોલવાનું બંધ કરે પછી ત્યાં બીજું કંઈ લઈ જતું નથી.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>બોલનારનું લિંગ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>નક્કી નથી</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>સ્ત્રીલિંગ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>પુલ્લિંગ</translation>
+    </message>
 </context>
 </TS>

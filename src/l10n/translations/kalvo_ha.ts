@@ -585,5 +585,21 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Idan wannan maɓalli bai ƙara buɗe shafin “{name}” ba, babu wani abu da zai kai can.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Jinsin mai magana</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ba a saita ba</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Mace</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Namiji</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC 永遠免費。</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>這隻掣毋再打開頁面「{name}」以後，就無別个東西通到該位。</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>講話人个性別</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>無設定</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>女性</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>男性</translation>
+    </message>
 </context>
 </TS>

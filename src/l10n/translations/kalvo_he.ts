@@ -585,5 +585,21 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>כשהכפתור הזה כבר לא יפתח את הדף ”{name}”, שום דבר אחר לא יוביל אליו.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>לשון הדיבור</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>לא נקבע</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>לשון נקבה</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>לשון זכר</translation>
+    </message>
 </context>
 </TS>

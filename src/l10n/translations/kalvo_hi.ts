@@ -585,5 +585,21 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>जब यह बटन पेज “{name}” नहीं खोलेगा, तो वहाँ और कुछ नहीं ले जाएगा।</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>बोलने वाले का लिंग</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>तय नहीं</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>स्त्रीलिंग</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>पुल्लिंग</translation>
+    </message>
 </context>
 </TS>

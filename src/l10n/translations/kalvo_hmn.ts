@@ -585,5 +585,21 @@ Kalvo AAC pub dawb mus ib txhis.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Thaum lub pob no tsis qhib nplooj “{name}” lawm, yuav tsis muaj dab tsi coj mus txog qhov ntawd.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Tus neeg hais lus yog poj niam los txiv neej</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Tsis tau teeb</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Poj niam</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Txiv neej</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC zauvijek je besplatan.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Kad ovaj gumb više ne otvara stranicu „{name}”, ništa drugo ne vodi do nje.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Spol govornika</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nije postavljeno</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Ženski</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Muški</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC gratis pou tout tan.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Depi bouton sa a pa louvri paj “{name}” la ankò, pa gen anyen ankò ki mennen la.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Sèks moun k ap pale a</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Pa defini</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Fanm</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Gason</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Ha ez a gomb már nem nyitja meg a(z) „{name}” oldalt, semmi más nem vezet oda.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>A beszélő neme</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nincs beállítva</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Nő</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Férfi</translation>
+    </message>
 </context>
 </TS>

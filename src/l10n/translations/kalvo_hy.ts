@@ -585,5 +585,21 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Երբ այս կոճակն այլևս չբացի «{name}» էջը, ոչինչ այնտեղ չի տանի։</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Խոսողի սեռը</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Նշված չէ</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Իգական</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Արական</translation>
+    </message>
 </context>
 </TS>

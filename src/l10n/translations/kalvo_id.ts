@@ -585,5 +585,21 @@ Kalvo AAC gratis selamanya.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Setelah tombol ini tidak lagi membuka halaman “{name}”, tidak ada lagi yang mengarah ke sana.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Gender penutur</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Belum diatur</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Perempuan</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Laki-laki</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Mgbe bọtịnụ a anaghị emepe ibe “{name}” ọzọ, ọ dịghị ihe ọzọ ga-eduga ebe ahụ.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Nwoke ma ọ bụ nwaanyị na-ekwu okwu</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Edobeghị</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Nwaanyị</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Nwoke</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Þegar þessi hnappur opnar ekki lengur síðuna „{name}“ liggur ekkert annað þangað.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Kyn þess sem talar</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ekki stillt</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Kvenkyn</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Karlkyn</translation>
+    </message>
 </context>
 </TS>

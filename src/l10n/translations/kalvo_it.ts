@@ -585,5 +585,21 @@ Kalvo AAC è gratis per sempre.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Quando questo pulsante non aprirà più la pagina «{name}», nient’altro vi porterà.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Genere di chi parla</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Non impostato</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Femminile</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Maschile</translation>
+    </message>
 </context>
 </TS>

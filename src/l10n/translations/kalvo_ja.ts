@@ -585,5 +585,21 @@ Kalvo AAC はずっと無料です。</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>このボタンがページ「{name}」を開かなくなると、そこへ行く方法がなくなります。</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>話し手の性別</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>女性</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>男性</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC gratis salawase.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Yen tombol iki ora mbukak kaca “{name}” maneh, ora ana liyane sing tumuju mrana.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Jinis kelamine penutur</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Durung disetel</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Wadon</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Lanang</translation>
+    </message>
 </context>
 </TS>

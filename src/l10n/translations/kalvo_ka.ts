@@ -585,5 +585,21 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>როცა ეს ღილაკი აღარ გახსნის გვერდს „{name}“, იქ სხვა არაფერი მიგიყვანთ.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>მოსაუბრის სქესი</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>არ არის მითითებული</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>მდედრობითი</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>მამრობითი</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC әрқашан тегін.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Бұл түйме «{name}» бетін ашпаған соң, онда басқа ештеңе апармайды.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Сөйлеушінің жынысы</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Көрсетілмеген</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Әйел</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Ер</translation>
+    </message>
 </context>
 </TS>

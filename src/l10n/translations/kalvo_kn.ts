@@ -585,5 +585,21 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>ಈ ಬಟನ್ ಪುಟ “{name}” ಅನ್ನು ತೆರೆಯದ ನಂತರ ಅಲ್ಲಿಗೆ ಬೇರೆ ಯಾವುದೂ ಕರೆದೊಯ್ಯುವುದಿಲ್ಲ.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>ಮಾತನಾಡುವವರ ಲಿಂಗ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>ಹೊಂದಿಸಿಲ್ಲ</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ಸ್ತ್ರೀಲಿಂಗ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ಪುಲ್ಲಿಂಗ</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC는 영원히 무료예요.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>이 버튼이 ‘{name}’ 페이지를 더 이상 열지 않으면 그곳으로 가는 길이 없어요.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>말하는 사람의 성별</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>설정 안 함</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>여성</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>남성</translation>
+    </message>
 </context>
 </TS>

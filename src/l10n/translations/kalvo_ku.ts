@@ -585,5 +585,21 @@ Kalvo AAC her û her belaş e.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Gava ev bişkok êdî rûpela “{name}” venake, tiştekî din nagihîje wir.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Zayenda axêver</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nehatiye diyarkirin</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Mê</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Nêr</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>ເມື່ອປຸ່ມນີ້ບໍ່ເປີດໜ້າ “{name}” ອີກ, ກໍບໍ່ມີຫຍັງພາໄປທີ່ນັ້ນອີກ.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>ເພດຂອງຜູ້ເວົ້າ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>ບໍ່ໄດ້ຕັ້ງ</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ຍິງ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ຊາຍ</translation>
+    </message>
 </context>
 </TS>

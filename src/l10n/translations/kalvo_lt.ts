@@ -585,5 +585,21 @@ Kalvo AAC visada bus nemokama.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Kai šis mygtukas nebeatidarys puslapio „{name}“, ten niekas kitas nebeves.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Kalbėtojo lytis</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nenustatyta</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Moteriška</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Vyriška</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Kad šī poga vairs neatvērs lapu „{name}”, uz to nekas cits neved.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Runātāja dzimte</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nav iestatīts</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Sieviešu</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Vīriešu</translation>
+    </message>
 </context>
 </TS>

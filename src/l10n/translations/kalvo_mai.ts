@@ -585,5 +585,21 @@ Kalvo AAC सदिखन निःशुल्क अछि।</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>जखन ई बटन पन्ना “{name}” नहि खोलत, तखन ओतय आर किछु नहि ल' जाएत।</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>बजनिहारक लिंग</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>निर्धारित नहि</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>स्त्रीलिंग</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>पुलिंग</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Кога ова копче повеќе нема да ја отвора страницата „{name}“, ништо друго нема да води до неа.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Пол на говорникот</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Не е поставено</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Женски</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Машки</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>ഈ ബട്ടൺ പേജ് “{name}” തുറക്കാതായാൽ അവിടേക്ക് മറ്റൊന്നും നയിക്കില്ല.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>സംസാരിക്കുന്നയാളുടെ ലിംഗം</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>നിശ്ചയിച്ചിട്ടില്ല</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>സ്ത്രീലിംഗം</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>പുല്ലിംഗം</translation>
+    </message>
 </context>
 </TS>

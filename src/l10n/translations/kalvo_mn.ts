@@ -585,5 +585,21 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Энэ товч «{name}» хуудсыг нээхээ болимогц тийш өөр юу ч хөтлөхгүй.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Ярьж буй хүний хүйс</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Тохируулаагүй</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Эмэгтэй</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Эрэгтэй</translation>
+    </message>
 </context>
 </TS>

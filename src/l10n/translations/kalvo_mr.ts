@@ -585,5 +585,21 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>हे बटण पान “{name}” उघडणे थांबवल्यावर तिथे दुसरे काहीही नेत नाही.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>बोलणाऱ्याचे लिंग</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>ठरवलेले नाही</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>स्त्रीलिंगी</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>पुल्लिंगी</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC percuma selamanya.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Apabila butang ini tidak lagi membuka halaman “{name}”, tiada apa-apa lagi yang membawa ke sana.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Jantina penutur</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Belum ditetapkan</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Perempuan</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Lelaki</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>ဤခလုတ်က စာမျက်နှာ “{name}” ကို မဖွင့်တော့သည့်အခါ ထိုနေရာသို့ အခြားဘာမျှ မရောက်စေတော့ပါ။</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>ပြောသူ၏ လိင်</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>မသတ်မှတ်ရသေး</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>အမျိုးသမီး</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>အမျိုးသား</translation>
+    </message>
 </context>
 </TS>

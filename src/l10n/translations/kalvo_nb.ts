@@ -585,5 +585,21 @@ Kalvo AAC er gratis for alltid.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Når denne knappen ikke lenger åpner siden «{name}», fører ingenting annet dit.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Talerens kjønn</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ikke valgt</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Kvinnelig</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mannlig</translation>
+    </message>
 </context>
 </TS>

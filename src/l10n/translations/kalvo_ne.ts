@@ -585,5 +585,21 @@ Kalvo AAC सधैँका लागि निःशुल्क छ।</trans
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>यो बटनले पृष्ठ “{name}” नखोलेपछि त्यहाँ अरू केहीले पुर्‍याउँदैन।</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>बोल्नेको लिङ्ग</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>तोकिएको छैन</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>स्त्रीलिङ्ग</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>पुलिङ्ग</translation>
+    </message>
 </context>
 </TS>

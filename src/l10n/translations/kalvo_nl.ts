@@ -585,5 +585,21 @@ Kalvo AAC is altijd gratis.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Zodra deze knop de pagina ‘{name}’ niet meer opent, leidt niets anders er nog heen.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Geslacht van de spreker</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Vrouwelijk</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mannelijk</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Yeroo qabduun kun fuula “{name}” hin banne, wanti biraa achi hin geessu.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Saala dubbataa</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Hin murtoofne</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Dhalaa</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Dhiira</translation>
+    </message>
 </context>
 </TS>

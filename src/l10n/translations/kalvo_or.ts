@@ -585,5 +585,21 @@ Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>ଏହି ବଟନ ପୃଷ୍ଠା “{name}” ଖୋଲିବା ବନ୍ଦ କଲେ ସେଠାକୁ ଆଉ କିଛି ନେଇଯିବ ନାହିଁ।</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>ବକ୍ତାଙ୍କ ଲିଙ୍ଗ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>ସ୍ଥିର ହୋଇନାହିଁ</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ସ୍ତ୍ରୀଲିଙ୍ଗ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ପୁଂଲିଙ୍ଗ</translation>
+    </message>
 </context>
 </TS>

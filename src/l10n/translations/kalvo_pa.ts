@@ -585,5 +585,21 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>ਜਦੋਂ ਇਹ ਬਟਨ ਪੰਨਾ “{name}” ਨਹੀਂ ਖੋਲ੍ਹੇਗਾ, ਤਾਂ ਉੱਥੇ ਹੋਰ ਕੁਝ ਨਹੀਂ ਲੈ ਜਾਵੇਗਾ।</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>ਬੋਲਣ ਵਾਲੇ ਦਾ ਲਿੰਗ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>ਤੈਅ ਨਹੀਂ</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ਇਸਤਰੀ ਲਿੰਗ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ਪੁਲਿੰਗ</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC zawsze będzie bezpłatny.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Gdy ten przycisk przestanie otwierać stronę „{name}”, nic innego do niej nie zaprowadzi.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Płeć osoby mówiącej</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nie ustawiono</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Żeńska</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Męska</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>جدوں ایہہ بٹن صفحہ “{name}” نئیں کھولے گا، اوتھے ہور کجھ نئیں لے جاوے گا۔</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>بولن والے دی جنس</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>مقرر نئیں</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>مؤنث</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>مذکر</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>کله چې دا تڼۍ نور پاڼه «{name}» نه پرانيزي، بل هېڅ شی هلته نه رسېږي.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>د ويونکي جنسيت</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>نه دی ټاکل شوی</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ښځينه</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>نارينه</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ O Kalvo AAC é gratuito para sempre.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Quando este botão deixar de abrir a página «{name}», nada mais levará até ela.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Género de quem fala</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Não definido</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Feminino</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Masculino</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC este gratuit pentru totdeauna.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Odată ce acest buton nu mai deschide pagina „{name}”, nimic altceva nu mai duce acolo.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Genul vorbitorului</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nesetat</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Feminin</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Masculin</translation>
+    </message>
 </context>
 </TS>

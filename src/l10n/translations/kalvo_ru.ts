@@ -585,5 +585,21 @@ Kalvo AAC всегда будет бесплатным.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Когда эта кнопка перестанет открывать страницу «{name}», туда больше ничто не будет вести.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Пол говорящего</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Не задан</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Женский</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Мужской</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC ni ubuntu iteka.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Iyo iyi buto itagifungura urupapuro “{name}”, nta kindi kikiganayo.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Igitsina cy'uvuga</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ntibyashyizweho</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Gore</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Gabo</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>جڏهن هي بٽڻ صفحو “{name}” نه کوليندو، تڏهن اتي ٻيو ڪجهه به نه وٺي ويندو.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>ڳالهائيندڙ جي جنس</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>مقرر ناهي</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>مونث</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>مذڪر</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>මෙම බොත්තම “{name}” පිටුව විවෘත නොකළ පසු, වෙන කිසිවක් එතැනට නොයයි.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>කථිකයාගේ ලිංගය</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>සකසා නැත</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ස්ත්‍රී</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>පුරුෂ</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Keď toto tlačidlo prestane otvárať stránku „{name}“, nič iné k nej nepovedie.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Rod hovoriaceho</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Nenastavené</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Ženský</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mužský</translation>
+    </message>
 </context>
 </TS>

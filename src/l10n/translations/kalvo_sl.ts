@@ -585,5 +585,21 @@ Kalvo AAC bo vedno brezplačen.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Ko ta gumb ne bo več odpiral strani „{name}“, tja ne bo vodilo nič drugega.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Spol govorca</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Ni nastavljeno</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Ženski</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Moški</translation>
+    </message>
 </context>
 </TS>

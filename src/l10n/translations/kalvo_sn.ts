@@ -585,5 +585,21 @@ Kalvo AAC ndeyemahara nekusingaperi.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Kana bhatani iri risingachavhura peji “{name}”, hapana chimwe chinoenda ikoko.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Murume kana mukadzi anotaura</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Hazvina kusarudzwa</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Mukadzi</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Murume</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Marka badhankani uusan furin bogga “{name}”, wax kale halkaas ma geeyaan.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Jinsiga hadlaha</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Lama dejin</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Dheddig</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Lab</translation>
+    </message>
 </context>
 </TS>

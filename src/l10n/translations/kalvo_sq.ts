@@ -585,5 +585,21 @@ Kalvo AAC është falas përgjithmonë.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Kur ky buton nuk e hap më faqen «{name}», asgjë tjetër nuk të çon atje.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Gjinia e folësit</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>E pacaktuar</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Femërore</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Mashkullore</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC је заувек бесплатан.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Када ово дугме више не отвара страницу „{name}“, ништа друго не води до ње.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Пол говорника</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Није подешено</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Женски</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Мушки</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC gratis salamina.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Upami tombol ieu teu muka deui kaca “{name}”, moal aya nu ngajugjug ka dinya.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Jenis kelamin panyatur</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Teu acan disetél</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Awéwé</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Lalaki</translation>
+    </message>
 </context>
 </TS>

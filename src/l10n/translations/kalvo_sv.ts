@@ -585,5 +585,21 @@ Kalvo AAC är gratis för alltid.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>När den här knappen inte längre öppnar sidan ”{name}” leder inget annat dit.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Talarens kön</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Inte angivet</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Kvinnlig</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Manlig</translation>
+    </message>
 </context>
 </TS>

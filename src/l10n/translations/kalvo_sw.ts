@@ -585,5 +585,21 @@ Kalvo AAC ni bure milele.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Kitufe hiki kikiacha kufungua ukurasa “{name}”, hakuna kitu kingine kinachoelekea huko.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Jinsia ya msemaji</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Haijawekwa</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Kike</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Kiume</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>இந்தப் பொத்தான் “{name}” பக்கத்தைத் திறக்காதபோது, அங்கே வேறு எதுவும் கொண்டுசெல்லாது.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>பேசுபவரின் பாலினம்</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>அமைக்கப்படவில்லை</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>பெண்பால்</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ஆண்பால்</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>ఈ బటన్ పేజీ “{name}” ను తెరవడం ఆపిన తర్వాత అక్కడికి మరేదీ తీసుకెళ్లదు.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>మాట్లాడేవారి లింగం</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>సెట్ చేయలేదు</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>స్త్రీలింగం</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>పుంలింగం</translation>
+    </message>
 </context>
 </TS>

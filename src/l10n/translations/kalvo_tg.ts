@@ -585,5 +585,21 @@ Kalvo AAC ҳамеша ройгон аст.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Вақте ки ин тугма саҳифаи «{name}»-ро дигар накушояд, ба он ҷо чизи дигаре намебарад.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Ҷинси гӯянда</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Муқаррар нашудааст</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Зан</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Мард</translation>
+    </message>
 </context>
 </TS>

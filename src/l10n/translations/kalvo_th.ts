@@ -585,5 +585,21 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>เมื่อปุ่มนี้ไม่เปิดหน้า “{name}” อีกต่อไป จะไม่มีสิ่งใดพาไปที่นั่นอีก</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>เพศของผู้พูด</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>ไม่ได้ตั้งค่า</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>หญิง</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ชาย</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>እዚ መልጎም ንገጽ «{name}» ምስ ዘይከፈቶ፡ ካልእ ናብኡ ዘብጽሕ የለን።</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>ጾታ ተዛራባይ</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>ኣይተወሰነን</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ኣንስታይ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ተባዕታይ</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC hemişe mugt.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Bu düwme “{name}” sahypasyny açmasa, ol ýere başga hiç zat eltmeýär.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Gürleýjiniň jynsy</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Saýlanmadyk</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Aýal</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Erkek</translation>
+    </message>
 </context>
 </TS>

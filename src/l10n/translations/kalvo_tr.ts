@@ -585,5 +585,21 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Bu düğme “{name}” sayfasını açmadığında oraya başka hiçbir şey götürmez.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Konuşanın cinsiyeti</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Belirtilmedi</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Kadın</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Erkek</translation>
+    </message>
 </context>
 </TS>

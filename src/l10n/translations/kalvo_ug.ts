@@ -585,5 +585,21 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>بۇ كۇنۇپكا «{name}» بېتىنى ئاچمىسا، ئۇ يەرگە باشقا ھېچنېمە ئېلىپ بارمايدۇ.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>سۆزلىگۈچىنىڭ جىنسى</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>بەلگىلەنمىگەن</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>ئايال</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>ئەر</translation>
+    </message>
 </context>
 </TS>

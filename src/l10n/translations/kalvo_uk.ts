@@ -585,5 +585,21 @@ Kalvo AAC завжди буде безкоштовним.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Коли ця кнопка перестане відкривати сторінку «{name}», туди більше ніщо не вестиме.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Стать мовця</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Не вказано</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Жіноча</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Чоловіча</translation>
+    </message>
 </context>
 </TS>

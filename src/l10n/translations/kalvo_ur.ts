@@ -585,5 +585,21 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>جب یہ بٹن صفحہ “{name}” نہیں کھولے گا تو وہاں کوئی اور چیز نہیں لے جائے گی۔</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>بولنے والے کی جنس</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>مقرر نہیں</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>مؤنث</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>مذکر</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC doim bepul.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Bu tugma “{name}” sahifasini ochmay qolgach, u yerga boshqa hech narsa olib bormaydi.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Soʻzlovchining jinsi</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Belgilanmagan</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Ayol</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Erkak</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC miễn phí mãi mãi.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Khi nút này không còn mở trang “{name}”, sẽ không còn gì dẫn đến đó nữa.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Giới tính người nói</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Chưa đặt</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Nữ</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Nam</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC amul pay ba fàww.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Bu butoŋ bii ubbeetul xët “{name}”, dara du fa yóbbu.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Jigéen walla góor ci ki di wax</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Tànnuñu dara</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Jigéen</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Góor</translation>
+    </message>
 </context>
 </TS>

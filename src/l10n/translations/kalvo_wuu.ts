@@ -585,5 +585,21 @@ Kalvo AAC 永远免费。</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>格只按钮勿再打开页面“{name}”以后，就没别个物事通到搿搭了。</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>讲闲话个人个性别</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>呒没设定</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>女性</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>男性</translation>
+    </message>
 </context>
 </TS>

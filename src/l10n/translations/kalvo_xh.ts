@@ -585,5 +585,21 @@ Kalvo AAC isimahla ngonaphakade.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Xa eli qhosha lingasalivuli iphepha “{name}”, akukho nto yimbi esa apho.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Isini somthethi</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Akusetwanga</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Obhinqileyo</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Oyindoda</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Nígbà tí bọ́tìnnì yìí kò bá ṣí ojúewé “{name}” mọ́, kò sí ohun mìíràn tí yóò darí síbẹ̀.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Akọ tàbí abo olùsọ̀rọ̀</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>A kò tíì ṣètò</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Abo</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Akọ</translation>
+    </message>
 </context>
 </TS>

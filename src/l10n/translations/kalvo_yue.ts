@@ -585,5 +585,21 @@ Kalvo AAC 永久免費。</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>呢個掣唔再打開頁面「{name}」之後，就冇其他嘢通去嗰度。</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>講嘢嘅人嘅性別</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>女性</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>男性</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,21 @@ Kalvo AAC 永久免费。</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>此按钮不再打开页面“{name}”后，将没有其他途径通往那里。</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>说话人的性别</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>女性</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>男性</translation>
+    </message>
 </context>
 </TS>

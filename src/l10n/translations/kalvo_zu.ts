@@ -585,5 +585,21 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>Nothing else leads to the page “{name}” once this button no longer opens it.</source>
         <translation>Uma le nkinobho ingasavuli ikhasi “{name}”, akukho okunye okuya lapho.</translation>
     </message>
+    <message id="settingsSpeaker">
+        <source>Speaker's gender</source>
+        <translation>Ubulili bomkhulumi</translation>
+    </message>
+    <message id="speakerNotSet">
+        <source>Not set</source>
+        <translation>Akusethiwe</translation>
+    </message>
+    <message id="speakerFeminine">
+        <source>Feminine</source>
+        <translation>Owesifazane</translation>
+    </message>
+    <message id="speakerMasculine">
+        <source>Masculine</source>
+        <translation>Owesilisa</translation>
+    </message>
 </context>
 </TS>
