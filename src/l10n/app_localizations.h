@@ -154,6 +154,8 @@ public:
     QString deleteButtonConfirm(const QString& name) const;
     // "Also delete the page “{name}” …"; `name` is inserted verbatim.
     QString deleteFolderPages(const QString& name) const;
+    // "Import “{name}” as a new profile?" for a file opened from the desktop; `name` is inserted verbatim.
+    QString importFileConfirm(const QString& name) const;
 
 private:
     AppLocalizations(QString localeCode, std::shared_ptr<const QTranslator> translator);

@@ -279,11 +279,14 @@ QCoro::Task<void> ButtonEditor::update(BoardButton button, ButtonEdit edit) {
         edited |= EditedField::symbol;
     if (edit.colorKey != button.colorKey)
         edited |= EditedField::color;
-    const BoardButtonsCompanion values{.label = edit.label,
-                                       .speakText = edit.speakText,
-                                       .symbolPath = edit.symbolPath,
-                                       .colorKey = edit.colorKey,
-                                       .editedFields = edited};
+    BoardButtonsCompanion values{.label = edit.label,
+                                 .speakText = edit.speakText,
+                                 .symbolPath = edit.symbolPath,
+                                 .colorKey = edit.colorKey,
+                                 .editedFields = edited};
+    // A word class chosen by hand shows: an own colour that came with an imported board gives way to it.
+    if (edit.colorKey != button.colorKey)
+        values.backgroundColor = QString();
     const QStringList ids{button.id};
     Write write = updating(button.id, values);
     const QStringList noPages;

@@ -505,5 +505,9 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>Move to page…</source>
         <translation>ወደ ገጽ አንቀሳቅስ…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» እንደ አዲስ መገለጫ ይምጣ?</translation>
+    </message>
 </context>
 </TS>

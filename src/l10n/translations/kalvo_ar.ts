@@ -505,5 +505,9 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>Move to page…</source>
         <translation>نقل إلى صفحة…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>هل تريد استيراد «{name}» كملف شخصي جديد؟</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Move to page…</source>
         <translation>পৃষ্ঠালৈ স্থানান্তৰ কৰক…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” নতুন প্ৰফাইল হিচাপে আমদানি কৰিবনে?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC həmişə pulsuzdur.</translation>
         <source>Move to page…</source>
         <translation>Səhifəyə köçür…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» yeni profil kimi idxal edilsin?</translation>
+    </message>
 </context>
 </TS>

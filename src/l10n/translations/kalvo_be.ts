@@ -505,5 +505,9 @@ Kalvo AAC заўсёды будзе бясплатным.</translation>
         <source>Move to page…</source>
         <translation>Перамясціць на старонку…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Імпартаваць «{name}» як новы профіль?</translation>
+    </message>
 </context>
 </TS>

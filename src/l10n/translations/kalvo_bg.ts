@@ -505,5 +505,9 @@ Kalvo AAC е безплатен завинаги.</translation>
         <source>Move to page…</source>
         <translation>Премести на страница…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Да се импортира ли „{name}“ като нов профил?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC हमेशा मुफत बा।</translation>
         <source>Move to page…</source>
         <translation>पन्ना पर ले जाईं…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” के नया प्रोफाइल के रूप में आयात करीं?</translation>
+    </message>
 </context>
 </TS>

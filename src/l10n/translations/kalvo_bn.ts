@@ -505,5 +505,9 @@ Kalvo AAC চিরকাল বিনামূল্যে।</translation>
         <source>Move to page…</source>
         <translation>পৃষ্ঠায় সরান…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” নতুন প্রোফাইল হিসেবে ইমপোর্ট করবেন?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC je zauvijek besplatan.</translation>
         <source>Move to page…</source>
         <translation>Premjesti na stranicu…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Uvesti „{name}“ kao novi profil?</translation>
+    </message>
 </context>
 </TS>

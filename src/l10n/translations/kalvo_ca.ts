@@ -505,5 +505,9 @@ Kalvo AAC és gratuït per sempre.</translation>
         <source>Move to page…</source>
         <translation>Mou a la pàgina…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Vols importar «{name}» com a perfil nou?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Libre ang Kalvo AAC sa kanunay.</translation>
         <source>Move to page…</source>
         <translation>Ibalhin sa panid…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>I-import ang “{name}” isip bag-ong profile?</translation>
+    </message>
 </context>
 </TS>

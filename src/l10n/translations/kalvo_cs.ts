@@ -505,5 +505,9 @@ Kalvo AAC je navždy zdarma.</translation>
         <source>Move to page…</source>
         <translation>Přesunout na stránku…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importovat „{name}“ jako nový profil?</translation>
+    </message>
 </context>
 </TS>

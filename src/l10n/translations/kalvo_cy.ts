@@ -505,5 +505,9 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>Move to page…</source>
         <translation>Symud i dudalen…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Mewnforio ‘{name}’ fel proffil newydd?</translation>
+    </message>
 </context>
 </TS>

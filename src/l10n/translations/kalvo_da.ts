@@ -505,5 +505,9 @@ Kalvo AAC er gratis for altid.</translation>
         <source>Move to page…</source>
         <translation>Flyt til side…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importér »{name}« som ny profil?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>Move to page…</source>
         <translation>Auf Seite verschieben…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>„{name}“ als neues Profil importieren?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC is free forever.</source>
         <source>Move to page…</source>
         <translation>Μετακίνηση σε σελίδα…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Εισαγωγή του «{name}» ως νέο προφίλ;</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC is free forever.</translation>
         <source>Move to page…</source>
         <translation>Move to page…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Import “{name}” as a new profile?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC es gratis para siempre.</translation>
         <source>Move to page…</source>
         <translation>Mover a la página…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>¿Importar «{name}» como perfil nuevo?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>Move to page…</source>
         <translation>Teisalda lehele…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Kas importida „{name}“ uue profiilina?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>Move to page…</source>
         <translation>Eraman orrira…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» profil berri gisa inportatu?</translation>
+    </message>
 </context>
 </TS>

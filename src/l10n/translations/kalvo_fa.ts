@@ -505,5 +505,9 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>Move to page…</source>
         <translation>انتقال به صفحه…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» به‌عنوان نمایه جدید وارد شود؟</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>Move to page…</source>
         <translation>Siirrä sivulle…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Tuodaanko ”{name}” uutena profiilina?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Libre ang Kalvo AAC habambuhay.</translation>
         <source>Move to page…</source>
         <translation>Ilipat sa pahina…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>I-import ang “{name}” bilang bagong profile?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC est gratuit pour toujours.</translation>
         <source>Move to page…</source>
         <translation>Déplacer vers la page…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importer « {name} » comme nouveau profil ?</translation>
+    </message>
 </context>
 </TS>

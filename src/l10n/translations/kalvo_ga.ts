@@ -505,5 +505,9 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>Move to page…</source>
         <translation>Bog go leathanach…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>An iompórtálfar “{name}” mar phróifíl nua?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC હંમેશાં મફત છે.</translation>
         <source>Move to page…</source>
         <translation>પાના પર ખસેડો…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” નવી પ્રોફાઇલ તરીકે આયાત કરવી?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>Move to page…</source>
         <translation>Matsar zuwa shafi…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>A shigo da “{name}” a matsayin sabon bayanin martaba?</translation>
+    </message>
 </context>
 </TS>

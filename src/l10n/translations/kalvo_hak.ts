@@ -505,5 +505,9 @@ Kalvo AAC 永遠免費。</translation>
         <source>Move to page…</source>
         <translation>搬到頁面…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>愛將「{name}」匯入做新个個人檔案無？</translation>
+    </message>
 </context>
 </TS>

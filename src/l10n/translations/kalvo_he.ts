@@ -505,5 +505,9 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>Move to page…</source>
         <translation>העברה לדף…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>לייבא את ”{name}” כפרופיל חדש?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>Move to page…</source>
         <translation>पेज पर ले जाएँ…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” को नई प्रोफ़ाइल के रूप में आयात करें?</translation>
+    </message>
 </context>
 </TS>

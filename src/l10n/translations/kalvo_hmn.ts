@@ -505,5 +505,9 @@ Kalvo AAC pub dawb mus ib txhis.</translation>
         <source>Move to page…</source>
         <translation>Txav mus rau nplooj…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Coj “{name}” los ua ib lub profile tshiab puas?</translation>
+    </message>
 </context>
 </TS>

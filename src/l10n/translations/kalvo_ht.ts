@@ -505,5 +505,9 @@ Kalvo AAC gratis pou tout tan.</translation>
         <source>Move to page…</source>
         <translation>Deplase sou paj…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Enpòte “{name}” kòm nouvo pwofil?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>Move to page…</source>
         <translation>Áthelyezés oldalra…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importálod a(z) „{name}” fájlt új profilként?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>Move to page…</source>
         <translation>Տեղափոխել էջ…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Ներմուծե՞լ «{name}»-ը որպես նոր պրոֆիլ։</translation>
+    </message>
 </context>
 </TS>

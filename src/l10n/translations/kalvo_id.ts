@@ -505,5 +505,9 @@ Kalvo AAC gratis selamanya.</translation>
         <source>Move to page…</source>
         <translation>Pindahkan ke halaman…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Impor “{name}” sebagai profil baru?</translation>
+    </message>
 </context>
 </TS>

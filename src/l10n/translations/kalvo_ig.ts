@@ -505,5 +505,9 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>Move to page…</source>
         <translation>Bugara na ibe…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Bubata “{name}” dị ka profaịlụ ọhụrụ?</translation>
+    </message>
 </context>
 </TS>

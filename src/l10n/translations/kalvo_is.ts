@@ -505,5 +505,9 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>Move to page…</source>
         <translation>Færa á síðu…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Flytja „{name}“ inn sem nýjan prófíl?</translation>
+    </message>
 </context>
 </TS>

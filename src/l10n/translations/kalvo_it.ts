@@ -505,5 +505,9 @@ Kalvo AAC è gratis per sempre.</translation>
         <source>Move to page…</source>
         <translation>Sposta nella pagina…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importare «{name}» come nuovo profilo?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC はずっと無料です。</translation>
         <source>Move to page…</source>
         <translation>ページへ移動…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>「{name}」を新しいプロフィールとしてインポートしますか？</translation>
+    </message>
 </context>
 </TS>

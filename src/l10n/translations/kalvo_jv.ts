@@ -505,5 +505,9 @@ Kalvo AAC gratis salawase.</translation>
         <source>Move to page…</source>
         <translation>Pindhah menyang kaca…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Impor “{name}” dadi profil anyar?</translation>
+    </message>
 </context>
 </TS>

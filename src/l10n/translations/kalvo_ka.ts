@@ -505,5 +505,9 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>Move to page…</source>
         <translation>გვერდზე გადატანა…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>დაიმპორტდეს „{name}“ როგორც ახალი პროფილი?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC әрқашан тегін.</translation>
         <source>Move to page…</source>
         <translation>Бетке жылжыту…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» жаңа профиль ретінде импортталсын ба?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>Move to page…</source>
         <translation>ಪುಟಕ್ಕೆ ಸರಿಸಿ…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” ಅನ್ನು ಹೊಸ ಪ್ರೊಫೈಲ್ ಆಗಿ ಆಮದು ಮಾಡಬೇಕೆ?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC her û her belaş e.</translation>
         <source>Move to page…</source>
         <translation>Bibe rûpelê…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” wek profîlê nû were anîn?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>Move to page…</source>
         <translation>ຍ້າຍໄປໜ້າ…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>ນຳເຂົ້າ “{name}” ເປັນໂປຣໄຟລ໌ໃໝ່ບໍ?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC visada bus nemokama.</translation>
         <source>Move to page…</source>
         <translation>Perkelti į puslapį…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importuoti „{name}“ kaip naują profilį?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>Move to page…</source>
         <translation>Pārvietot uz lapu…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importēt „{name}” kā jaunu profilu?</translation>
+    </message>
 </context>
 </TS>

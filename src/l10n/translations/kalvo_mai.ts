@@ -505,5 +505,9 @@ Kalvo AAC सदिखन निःशुल्क अछि।</translation>
         <source>Move to page…</source>
         <translation>पन्नापर ल' जाउ…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” केँ नव प्रोफाइलक रूपमे आयात करू?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>Move to page…</source>
         <translation>Премести на страница…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Да се увезе „{name}“ како нов профил?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>Move to page…</source>
         <translation>പേജിലേക്ക് നീക്കുക…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” പുതിയ പ്രൊഫൈലായി ഇമ്പോർട്ട് ചെയ്യണോ?</translation>
+    </message>
 </context>
 </TS>

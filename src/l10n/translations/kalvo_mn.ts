@@ -505,5 +505,9 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>Move to page…</source>
         <translation>Хуудас руу зөөх…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}»-ийг шинэ профайл болгож импортлох уу?</translation>
+    </message>
 </context>
 </TS>

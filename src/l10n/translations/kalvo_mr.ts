@@ -505,5 +505,9 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>Move to page…</source>
         <translation>पानावर हलवा…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” नवीन प्रोफाइल म्हणून आयात करायचे?</translation>
+    </message>
 </context>
 </TS>

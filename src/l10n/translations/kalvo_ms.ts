@@ -505,5 +505,9 @@ Kalvo AAC percuma selamanya.</translation>
         <source>Move to page…</source>
         <translation>Alih ke halaman…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Import “{name}” sebagai profil baharu?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Move to page…</source>
         <translation>စာမျက်နှာသို့ ရွှေ့ရန်…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” ကို ပရိုဖိုင်အသစ်အဖြစ် ထည့်သွင်းမလား။</translation>
+    </message>
 </context>
 </TS>

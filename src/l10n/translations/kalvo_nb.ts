@@ -505,5 +505,9 @@ Kalvo AAC er gratis for alltid.</translation>
         <source>Move to page…</source>
         <translation>Flytt til side…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importere «{name}» som ny profil?</translation>
+    </message>
 </context>
 </TS>

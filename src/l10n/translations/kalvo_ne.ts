@@ -505,5 +505,9 @@ Kalvo AAC सधैँका लागि निःशुल्क छ।</trans
         <source>Move to page…</source>
         <translation>पृष्ठमा सार्नुहोस्…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” लाई नयाँ प्रोफाइलका रूपमा आयात गर्ने?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC is altijd gratis.</translation>
         <source>Move to page…</source>
         <translation>Naar pagina verplaatsen…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>‘{name}’ importeren als nieuw profiel?</translation>
+    </message>
 </context>
 </TS>

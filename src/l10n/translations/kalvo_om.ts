@@ -505,5 +505,9 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>Move to page…</source>
         <translation>Gara fuulaatti dabarsi…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” akka profaayilii haaraatti galchuu?</translation>
+    </message>
 </context>
 </TS>

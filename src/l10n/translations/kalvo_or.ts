@@ -505,5 +505,9 @@ Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>Move to page…</source>
         <translation>ପୃଷ୍ଠାକୁ ଘୁଞ୍ଚାନ୍ତୁ…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” କୁ ନୂଆ ପ୍ରୋଫାଇଲ ଭାବେ ଇମ୍ପୋର୍ଟ କରିବେ?</translation>
+    </message>
 </context>
 </TS>

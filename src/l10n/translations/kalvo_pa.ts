@@ -505,5 +505,9 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Move to page…</source>
         <translation>ਪੰਨੇ ’ਤੇ ਭੇਜੋ…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>ਕੀ “{name}” ਨੂੰ ਨਵੀਂ ਪ੍ਰੋਫਾਈਲ ਵਜੋਂ ਆਯਾਤ ਕਰਨਾ ਹੈ?</translation>
+    </message>
 </context>
 </TS>

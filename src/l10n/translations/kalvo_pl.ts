@@ -505,5 +505,9 @@ Kalvo AAC zawsze będzie bezpłatny.</translation>
         <source>Move to page…</source>
         <translation>Przenieś na stronę…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Zaimportować „{name}” jako nowy profil?</translation>
+    </message>
 </context>
 </TS>

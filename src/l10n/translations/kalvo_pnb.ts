@@ -505,5 +505,9 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Move to page…</source>
         <translation>صفحے تے لے جاؤ…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>کیہ “{name}” نوں نویں پروفائل وجوں امپورٹ کرنا اے؟</translation>
+    </message>
 </context>
 </TS>

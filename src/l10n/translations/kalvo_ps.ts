@@ -505,5 +505,9 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>Move to page…</source>
         <translation>پاڼې ته یې یوسه…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» د نوي پروفایل په توګه وارد شي؟</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ O Kalvo AAC é gratuito para sempre.</translation>
         <source>Move to page…</source>
         <translation>Mover para a página…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importar «{name}» como novo perfil?</translation>
+    </message>
 </context>
 </TS>

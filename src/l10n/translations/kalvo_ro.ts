@@ -505,5 +505,9 @@ Kalvo AAC este gratuit pentru totdeauna.</translation>
         <source>Move to page…</source>
         <translation>Mută pe pagina…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Imporți „{name}” ca profil nou?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC всегда будет бесплатным.</translation>
         <source>Move to page…</source>
         <translation>Переместить на страницу…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Импортировать «{name}» как новый профиль?</translation>
+    </message>
 </context>
 </TS>

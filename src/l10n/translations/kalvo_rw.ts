@@ -505,5 +505,9 @@ Kalvo AAC ni ubuntu iteka.</translation>
         <source>Move to page…</source>
         <translation>Imurira ku rupapuro…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Kwinjiza “{name}” nk'umwirondoro mushya?</translation>
+    </message>
 </context>
 </TS>

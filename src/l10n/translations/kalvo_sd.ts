@@ -505,5 +505,9 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>Move to page…</source>
         <translation>صفحي تي منتقل ڪريو…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>ڇا “{name}” کي نئين پروفائل طور امپورٽ ڪجي؟</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>Move to page…</source>
         <translation>පිටුවට ගෙන යන්න…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” නව පැතිකඩක් ලෙස ආයාත කරන්නද?</translation>
+    </message>
 </context>
 </TS>

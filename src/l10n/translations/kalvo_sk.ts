@@ -505,5 +505,9 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>Move to page…</source>
         <translation>Presunúť na stránku…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importovať „{name}“ ako nový profil?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC bo vedno brezplačen.</translation>
         <source>Move to page…</source>
         <translation>Premakni na stran…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Želite uvoziti „{name}“ kot nov profil?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC ndeyemahara nekusingaperi.</translation>
         <source>Move to page…</source>
         <translation>Endesa kupeji…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Unza “{name}” sepurofaira itsva?</translation>
+    </message>
 </context>
 </TS>

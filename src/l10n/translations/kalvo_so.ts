@@ -505,5 +505,9 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>Move to page…</source>
         <translation>U rar bog…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Ma soo gelinaysaa “{name}” borofayl cusub ahaan?</translation>
+    </message>
 </context>
 </TS>

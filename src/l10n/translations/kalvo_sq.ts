@@ -505,5 +505,9 @@ Kalvo AAC është falas përgjithmonë.</translation>
         <source>Move to page…</source>
         <translation>Zhvendose në faqe…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Të importohet «{name}» si profil i ri?</translation>
+    </message>
 </context>
 </TS>

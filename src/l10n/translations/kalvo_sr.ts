@@ -505,5 +505,9 @@ Kalvo AAC је заувек бесплатан.</translation>
         <source>Move to page…</source>
         <translation>Премести на страницу…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Увести „{name}“ као нови профил?</translation>
+    </message>
 </context>
 </TS>

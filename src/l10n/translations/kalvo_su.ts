@@ -505,5 +505,9 @@ Kalvo AAC gratis salamina.</translation>
         <source>Move to page…</source>
         <translation>Pindahkeun ka kaca…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Impor “{name}” janten profil énggal?</translation>
+    </message>
 </context>
 </TS>

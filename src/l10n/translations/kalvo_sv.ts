@@ -505,5 +505,9 @@ Kalvo AAC är gratis för alltid.</translation>
         <source>Move to page…</source>
         <translation>Flytta till sida…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importera ”{name}” som ny profil?</translation>
+    </message>
 </context>
 </TS>

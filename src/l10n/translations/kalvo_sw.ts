@@ -505,5 +505,9 @@ Kalvo AAC ni bure milele.</translation>
         <source>Move to page…</source>
         <translation>Hamishia kwenye ukurasa…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Leta “{name}” kama wasifu mpya?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>Move to page…</source>
         <translation>பக்கத்துக்கு நகர்த்து…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” ஐப் புதிய சுயவிவரமாக இறக்குமதி செய்யவா?</translation>
+    </message>
 </context>
 </TS>

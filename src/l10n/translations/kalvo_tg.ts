@@ -505,5 +505,9 @@ Kalvo AAC ҳамеша ройгон аст.</translation>
         <source>Move to page…</source>
         <translation>Ба саҳифа интиқол додан…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» ҳамчун профили нав ворид карда шавад?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>Move to page…</source>
         <translation>ย้ายไปหน้า…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>นำเข้า “{name}” เป็นโปรไฟล์ใหม่ไหม</translation>
+    </message>
 </context>
 </TS>

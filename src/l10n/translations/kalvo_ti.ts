@@ -505,5 +505,9 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>Move to page…</source>
         <translation>ናብ ገጽ ኣግዕዝ…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» ከም ሓድሽ ፕሮፋይል ይምጻእ ድዩ?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC hemişe mugt.</translation>
         <source>Move to page…</source>
         <translation>Sahypa geçir…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” täze profil hökmünde import edilsinmi?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>Move to page…</source>
         <translation>Sayfaya taşı…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” yeni profil olarak içe aktarılsın mı?</translation>
+    </message>
 </context>
 </TS>

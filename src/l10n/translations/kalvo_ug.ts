@@ -505,5 +505,9 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>Move to page…</source>
         <translation>بەتكە يۆتكەش…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» يېڭى ئارخىپ سۈپىتىدە ئەكىرىلسۇنمۇ؟</translation>
+    </message>
 </context>
 </TS>

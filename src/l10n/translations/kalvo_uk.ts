@@ -505,5 +505,9 @@ Kalvo AAC завжди буде безкоштовним.</translation>
         <source>Move to page…</source>
         <translation>Перемістити на сторінку…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Імпортувати «{name}» як новий профіль?</translation>
+    </message>
 </context>
 </TS>

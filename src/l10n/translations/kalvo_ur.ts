@@ -505,5 +505,9 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Move to page…</source>
         <translation>صفحے پر منتقل کریں…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>کیا “{name}” کو نئے پروفائل کے طور پر امپورٹ کریں؟</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC doim bepul.</translation>
         <source>Move to page…</source>
         <translation>Sahifaga koʻchirish…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” yangi profil sifatida import qilinsinmi?</translation>
+    </message>
 </context>
 </TS>

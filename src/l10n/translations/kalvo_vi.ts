@@ -505,5 +505,9 @@ Kalvo AAC miễn phí mãi mãi.</translation>
         <source>Move to page…</source>
         <translation>Chuyển sang trang…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Nhập “{name}” thành hồ sơ mới?</translation>
+    </message>
 </context>
 </TS>

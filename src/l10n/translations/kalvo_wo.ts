@@ -505,5 +505,9 @@ Kalvo AAC amul pay ba fàww.</translation>
         <source>Move to page…</source>
         <translation>Yóbbu ci xët…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Dugal “{name}” niki profil bu bees?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC isimahla ngonaphakade.</translation>
         <source>Move to page…</source>
         <translation>Hambisa kwiphepha…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Ngenisa “{name}” njengeprofayile entsha?</translation>
+    </message>
 </context>
 </TS>

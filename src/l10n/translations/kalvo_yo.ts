@@ -505,5 +505,9 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Move to page…</source>
         <translation>Gbé lọ sí ojúewé…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Ṣé kí a gbé “{name}” wọlé gẹ́gẹ́ bí profaili tuntun?</translation>
+    </message>
 </context>
 </TS>

@@ -505,5 +505,9 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>Move to page…</source>
         <translation>Hambisa ekhasini…</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Ngenisa “{name}” njengephrofayela entsha?</translation>
+    </message>
 </context>
 </TS>
