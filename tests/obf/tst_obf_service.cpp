@@ -881,7 +881,8 @@ private Q_SLOTS:
             QCOMPARE(c.symbolPath, QString());
             const bool linked = o.targetPageId.has_value();
             QCOMPARE(c.kind, linked ? QStringLiteral("folder") : QStringLiteral("word"));
-            QCOMPARE(c.colorKey, linked ? QStringLiteral("folder") : QStringLiteral("noun"));
+            QCOMPARE(c.colorKey, o.colorKey); // the word-class colours of an export name their classes
+            QCOMPARE(c.backgroundColor, QString());
             QCOMPARE(c.targetPageId ? nameOfPage.value(*c.targetPageId) : QString(),
                      linked ? originalPageName.value(*o.targetPageId) : QString());
         }
@@ -1019,10 +1020,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("border");
         QTest::addColumn<QString>("storedBackground");
         QTest::addColumn<QString>("storedBorder");
-        QTest::newRow("rgb and rgba") << "rgb(255, 217, 102)"
+        QTest::newRow("rgb and rgba") << "rgb(255, 217, 100)"
                                       << "rgba(0,0,0,0.5)"
-                                      << "#ffd966"
+                                      << "#ffd964"
                                       << "#00000080";
+        QTest::newRow("a word-class colour names its class") << "rgb(147, 196, 125)"
+                                                             << ""
+                                                             << "verb"
+                                                             << "";
         QTest::newRow("short and long hex") << "#f80"
                                             << "#1A2B3C"
                                             << "#ff8800"
@@ -1053,9 +1058,14 @@ private Q_SLOTS:
         Json board{{"id", "b"}, {"buttons", Json::array({button})}};
         importBytes(QByteArray::fromStdString(board.dump()), QStringLiteral("c.obf"));
         const BoardButton b = buttonsByLabel()["c"];
+        if (storedBackground == QLatin1String("verb")) {
+            QCOMPARE(b.colorKey, storedBackground);
+            storedBackground.clear();
+        } else {
+            QCOMPARE(b.colorKey, QStringLiteral("noun"));
+        }
         QCOMPARE(b.backgroundColor, storedBackground);
         QCOMPARE(b.borderColor, storedBorder);
-        QCOMPARE(b.colorKey, QStringLiteral("noun"));
     }
 
     // Sounds arrive from the package or inline, under new names; what is not a sound is dropped.

@@ -65,6 +65,17 @@ const char* cssColour(const QString& colorKey) {
     return colours.value(colorKey, "rgb(246,178,107)");
 }
 
+// The word class whose export colour this is exactly, or "" for any other colour.
+QString wordClassOf(const QColor& colour) {
+    if (colour.alpha() != 255)
+        return {};
+    for (const char* key : {"people", "verb", "descriptor", "noun", "social", "question", "preposition", "negation",
+                            "folder"})
+        if (parseCssColor(QLatin1String(cssColour(QLatin1String(key)))) == colour)
+            return QLatin1String(key);
+    return {};
+}
+
 bool isBuiltInSymbol(const QString& symbolPath) {
     return symbolPath.startsWith(QLatin1String("assets/"));
 }
@@ -519,8 +530,13 @@ public:
                 added.symbolPath = std::move(picture);
             if (QString sound = media.sound(b.soundId); !sound.isEmpty())
                 added.soundPath = std::move(sound);
-            if (const auto colour = parseCssColor(qstr(b.backgroundColor)))
-                added.backgroundColor = storedColorText(*colour);
+            if (const auto colour = parseCssColor(qstr(b.backgroundColor))) {
+                // Our own exports write the word-class colours: those come back as the word class itself.
+                if (const QString key = wordClassOf(*colour); !key.isEmpty())
+                    added.colorKey = key;
+                else
+                    added.backgroundColor = storedColorText(*colour);
+            }
             if (const auto colour = parseCssColor(qstr(b.borderColor)))
                 added.borderColor = storedColorText(*colour);
             ++i;
