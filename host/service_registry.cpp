@@ -1,5 +1,9 @@
 #include "service_registry.h"
 
+#ifdef KALVO_HAVE_MULTIMEDIA
+#include "qt_sound_player.h"
+#endif
+
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -89,7 +93,11 @@ NativeServices::NativeServices(QWidget* window)
     , folders(std::make_unique<QtPlatformFolders>())
     , assets(std::make_unique<ResourceAssetBundle>())
     , secrets(std::make_unique<KeychainSecretStore>())
-    , clock(std::make_unique<SystemClock>()) {}
+    , clock(std::make_unique<SystemClock>()) {
+#ifdef KALVO_HAVE_MULTIMEDIA
+    sounds = std::make_unique<QtSoundPlayer>();
+#endif
+}
 
 ClientRegistrations desktopClientRegistrations(const NativeServices& services) {
     ClientRegistrations r;
@@ -131,6 +139,7 @@ ServiceRegistry::ServiceRegistry(QWidget* window, const LogSink& log)
     : _native(std::make_unique<NativeServices>(window)) {
     _platform.assets = _native->assets.get();
     _platform.speech = _native->speech.get();
+    _platform.sounds = _native->sounds.get();
     _platform.share = _native->share.get();
     _platform.incomingLinks = _native->incomingLinks.get();
     _platform.secrets = _native->secrets.get();

@@ -21,6 +21,7 @@ struct NativeServices {
     std::unique_ptr<IncomingLinks> incomingLinks;
     std::unique_ptr<QtFileDialogs> fileDialogs;
     std::unique_ptr<QtSpeechEngine> speech;
+    std::unique_ptr<SoundPlayer> sounds; // null in a build without Qt Multimedia
     std::unique_ptr<QtShareSheet> share;
     std::unique_ptr<QtPreferencesStore> preferences;
     std::unique_ptr<QtUrlLauncher> urls;

@@ -6,12 +6,15 @@
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev qt6-tools-dev
-    qt6-tools-dev-tools qt6-l10n-tools qcoro-qt6-dev nlohmann-json3-dev libzip-dev libsqlite3-dev qtkeychain-qt6-dev)
+    qt6-tools-dev-tools qt6-l10n-tools qcoro-qt6-dev nlohmann-json3-dev libzip-dev libsqlite3-dev qtkeychain-qt6-dev
+    qt6-multimedia-dev)
 # Speech through speech-dispatcher and espeak-ng (the module that joins the two is a separate package, and only a
 # recommendation of speech-dispatcher: without it only the dummy module speaks), Qt's own translated texts, fonts
-# for every catalogue script.
+# for every catalogue script, the WebP reader for pictures in imported boards, and GStreamer's players for their
+# sounds (Qt Multimedia's backend on Debian).
 run_pkgs=(qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng qt6-translations-l10n
-    fonts-roboto fonts-noto-core fonts-noto-cjk)
+    fonts-roboto fonts-noto-core fonts-noto-cjk qt6-image-formats-plugins gstreamer1.0-plugins-base
+    gstreamer1.0-plugins-good)
 # pulseaudio: a recordable null sink for the real-speech test; postgresql: the cloud table's access rules, tested on
 # a server that the test starts itself.
 test_pkgs=(pulseaudio pulseaudio-utils postgresql)

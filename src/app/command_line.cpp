@@ -51,7 +51,9 @@ QCoro::Task<CommandOutcome> importFromCommandLine(AppScope& scope, QString path)
         AssetBundle* assets = scope.platform().assets;
         if (!assets)
             throw std::runtime_error("the asset bundle is not available");
-        const QString id = co_await importFileAsNewProfile(databaseProvider(scope), *assets, path, language);
+        const QString supportDir = scope.platform().folders ? scope.platform().folders->supportDir() : QString();
+        const QString id =
+            co_await importFileAsNewProfile(databaseProvider(scope), *assets, path, language, supportDir);
         co_await activeProfileNotifier(scope).switchTo(id);
         const Profile profile = co_await activeProfileProvider(scope).future();
         co_return CommandOutcome{true, QStringLiteral("Imported %1 as the profile \"%2\"")

@@ -1,5 +1,7 @@
 target_sources(kalvo_core PRIVATE
     ${dir}/await_signal.h
+    ${dir}/css_color.cpp
+    ${dir}/css_color.h
     ${dir}/fitzgerald.cpp
     ${dir}/fitzgerald.h
     ${dir}/languages.cpp

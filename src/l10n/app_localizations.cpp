@@ -67,6 +67,10 @@ QString AppLocalizations::snapshotButtons(qint64 count) const {
     return text("snapshotButtons").replace(QStringLiteral("{count}"), QString::number(count));
 }
 
+QString AppLocalizations::importFileConfirm(const QString& name) const {
+    return text("importFileConfirm").replace(QStringLiteral("{name}"), name);
+}
+
 QString AppLocalizations::deleteButtonConfirm(const QString& name) const {
     return text("deleteButtonConfirm").replace(QStringLiteral("{name}"), name);
 }

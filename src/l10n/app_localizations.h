@@ -181,6 +181,8 @@ public:
     QString editEndsIn(int seconds) const;
     // "Nothing else leads to the page “{name}” once this folder is a word."; `name` is inserted verbatim.
     QString wordLeavesPage(const QString& name) const;
+    // "Import “{name}” as a new profile?" for a file opened from the desktop; `name` is inserted verbatim.
+    QString importFileConfirm(const QString& name) const;
 
 private:
     AppLocalizations(QString localeCode, std::shared_ptr<const QTranslator> translator);

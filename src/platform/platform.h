@@ -6,6 +6,7 @@
 #include "platform/platform_folders.h"
 #include "platform/preferences_store.h"
 #include "platform/secret_store.h"
+#include "platform/sound_player.h"
 #include "platform/speech_engine.h"
 #include "platform/url_launcher.h"
 
@@ -25,6 +26,7 @@ struct Platform {
     IncomingLinks* incomingLinks = nullptr;
     SecretStore* secrets = nullptr;
     Clock* clock = nullptr;
+    SoundPlayer* sounds = nullptr; // none where the build has no audio playback: buttons then speak
 };
 
 } // namespace kalvo

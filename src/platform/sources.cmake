@@ -7,6 +7,7 @@ target_sources(kalvo_core PRIVATE
     ${dir}/platform_folders.h
     ${dir}/preferences_store.h
     ${dir}/secret_store.h
+    ${dir}/sound_player.h
     ${dir}/speech_engine.h
     ${dir}/url_launcher.h
 )

@@ -100,7 +100,8 @@ struct ChildPlatform {
     explicit ChildPlatform(const QString& folder)
         : folders(folder) {}
     Platform platform() {
-        return Platform{&preferences, &folders, &assets, &speech, nullptr, nullptr, nullptr, nullptr, nullptr, &clock};
+        return Platform{&preferences, &folders, &assets, &speech, nullptr, nullptr, nullptr, nullptr, nullptr, &clock,
+                        nullptr};
     }
     test::FakePreferences preferences;
     test::FakeFolders folders;

@@ -67,17 +67,18 @@ private Q_SLOTS:
     }
     void cleanup() { _db.reset(); }
 
-    void newFileGetsSevenTablesAtVersionFour() {
+    void newFileGetsSevenTablesAtVersionFive() {
         auto& db = open();
         QCOMPARE(await(db.profiles.get()).size(), size_t(0));
         _db.reset();
         QVERIFY(QFile::exists(_file));
-        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 4);
+        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 5);
         QCOMPARE(scalar(_file, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
                                               "('profiles','boards','pages','board_buttons','phrases','usage_logs',"
                                               "'profile_options')")),
                  7);
-        QCOMPARE(columnsOf(_file, QStringLiteral("board_buttons")).last(), QStringLiteral("edited_fields"));
+        QCOMPARE(columnsOf(_file, QStringLiteral("board_buttons")).mid(12),
+                 QStringList({"edited_fields", "background_color", "border_color", "sound_path"}));
         QCOMPARE(columnsOf(_file, QStringLiteral("profiles")),
                  QStringList({"id", "name", "language_code", "grid_rows", "grid_cols", "speak_each_word",
                               "show_labels", "speech_rate", "pitch", "voice_name", "scanning_enabled",
@@ -91,7 +92,7 @@ private Q_SLOTS:
         QTest::newRow("version 1") << QString::fromLatin1(kProfilesV1) << 1 << true;
         QTest::newRow("version 2") << QString::fromLatin1(kProfilesV1) + QString::fromLatin1(kV2Columns) << 2 << true;
         QTest::newRow("version 3 without its columns") << QString::fromLatin1(kProfilesV1) << 3 << false;
-        QTest::newRow("version 5") << QString::fromLatin1(kProfilesV1) + QString::fromLatin1(kV2Columns) << 5 << true;
+        QTest::newRow("version 6") << QString::fromLatin1(kProfilesV1) + QString::fromLatin1(kV2Columns) << 6 << true;
     }
 
     void upgradesOlderFiles() {
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(write2.contains(QLatin1String("CHECK")), booleanChecks);
         _db.reset();
         // A file written by a newer build keeps its version: rewriting it would make that build upgrade again.
-        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), std::max(storedVersion, 4));
+        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), std::max(storedVersion, 5));
         const QStringList cols = columnsOf(_file, QStringLiteral("profiles"));
         for (const char* c :
              {"scanning_enabled", "scan_interval_ms", "auditory_cues", "accept_delay_ms", "incognito", "voice_name"})
@@ -164,11 +165,48 @@ private Q_SLOTS:
                                .profileId = QStringLiteral("p"), .key = QStringLiteral("k"), .value = QString()}))
                      .isEmpty());
         _db.reset();
-        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 4);
+        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 5);
         SqliteDb raw(_file);
         raw.exec(QStringLiteral("INSERT INTO board_buttons (id, page_id, row, col, label) VALUES ('c', 'pg', 0, 1, "
                                 "'y');"));
         QCOMPARE(scalar(_file, QStringLiteral("SELECT edited_fields FROM board_buttons WHERE id = 'c';")), 0);
+    }
+
+    // A version-4 file gains the buttons' own colours and sound, empty for every old button; a build of version 4
+    // still writes buttons into it, naming only its own columns.
+    void versionFourGainsColoursAndSound() {
+        {
+            SqliteDb raw(_file);
+            raw.exec(QString::fromLatin1(kProfilesV1) + QString::fromLatin1(kV2Columns) +
+                     QStringLiteral("ALTER TABLE profiles ADD COLUMN voice_name TEXT NOT NULL DEFAULT '';"
+                                    "CREATE TABLE board_buttons (id TEXT NOT NULL, page_id TEXT NOT NULL, "
+                                    "row INTEGER NOT NULL, col INTEGER NOT NULL, label TEXT NOT NULL, speak_text TEXT "
+                                    "NOT NULL DEFAULT '', symbol_path TEXT NOT NULL DEFAULT '', color_key TEXT NOT "
+                                    "NULL DEFAULT 'noun', kind TEXT NOT NULL DEFAULT 'word', target_page_id TEXT "
+                                    "NULL DEFAULT NULL, hidden INTEGER NOT NULL DEFAULT 0, min_level INTEGER NOT NULL "
+                                    "DEFAULT 0, edited_fields INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (id));"
+                                    "CREATE TABLE profile_options (profile_id TEXT NOT NULL, key TEXT NOT NULL, "
+                                    "value TEXT NOT NULL, PRIMARY KEY (profile_id, key));"
+                                    "INSERT INTO board_buttons (id, page_id, row, col, label, edited_fields) VALUES "
+                                    "('b', 'pg', 0, 0, 'x', 1);"
+                                    "PRAGMA user_version = 4;"));
+        }
+        auto& db = open();
+        const BoardButton old = await(db.boardButtons.getSingle(Query()));
+        QCOMPARE(old.editedFields, 1);
+        QCOMPARE(old.backgroundColor + old.borderColor + old.soundPath, QString());
+        await(db.boardButtons.update(Query().where(QStringLiteral("id"), "b"),
+                                     BoardButtonsCompanion{.backgroundColor = QStringLiteral("#102030"),
+                                                           .soundPath = QStringLiteral("/s/a.mp3")}));
+        _db.reset();
+        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 5);
+        SqliteDb raw(_file);
+        raw.exec(QStringLiteral("INSERT INTO board_buttons (id, page_id, row, col, label, speak_text, symbol_path, "
+                                "color_key, kind, target_page_id, hidden, min_level, edited_fields) VALUES ('c', "
+                                "'pg', 0, 1, 'y', '', '', 'noun', 'word', NULL, 0, 0, 0);"));
+        QCOMPARE(scalar(_file, QStringLiteral("SELECT count(*) FROM board_buttons WHERE background_color = '' AND "
+                                              "border_color = '' AND sound_path = '';")),
+                 1);
     }
 
     void buttonDefaultsAndRequiredColumns() {
@@ -176,7 +214,8 @@ private Q_SLOTS:
         await(db.boardButtons.insert(button(QStringLiteral("b1"), QStringLiteral("pg"), 1, 2)));
         const BoardButton b = await(db.boardButtons.getSingle(Query().where(QStringLiteral("id"), "b1")));
         QCOMPARE(b, (BoardButton{QStringLiteral("b1"), QStringLiteral("pg"), 1, 2, QStringLiteral("Lb1"), QString(),
-                                 QString(), QStringLiteral("noun"), QStringLiteral("word"), std::nullopt, false, 0}));
+                                 QString(), QStringLiteral("noun"), QStringLiteral("word"), std::nullopt, false, 0,
+                                 0,         QString(),  QString(),  QString()}));
 
         // A missing required column is refused before any statement runs: no file is even created.
         _db.reset();
@@ -224,11 +263,22 @@ private Q_SLOTS:
         QCOMPARE(json["speakEachWord"].get<bool>(), true);
 
         const BoardButton b{QStringLiteral("b"), QStringLiteral("pg"), 0, 1, QStringLiteral("Hi"), QString(),
-                            QString(), QStringLiteral("social"), QStringLiteral("word"), std::nullopt, false, 0};
+                            QString(), QStringLiteral("social"), QStringLiteral("word"), std::nullopt, false, 0,
+                            0,         QString(), QString(), QString()};
         QCOMPARE(b.toString(), QStringLiteral("BoardButton(id: b, pageId: pg, row: 0, col: 1, label: Hi, speakText: , "
                                               "symbolPath: , colorKey: social, kind: word, targetPageId: null, "
-                                              "hidden: false, minLevel: 0, editedFields: 0)"));
+                                              "hidden: false, minLevel: 0, editedFields: 0, backgroundColor: , "
+                                              "borderColor: , soundPath: )"));
         QVERIFY(b.toJson()["targetPageId"].is_null());
+        // A button's own colours and sound are written only when set, for readers that know nothing of them.
+        QVERIFY(!b.toJson().contains("backgroundColor") && !b.toJson().contains("soundPath"));
+        BoardButton coloured = b;
+        coloured.backgroundColor = QStringLiteral("#ff000080");
+        coloured.soundPath = QStringLiteral("/s/a.mp3");
+        const auto colouredJson = coloured.toJson();
+        QCOMPARE(colouredJson["backgroundColor"].get<std::string>(), "#ff000080");
+        QCOMPARE(colouredJson["soundPath"].get<std::string>(), "/s/a.mp3");
+        QVERIFY(!colouredJson.contains("borderColor"));
         QVERIFY(p.toString().contains(QLatin1String("speechRate: 0.5, pitch: 1.0,")));
     }
 

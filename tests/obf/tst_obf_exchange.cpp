@@ -9,7 +9,10 @@
 #include "zip_util.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,6 +34,17 @@ class TestObfExchange : public QObject {
     Profile active() { return await(activeProfileProvider(*_scope).future()); }
     QString snackbar() { return test::snackbarText(_window.get()); }
     QString sample(const char* name) { return QStringLiteral(KALVO_OBF_SAMPLES "/") + QLatin1String(name); }
+
+    static bool dialogShows(QDialog* dialog, const QString& text) {
+        const auto labels = dialog->findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == text; });
+    }
+    static void clickAnswer(QDialog* dialog, const QString& text) {
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == text)
+                return QTest::mouseClick(b, Qt::LeftButton);
+        QFAIL("no such answer");
+    }
 
     Profile renamed(const QString& name) {
         await(db().profiles.update(Query().where(QStringLiteral("id"), _profile.id), ProfilesCompanion{.name = name}));
@@ -183,7 +197,14 @@ private Q_SLOTS:
                                    ProfilesCompanion{.languageCode = QStringLiteral("fr")}));
         await(activeProfileNotifier(*_scope).switchTo(_profile.id));
 
-        await(openFileFromDesktop(*_scope, file, _window.get()));
+        auto opening = openFileFromDesktop(*_scope, file, _window.get());
+        QDialog* question = nullptr;
+        QTRY_VERIFY((question = test::openDialog(_window.get())));
+        QCOMPARE(profileCount(), size_t(1)); // nothing is written before the answer
+        QVERIFY2(dialogShows(question, l10n(*_scope).importFileConfirm(QFileInfo(file).fileName())),
+                 "the question names the file");
+        clickAnswer(question, l10n(*_scope).ok());
+        await(std::move(opening));
         QCOMPARE(snackbar(), l10n(*_scope).text(message.constData()));
         const Profile now = active();
         if (name.isEmpty()) {
@@ -195,6 +216,33 @@ private Q_SLOTS:
             QCOMPARE(now.name, name);
             QCOMPARE(now.languageCode, language);
         }
+    }
+
+    // Cancelling the question, or clicking beside it, imports nothing.
+    void desktopOpenDeclined_data() {
+        QTest::addColumn<bool>("outside");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("click beside") << true;
+    }
+    void desktopOpenDeclined() {
+        QFETCH(bool, outside);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("one.obf"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(R"({"id": "b", "name": "One", "buttons": [{"id": 1, "label": "hi"}]})");
+        out.close();
+        auto opening = openFileFromDesktop(*_scope, file, _window.get());
+        QDialog* question = nullptr;
+        QTRY_VERIFY((question = test::openDialog(_window.get())));
+        if (outside)
+            test::clickOutside(_window.get());
+        else
+            clickAnswer(question, l10n(*_scope).cancel());
+        await(std::move(opening));
+        QCOMPARE(profileCount(), size_t(1));
+        QCOMPARE(active().id, _profile.id);
+        QCOMPARE(snackbar(), QString());
     }
 };
 

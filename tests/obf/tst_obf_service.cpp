@@ -5,7 +5,10 @@
 #include "support/test_util.h"
 #include "zip_util.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QImageReader>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,6 +55,41 @@ QByteArray package(const char* manifest, std::vector<ZipEntry> entries = {}) {
     return writeZip(entries);
 }
 
+// A picture file of the given size and format, filled with one colour.
+QByteArray pictureBytes(QSize size, const char* format, QColor colour = Qt::red) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A PNG that claims the given size in its header but carries no pixels.
+QByteArray pngHeaderClaiming(quint32 width, quint32 height) {
+    QByteArray png = pictureBytes(QSize(1, 1), "PNG");
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = char(width >> (24 - 8 * i));
+        png[20 + i] = char(height >> (24 - 8 * i));
+    }
+    // The header's CRC (over type and data, bytes 12 to 28), so that only the size is unusual.
+    quint32 crc = 0xFFFFFFFF;
+    for (int i = 12; i < 29; ++i) {
+        crc ^= uchar(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    crc = ~crc;
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = char(crc >> (24 - 8 * i));
+    return png;
+}
+
+std::string dataUrl(const char* type, const QByteArray& bytes) {
+    return std::string("data:") + type + ";base64," + bytes.toBase64().toStdString();
+}
+
 QByteArray readFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -71,6 +109,11 @@ class TestObfService : public QObject {
     QString _boardId;
 
     ObfService service() { return ObfService(*_db, _assets); }
+    // Keeps pictures and sounds in the support folder _support.
+    std::unique_ptr<QTemporaryDir> _support;
+    ObfService mediaService() { return ObfService(*_db, _assets, _support->path()); }
+    QString mediaFolder() const { return _support->filePath(QStringLiteral("symbole")); }
+    QStringList mediaFiles() const { return QDir(mediaFolder()).entryList(QDir::Files); }
 
     // A profile whose board has the given pages (ids and names); the first page is the root.
     QString seedProfile(const QString& name, const QList<std::pair<QString, QString>>& pages) {
@@ -188,8 +231,12 @@ private Q_SLOTS:
         _assets.files[kI] = "<svg>I</svg>";
         _assets.files[kFood] = "<svg>food</svg>";
         _assets.files[kOtherWant] = "<svg>other want</svg>";
+        _support = std::make_unique<QTemporaryDir>();
     }
-    void cleanup() { _db.reset(); }
+    void cleanup() {
+        _db.reset();
+        _support.reset();
+    }
 
     // ---- Export
 
@@ -205,14 +252,19 @@ private Q_SLOTS:
         QCOMPARE(
             p.bytes["manifest.json"],
             QByteArray(
-                R"({"format":"open-board-0.1","root":"boards/p1-home.obf","paths":{"boards":{)"
+                R"({"format":"open-board-0.1","name":"Kids board","root":"boards/p1-home.obf","paths":{"boards":{)"
                 R"("p1-home":"boards/p1-home.obf","p2-food":"boards/p2-food.obf","p3-empty":"boards/p3-empty.obf"},)"
                 R"("images":{"img_0":"images/want.svg","img_1":"images/i.svg","img_2":"images/food.svg",)"
                 R"("img_3":"images/want-2.svg"}}})"));
 
-        const char* images = R"([{"id": "img_0", "path": "images/want.svg"}, {"id": "img_1", "path": "images/i.svg"},
-            {"id": "img_2", "path": "images/food.svg"}, {"id": "img_3", "path": "images/want-2.svg"}])";
-        Json home = Json::parse(R"~({"format": "open-board-0.1", "id": "p1-home", "name": "Home", "buttons": [
+        // The fake drawings tell no size.
+        const char* images = R"([{"id": "img_0", "path": "images/want.svg", "content_type": "image/svg+xml"},
+            {"id": "img_1", "path": "images/i.svg", "content_type": "image/svg+xml"},
+            {"id": "img_2", "path": "images/food.svg", "content_type": "image/svg+xml"},
+            {"id": "img_3", "path": "images/want-2.svg", "content_type": "image/svg+xml"}])";
+        // The root board carries the profile's name; every board its language.
+        Json home = Json::parse(R"~({"format": "open-board-0.1", "id": "p1-home", "locale": "de", "name": "Kids board",
+          "ext_kalvo_page_name": "Home", "buttons": [
             {"id": "b-i", "label": "I", "background_color": "rgb(255,217,102)", "image_id": "img_1"},
             {"id": "b-food", "label": "Food", "background_color": "rgb(232,232,232)", "image_id": "img_2",
              "load_board": {"id": "p2-food", "path": "boards/p2-food.obf"}},
@@ -223,7 +275,8 @@ private Q_SLOTS:
         home["images"] = Json::parse(images);
         QCOMPARE(QString::fromUtf8(p.bytes["boards/p1-home.obf"]), QString::fromStdString(home.dump(2)));
 
-        Json empty = Json::parse(R"({"format": "open-board-0.1", "id": "p3-empty", "name": "Empty", "buttons": [],
+        Json empty = Json::parse(R"({"format": "open-board-0.1", "id": "p3-empty", "locale": "de", "name": "Empty",
+            "buttons": [],
             "grid": {"rows": 1, "columns": 1, "order": [[null]]}})");
         empty["images"] = Json::parse(images);
         QCOMPARE(QString::fromUtf8(p.bytes["boards/p3-empty.obf"]), QString::fromStdString(empty.dump(2)));
@@ -800,7 +853,7 @@ private Q_SLOTS:
         const QString imported = importBytes(obz, QStringLiteral("kalvo_Kids_board.obz"), QStringLiteral("de"));
 
         const Profile p = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), imported)));
-        QCOMPARE(p.name, QStringLiteral("kalvo_Kids_board"));
+        QCOMPARE(p.name, QStringLiteral("Kids board")); // the manifest's name comes before the file's
         const auto pages = pagesOf(imported);
         QMap<QString, QString> nameOfPage;
         QStringList names;
@@ -828,10 +881,273 @@ private Q_SLOTS:
             QCOMPARE(c.symbolPath, QString());
             const bool linked = o.targetPageId.has_value();
             QCOMPARE(c.kind, linked ? QStringLiteral("folder") : QStringLiteral("word"));
-            QCOMPARE(c.colorKey, linked ? QStringLiteral("folder") : QStringLiteral("noun"));
+            QCOMPARE(c.colorKey, o.colorKey); // the word-class colours of an export name their classes
+            QCOMPARE(c.backgroundColor, QString());
             QCOMPARE(c.targetPageId ? nameOfPage.value(*c.targetPageId) : QString(),
                      linked ? originalPageName.value(*o.targetPageId) : QString());
         }
+    }
+
+
+    // ---- Pictures
+
+    // Each row: how the picture reaches the button, and the size it is stored at (empty: the button keeps only
+    // its label).
+    void importedPictures_data() {
+        QTest::addColumn<QByteArray>("image");   // the "images" entry as JSON, "@" replaced by the picture path
+        QTest::addColumn<QByteArray>("picture"); // bytes of the package entry "images/pic", when not empty
+        QTest::addColumn<QSize>("stored");
+        const QByteArray png = pictureBytes(QSize(40, 30), "PNG");
+        // Plain literals: moc reads "//" inside a raw string as a comment.
+        const QByteArray svg = "<svg xmlns=\"http:/" "/www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+                               "<rect width=\"20\" height=\"10\" fill=\"blue\"/></svg>";
+        const auto inline_ = [](const char* type, const QByteArray& bytes) {
+            return QByteArray::fromStdString(R"({"id": "1", "data": ")" + dataUrl(type, bytes) + R"("})");
+        };
+        QTest::newRow("inline PNG") << inline_("image/png", png) << QByteArray() << QSize(40, 30);
+        QTest::newRow("inline SVG drawn at the long side limit")
+            << inline_("image/svg+xml", svg) << QByteArray() << QSize(1024, 512);
+        QTest::newRow("inline, percent-encoded SVG")
+            << QByteArray(R"({"id": "1", "data": "data:image/svg+xml,)" + svg.toPercentEncoding() + R"("})")
+            << QByteArray() << QSize(1024, 512);
+        QTest::newRow("package JPEG scaled down") << QByteArray(R"({"id": "1", "path": "images/pic"})")
+                                                  << pictureBytes(QSize(3000, 1500), "JPG") << QSize(1024, 512);
+        // Qt writes no GIF: a 1 x 1 one by hand.
+        const QByteArray gif = QByteArray::fromHex("47494638396101000100800000ff000000000021f90400000000002c00000000"
+                                                   "010001000002024401003b");
+        QTest::newRow("package GIF, path with ./") << QByteArray(R"({"id": "1", "path": "./images/pic"})") << gif
+                                                   << QSize(1, 1);
+        QTest::newRow("content type is no help: the bytes decide")
+            << QByteArray(R"({"id": "1", "path": "images/pic", "content_type": "image/svg+xml"})") << png
+            << QSize(40, 30);
+        QTest::newRow("inline data wins over a path")
+            << inline_("image/png", png).replace("}", R"(, "path": "images/none"})") << QByteArray() << QSize(40, 30);
+        QTest::newRow("a path the package lacks") << QByteArray(R"({"id": "1", "path": "images/none"})") << png
+                                                  << QSize();
+        QTest::newRow("a path out of the package") << QByteArray(R"({"id": "1", "path": "../../images/pic"})") << png
+                                                   << QSize();
+        QTest::newRow("bytes that are no picture") << QByteArray(R"({"id": "1", "path": "images/pic"})")
+                                                   << QByteArray("GIF89a but not really") << QSize();
+        QTest::newRow("broken base64") << QByteArray(R"({"id": "1", "data": "data:image/png;base64,%%%"})")
+                                       << QByteArray() << QSize();
+        QTest::newRow("absurd dimensions") << QByteArray(R"({"id": "1", "path": "images/pic"})")
+                                           << pngHeaderClaiming(100000, 100000) << QSize();
+        QTest::newRow("too many pixels") << QByteArray(R"({"id": "1", "path": "images/pic"})")
+                                         << pngHeaderClaiming(10000, 10000) << QSize();
+        QTest::newRow("a symbol-set picture only")
+            << QByteArray(R"({"id": "1", "symbol": {"set": "x", "filename": "a.svg"}})") << QByteArray() << QSize();
+        QTest::newRow("a web picture, not fetched during the import")
+            << QByteArray("{\"id\": \"1\", \"url\": \"http:/" "/127.0.0.1:9/a.png\"}") << QByteArray() << QSize();
+        QTest::newRow("an entry of another shape") << QByteArray(R"("1")") << QByteArray() << QSize();
+    }
+    void importedPictures() {
+        QFETCH(QByteArray, image);
+        QFETCH(QByteArray, picture);
+        QFETCH(QSize, stored);
+        const std::string board = R"({"id": "b", "name": "B", "buttons": [{"id": 1, "label": "pic", "image_id": 1},)"
+                                  R"({"id": 2, "label": "plain"}], "images": [)" +
+                                  image.toStdString() + "]}";
+        std::vector<ZipEntry> entries{{"b.obf", QByteArray::fromStdString(board)}};
+        if (!picture.isEmpty())
+            entries.push_back({"images/pic", picture});
+        await(mediaService().importObfOrObz(
+            package(R"({"root": "b.obf", "paths": {"boards": {"b": "b.obf"}}})", entries), QStringLiteral("p.obz"),
+            QStringLiteral("en")));
+        auto buttons = buttonsByLabel();
+        QCOMPARE(buttons["plain"].symbolPath, QString());
+        const QString path = buttons["pic"].symbolPath;
+        if (!stored.isValid()) {
+            QCOMPARE(path, QString());
+            QVERIFY2(mediaFiles().isEmpty(), "a picture that cannot be used leaves no file");
+            return;
+        }
+        QVERIFY2(QFileInfo(path).absolutePath() == mediaFolder(), qPrintable(path));
+        QVERIFY2(!QUuid::fromString(QFileInfo(path).completeBaseName()).isNull(), "stored under a new UUID name");
+        QCOMPARE(QImageReader(path).size(), stored);
+        QCOMPARE(mediaFiles().size(), qsizetype(1));
+    }
+
+    // One picture named by many buttons on many boards is stored once; a single board file keeps its inline
+    // pictures too.
+    void picturesAreStoredOnce() {
+        const std::string png = dataUrl("image/png", pictureBytes(QSize(10, 10), "PNG"));
+        // Built as JSON values: moc misreads raw strings that end in a quote.
+        const auto board = [&](const char* id) {
+            Json b = Json::object();
+            b["id"] = id;
+            b["buttons"] = Json::array({Json{{"id", 1}, {"label", "a"}, {"image_id", "a"}},
+                                        Json{{"id", 2}, {"label", "i"}, {"image_id", "i"}}});
+            b["images"] = Json::array({Json{{"id", "a"}, {"path", "images/a.jpg"}}, Json{{"id", "i"}, {"data", png}}});
+            return QByteArray::fromStdString(b.dump());
+        };
+        await(mediaService().importObfOrObz(
+            package(R"({"root": "one.obf", "paths": {"boards": {"one": "one.obf", "two": "two.obf"}}})",
+                    {{"one.obf", board("one")},
+                     {"two.obf", board("two")},
+                     {"images/a.jpg", pictureBytes(QSize(10, 10), "JPG")}}),
+            QStringLiteral("p.obz"), QStringLiteral("en")));
+        QCOMPARE(mediaFiles().size(), qsizetype(2));
+        QSet<QString> paths;
+        for (const auto& b : await(_db->boardButtons.get()))
+            paths.insert(b.symbolPath);
+        QCOMPARE(paths.size(), qsizetype(2));
+
+        await(mediaService().importObfOrObz(board("single"), QStringLiteral("single.obf"), QStringLiteral("en")));
+        QCOMPARE(mediaFiles().size(), qsizetype(3)); // the inline picture; the path has no package to come from
+    }
+
+    // A package that fails after its pictures were stored leaves neither rows nor files.
+    void failedImportRemovesItsPictures() {
+        Json good = Json::object();
+        good["id"] = "one";
+        good["buttons"] = Json::array({Json{{"id", 1}, {"label", "a"}, {"image_id", "i"}}});
+        good["images"] =
+            Json::array({Json{{"id", "i"}, {"data", dataUrl("image/png", pictureBytes(QSize(10, 10), "PNG"))}}});
+        QVERIFY(!failureOf(mediaService().importObfOrObz(
+                               package(R"({"root": "one.obf", "paths": {"boards": {"one": "one.obf", "two": "two.obf"}}})",
+                                       {{"one.obf", QByteArray::fromStdString(good.dump())},
+                                        {"two.obf", json(R"({"buttons": [{"hidden": "maybe"}]})")}}),
+                               QStringLiteral("p.obz"), QStringLiteral("en")))
+                     .isEmpty());
+        QVERIFY(storeIsEmpty());
+        QVERIFY(mediaFiles().isEmpty());
+    }
+
+    // ---- Colours and sounds
+
+    void importedColours_data() {
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QString>("border");
+        QTest::addColumn<QString>("storedBackground");
+        QTest::addColumn<QString>("storedBorder");
+        QTest::newRow("rgb and rgba") << "rgb(255, 217, 100)"
+                                      << "rgba(0,0,0,0.5)"
+                                      << "#ffd964"
+                                      << "#00000080";
+        QTest::newRow("a word-class colour names its class") << "rgb(147, 196, 125)"
+                                                             << ""
+                                                             << "verb"
+                                                             << "";
+        QTest::newRow("short and long hex") << "#f80"
+                                            << "#1A2B3C"
+                                            << "#ff8800"
+                                            << "#1a2b3c";
+        QTest::newRow("names") << "white"
+                               << "DarkBlue"
+                               << "#ffffff"
+                               << "#00008b";
+        QTest::newRow("no colours: the word class shows") << ""
+                                                          << ""
+                                                          << ""
+                                                          << "";
+        QTest::newRow("texts that are no colour") << "bluish"
+                                                  << "rgb(1,2)"
+                                                  << ""
+                                                  << "";
+    }
+    void importedColours() {
+        QFETCH(QString, background);
+        QFETCH(QString, border);
+        QFETCH(QString, storedBackground);
+        QFETCH(QString, storedBorder);
+        Json button{{"id", 1}, {"label", "c"}};
+        if (!background.isEmpty())
+            button["background_color"] = background.toStdString();
+        if (!border.isEmpty())
+            button["border_color"] = border.toStdString();
+        Json board{{"id", "b"}, {"buttons", Json::array({button})}};
+        importBytes(QByteArray::fromStdString(board.dump()), QStringLiteral("c.obf"));
+        const BoardButton b = buttonsByLabel()["c"];
+        if (storedBackground == QLatin1String("verb")) {
+            QCOMPARE(b.colorKey, storedBackground);
+            storedBackground.clear();
+        } else {
+            QCOMPARE(b.colorKey, QStringLiteral("noun"));
+        }
+        QCOMPARE(b.backgroundColor, storedBackground);
+        QCOMPARE(b.borderColor, storedBorder);
+    }
+
+    // Sounds arrive from the package or inline, under new names; what is not a sound is dropped.
+    void importedSounds() {
+        const QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(40, '\1');
+        const QByteArray mp3 = QByteArray("ID3") + QByteArray(60, '\2');
+        Json board{{"id", "b"},
+                   {"buttons", Json::array({Json{{"id", 1}, {"label", "path"}, {"sound_id", "s1"}},
+                                            Json{{"id", 2}, {"label", "inline"}, {"sound_id", 7}},
+                                            Json{{"id", 3}, {"label", "noise"}, {"sound_id", "s3"}},
+                                            Json{{"id", 4}, {"label", "none"}, {"sound_id", "missing"}}})},
+                   {"sounds", Json::array({Json{{"id", "s1"}, {"path", "sounds/a.wav"}},
+                                           Json{{"id", 7}, {"data", dataUrl("audio/mpeg", mp3)}},
+                                           Json{{"id", "s3"}, {"path", "sounds/noise"}}})}};
+        await(mediaService().importObfOrObz(
+            package(R"({"root": "b.obf", "paths": {"boards": {"b": "b.obf"}}})",
+                    {{"b.obf", QByteArray::fromStdString(board.dump())},
+                     {"sounds/a.wav", wav},
+                     {"sounds/noise", QByteArray("plain text")}}),
+            QStringLiteral("s.obz"), QStringLiteral("en")));
+        auto buttons = buttonsByLabel();
+        QCOMPARE(QFileInfo(buttons["path"].soundPath).suffix(), QStringLiteral("wav"));
+        QCOMPARE(readFile(buttons["path"].soundPath), wav);
+        QCOMPARE(QFileInfo(buttons["inline"].soundPath).suffix(), QStringLiteral("mp3"));
+        QCOMPARE(QFileInfo(buttons["inline"].soundPath).absolutePath(), mediaFolder());
+        QCOMPARE(buttons["noise"].soundPath, QString());
+        QCOMPARE(buttons["none"].soundPath, QString());
+        QCOMPARE(mediaFiles().size(), qsizetype(2));
+    }
+
+    // An export carries photos, imported pictures and sounds with their types and sizes, the buttons' own
+    // colours, and reads back with the same pictures, colours and sounds.
+    void exportCarriesPicturesColoursAndSounds() {
+        const QString profile = seedProfile(QStringLiteral("Sam"), {{"p1", "Home"}});
+        const QString photo = _support->filePath(QStringLiteral("photo.jpg"));
+        {
+            QFile f(photo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(pictureBytes(QSize(64, 48), "JPG", Qt::darkGreen));
+        }
+        const QString sound = _support->filePath(QStringLiteral("hello.wav"));
+        const QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(40, '\1');
+        {
+            QFile f(sound);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(wav);
+        }
+        addButton({.id = "photo",
+                   .pageId = "p1",
+                   .row = 0,
+                   .col = 0,
+                   .symbolPath = photo,
+                   .backgroundColor = "#11223380",
+                   .borderColor = "#ff0000",
+                   .soundPath = sound});
+        addButton({.id = "gone", .pageId = "p1", .row = 0, .col = 1, .symbolPath = "/nowhere/x.png"});
+
+        const Package p = exportPackage(profile);
+        QCOMPARE(p.names, (QStringList{"images/img_0.jpg", "sounds/snd_0.wav", "boards/p1.obf", "manifest.json"}));
+        const Json board = p.json("boards/p1.obf");
+        QCOMPARE(board["images"], Json::parse(R"([{"id": "img_0", "path": "images/img_0.jpg",
+            "content_type": "image/jpeg", "width": 64, "height": 48}])"));
+        QCOMPARE(board["sounds"],
+                 Json::parse(R"([{"id": "snd_0", "path": "sounds/snd_0.wav", "content_type": "audio/wav"}])"));
+        const Json& button = board["buttons"][0];
+        QCOMPARE(button["background_color"], Json("rgba(17,34,51,0.502)"));
+        QCOMPARE(button["border_color"], Json("rgb(255,0,0)"));
+        QCOMPARE(button["image_id"], Json("img_0"));
+        QCOMPARE(button["sound_id"], Json("snd_0"));
+        QVERIFY2(!board["buttons"][1].contains("image_id"), "a photo that is gone is left out");
+        QCOMPARE(p.json("manifest.json")["paths"]["sounds"], Json::parse(R"({"snd_0": "sounds/snd_0.wav"})"));
+
+        await(mediaService().importObfOrObz(await(service().exportProfileAsObz(profile)), QStringLiteral("sam.obz"),
+                                            QStringLiteral("en")));
+        const auto copies = await(_db->boardButtons.get(Query().where(QStringLiteral("label"), QStringLiteral("photo"))));
+        QCOMPARE(copies.size(), size_t(2));
+        const BoardButton& copy = copies[0].id == "photo" ? copies[1] : copies[0];
+        QCOMPARE(QImageReader(copy.symbolPath).size(), QSize(64, 48));
+        QCOMPARE(QImage(copy.symbolPath).pixelColor(32, 24).green(), QImage(photo).pixelColor(32, 24).green());
+        QCOMPARE(copy.backgroundColor, QStringLiteral("#11223380"));
+        QCOMPARE(copy.borderColor, QStringLiteral("#ff0000"));
+        QCOMPARE(readFile(copy.soundPath), wav);
     }
 
     // Real files from other software: all of these import.

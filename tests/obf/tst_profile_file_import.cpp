@@ -68,11 +68,11 @@ private Q_SLOTS:
         if (file == QLatin1String("@profile"))
             file = profileFile();
         if (name.isEmpty()) {
-            QVERIFY(!failureOf(importFileAsNewProfile(*_db, _assets, file, QStringLiteral("fr"))).isEmpty());
+            QVERIFY(!failureOf(importFileAsNewProfile(*_db, _assets, file, QStringLiteral("fr"), _dir.path())).isEmpty());
             QCOMPARE(profileCount(), size_t(0));
             return;
         }
-        const QString id = await(importFileAsNewProfile(*_db, _assets, file, QStringLiteral("fr")));
+        const QString id = await(importFileAsNewProfile(*_db, _assets, file, QStringLiteral("fr"), _dir.path()));
         const Profile profile = await(_db->profiles.getSingle(Query().where(QStringLiteral("id"), id)));
         QCOMPARE(profile.name, name);
         QCOMPARE(profile.languageCode, language);

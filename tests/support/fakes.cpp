@@ -133,11 +133,18 @@ QCoro::Task<void> FakeSecretStore::remove(QString key) {
     co_return;
 }
 
+QCoro::Task<void> FakeSoundPlayer::play(QString path) {
+    if (fail)
+        throw std::runtime_error("cannot play " + path.toStdString());
+    played << path;
+    co_return;
+}
+
 TestPlatform::TestPlatform() : folders(std::make_unique<FakeFolders>(_dir.path())) {}
 
 Platform TestPlatform::platform() {
     return Platform{&preferences, folders.get(), &assets, &speech,        &fileDialogs,
-                    &share,       &urls,         &incomingLinks, &secrets, &clock};
+                    &share,       &urls,         &incomingLinks, &secrets, &clock, &sounds};
 }
 
 } // namespace kalvo::test

@@ -76,6 +76,15 @@ private:
     void _record(const QString& name, const QString& arg);
 };
 
+class FakeSoundPlayer : public SoundPlayer {
+public:
+    QCoro::Task<void> play(QString path) override;
+    void stop() override { played << QStringLiteral("stop"); }
+
+    QStringList played; // paths, and "stop"
+    bool fail = false;  // play fails, as for a file that cannot be played
+};
+
 class FakeFileDialogs : public FileDialogs {
 public:
     QCoro::Task<std::optional<QString>> openFile(std::vector<FileTypeGroup> groups) override;
@@ -135,6 +144,7 @@ public:
     std::unique_ptr<FakeFolders> folders;
     ResourceAssetBundle assets;
     FakeSpeechEngine speech;
+    FakeSoundPlayer sounds;
     FakeFileDialogs fileDialogs;
     FakeShareSheet share;
     FakeUrlLauncher urls;

@@ -270,6 +270,47 @@ private Q_SLOTS:
         QCOMPARE(_screen->boardError(), QString()); // no message
     }
 
+    // A button's own colours are drawn instead of its word-class colour, with its own border.
+    void ownColoursAreDrawn() {
+        start();
+        const QColor wordClass = tile(QStringLiteral("I"))->grab().toImage().pixelColor(20, 40);
+        await(db().boardButtons.update(Query().where(QStringLiteral("id"), QStringLiteral("w1")),
+                                       BoardButtonsCompanion{.backgroundColor = QStringLiteral("#102030"),
+                                                             .borderColor = QStringLiteral("#ff0000")}));
+        QTRY_COMPARE(tile(QStringLiteral("I"))->button().backgroundColor, QStringLiteral("#102030"));
+        BoardButtonTile* own = tile(QStringLiteral("I"));
+        QTRY_COMPARE(own->grab().toImage().pixelColor(20, 40), QColor(0x10, 0x20, 0x30));
+        const QImage image = own->grab().toImage();
+        QCOMPARE(image.pixelColor(image.width() / 2, 2), QColor(Qt::red));
+        QVERIFY(wordClass != QColor(0x10, 0x20, 0x30));
+        QCOMPARE(tile(QStringLiteral("me"))->grab().toImage().pixelColor(20, 40), wordClass);
+    }
+
+    // A button with a sound of its own plays it instead of speaking; a sound that cannot be played, or none, is
+    // spoken. Either way the word reaches the sentence and the log.
+    void aButtonSoundReplacesSpeech_data() {
+        QTest::addColumn<bool>("playerFails");
+        QTest::newRow("played") << false;
+        QTest::newRow("cannot be played") << true;
+    }
+    void aButtonSoundReplacesSpeech() {
+        QFETCH(bool, playerFails);
+        start();
+        await(db().boardButtons.update(Query().where(QStringLiteral("id"), QStringLiteral("w1")),
+                                       BoardButtonsCompanion{.soundPath = QStringLiteral("/sounds/i.wav")}));
+        QTRY_COMPARE(tile(QStringLiteral("I"))->button().soundPath, QStringLiteral("/sounds/i.wav"));
+        _fakes->sounds.fail = playerFails;
+        press(QStringLiteral("I"));
+        QTRY_COMPARE(logs().size(), size_t(1));
+        QCOMPARE(_fakes->sounds.played, playerFails ? QStringList{"stop"} : QStringList{"/sounds/i.wav"});
+        QCOMPARE(_fakes->speech.spoken(), playerFails ? QStringList{"I"} : QStringList{});
+        QCOMPARE(sentenceProvider(*_scope).items().size(), size_t(1));
+        press(QStringLiteral("me")); // no sound: spoken, and a sound still playing stops
+        QTRY_COMPARE(logs().size(), size_t(2));
+        QCOMPARE(_fakes->speech.spoken().last(), QStringLiteral("I am"));
+        QCOMPARE(_fakes->sounds.played.last(), QStringLiteral("stop"));
+    }
+
     // With an engine that finishes only when released: speak, then log, then home; a second press meanwhile runs
     // its own sequence, and both words reach the sentence in press order.
     void stepsRunInOrderAndPressesOverlap() {

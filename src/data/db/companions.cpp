@@ -70,12 +70,16 @@ ColumnValues BoardButtonsCompanion::columns() const {
     put(c, "hidden", hidden);
     put(c, "min_level", minLevel);
     put(c, "edited_fields", editedFields);
+    put(c, "background_color", backgroundColor);
+    put(c, "border_color", borderColor);
+    put(c, "sound_path", soundPath);
     return c;
 }
 
 BoardButtonsCompanion BoardButtonsCompanion::fromRecord(const BoardButton& r) {
     return {r.id,        r.pageId, r.row,  r.col,          r.label,  r.speakText,
-            r.symbolPath, r.colorKey, r.kind, r.targetPageId, r.hidden, r.minLevel, r.editedFields};
+            r.symbolPath, r.colorKey, r.kind, r.targetPageId, r.hidden, r.minLevel, r.editedFields,
+            r.backgroundColor, r.borderColor, r.soundPath};
 }
 
 ColumnValues PhrasesCompanion::columns() const {

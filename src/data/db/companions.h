@@ -103,6 +103,9 @@ struct BoardButtonsCompanion {
     Value<bool> hidden{};
     Value<qint64> minLevel{};
     Value<qint64> editedFields{};
+    Value<QString> backgroundColor{};
+    Value<QString> borderColor{};
+    Value<QString> soundPath{};
 
     using Record = BoardButton;
     bool operator==(const BoardButtonsCompanion&) const = default;

@@ -35,6 +35,17 @@ void Migrations::onUpgrade(DbSession& s, int from) {
         }
         s.execute(schema::profileOptions().createSql());
     }
+    if (from < 5) {
+        // A button's own colours and sound, as boards from other programs bring them.
+        for (const char* column : {"background_color", "border_color", "sound_path"}) {
+            try {
+                s.execute(QStringLiteral("ALTER TABLE board_buttons ADD COLUMN %1;")
+                              .arg(schema::boardButtons().column(QString::fromLatin1(column)).definitionSql()));
+            } catch (const DbError&) {
+                // A file without the buttons table (or with the column) keeps what it has.
+            }
+        }
+    }
 }
 
 void Migrations::beforeOpen(DbSession& s) {

@@ -136,6 +136,9 @@ QString BoardButton::toString() const {
         .add("hidden", hidden)
         .add("minLevel", minLevel)
         .add("editedFields", editedFields)
+        .add("backgroundColor", backgroundColor)
+        .add("borderColor", borderColor)
+        .add("soundPath", soundPath)
         .str();
 }
 
@@ -156,6 +159,13 @@ nlohmann::ordered_json BoardButton::toJson() const {
     // Optional: files without it, and older readers, treat every field as untouched.
     if (const auto edited = editedFieldNames(editedFields); !edited.empty())
         j["edited"] = edited;
+    // Optional too, written only when set.
+    if (!backgroundColor.isEmpty())
+        j["backgroundColor"] = utf8(backgroundColor);
+    if (!borderColor.isEmpty())
+        j["borderColor"] = utf8(borderColor);
+    if (!soundPath.isEmpty())
+        j["soundPath"] = utf8(soundPath);
     return j;
 }
 
@@ -202,7 +212,7 @@ size_t qHash(const Page& r, size_t seed) noexcept { return qHashMulti(seed, r.id
 size_t qHash(const BoardButton& r, size_t seed) noexcept {
     return qHashMulti(seed, r.id, r.pageId, r.row, r.col, r.label, r.speakText, r.symbolPath, r.colorKey, r.kind,
                       r.targetPageId.has_value(), r.targetPageId.value_or(QString()), r.hidden, r.minLevel,
-                      r.editedFields);
+                      r.editedFields, r.backgroundColor, r.borderColor, r.soundPath);
 }
 size_t qHash(const Phrase& r, size_t seed) noexcept {
     return qHashMulti(seed, r.id, r.profileId, r.textContent, r.sortOrder);
@@ -229,7 +239,7 @@ BoardButton RecordTraits<BoardButton>::fromRow(const SqlRow& r) {
     return BoardButton{sqlText(r[0]), sqlText(r[1]), sqlInt(r[2]),  sqlInt(r[3]),
                        sqlText(r[4]), sqlText(r[5]), sqlText(r[6]), sqlText(r[7]),
                        sqlText(r[8]), sqlOptionalText(r[9]), sqlBool(r[10]), sqlInt(r[11]),
-                       sqlInt(r[12])};
+                       sqlInt(r[12]),  sqlText(r[13]), sqlText(r[14]), sqlText(r[15])};
 }
 
 const TableDef& RecordTraits<Phrase>::table() { return schema::phrases(); }

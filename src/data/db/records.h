@@ -76,6 +76,12 @@ struct BoardButton {
     qint64 minLevel = 0;
     // EditedField bits: what a person changed by hand, which no automatic process overwrites.
     qint64 editedFields = 0;
+    // The button's own colours ("#rrggbb", or "#rrggbbaa" when not opaque, see storedColorText); empty: the
+    // word-class colour, and no border of its own.
+    QString backgroundColor{};
+    QString borderColor{};
+    // Absolute path of a sound played instead of speech; empty: the text is spoken.
+    QString soundPath{};
 
     bool operator==(const BoardButton&) const = default;
     QString toString() const;

@@ -145,6 +145,9 @@ const TableDef& boardButtons() {
                                   withDefault("hidden", T::Boolean, QStringLiteral("0")),
                                   withDefault("min_level", T::Integer, QStringLiteral("0")),
                                   withDefault("edited_fields", T::Integer, QStringLiteral("0")),
+                                  withDefault("background_color", T::Text, QStringLiteral("''")),
+                                  withDefault("border_color", T::Text, QStringLiteral("''")),
+                                  withDefault("sound_path", T::Text, QStringLiteral("''")),
                               }};
     return def;
 }

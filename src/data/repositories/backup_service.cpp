@@ -1,6 +1,7 @@
 #include "data/repositories/backup_service.h"
 
 #include "core/background.h"
+#include "core/css_color.h"
 #include "data/db/app_database.h"
 #include "data/repositories/export_names.h"
 #include "data/repositories/json_limits.h"
@@ -239,6 +240,15 @@ void checkShape(const Json& document) {
 
 constexpr size_t kMaxOptions = 1000;
 
+// A colour member of a button in the store's form; a value that is no colour counts as none.
+QString storedColour(const Entry& b, const char* key) {
+    const Json* value = b.find(key);
+    if (!value || !value->is_string())
+        return {};
+    const auto colour = parseCssColor(QString::fromStdString(value->get<std::string>()));
+    return colour ? storedColorText(*colour) : QString();
+}
+
 qint64 editedBits(const Entry& b) {
     const Json* edited = b.find("edited");
     if (!edited)
@@ -423,6 +433,9 @@ void insertContent(DbSession& s, const Json& document, const QString& profileId)
             .hidden = b.boolean("hidden", false),
             .minLevel = b.integer("minLevel", 0),
             .editedFields = editedBits(b),
+            .backgroundColor = storedColour(b, "backgroundColor"),
+            .borderColor = storedColour(b, "borderColor"),
+            .soundPath = b.string("soundPath", QString()),
         });
     }
 

@@ -236,6 +236,9 @@ public:
         case Slot::Locale:
             _out.locale = s;
             return true;
+        case Slot::PageName:
+            _out.pageName = s;
+            return true;
         case Slot::Label:
             _button().label = s;
             return true;
@@ -253,6 +256,33 @@ public:
             return true;
         case Slot::LinkPath:
             _link().path = s;
+            return true;
+        case Slot::ImageRef:
+            _button().imageId = s;
+            return true;
+        case Slot::SoundRef:
+            _button().soundId = s;
+            return true;
+        case Slot::Background:
+            _button().backgroundColor = s;
+            return true;
+        case Slot::Border:
+            _button().borderColor = s;
+            return true;
+        case Slot::MediaId:
+            _media().id = s;
+            return true;
+        case Slot::MediaData:
+            _media().data = s;
+            return true;
+        case Slot::MediaPath:
+            _media().path = s;
+            return true;
+        case Slot::MediaUrl:
+            _media().url = s;
+            return true;
+        case Slot::MediaType:
+            _media().contentType = s;
             return true;
         case Slot::ButtonId:
         case Slot::LinkId:
@@ -284,6 +314,7 @@ private:
         Top,
         BoardId,
         Name,
+        PageName,
         Locale,
         GridRows,
         GridColumns,
@@ -300,6 +331,20 @@ private:
         Order,
         Row,
         Cell,
+        ImageRef,
+        SoundRef,
+        Background,
+        Border,
+        Images,
+        Sounds,
+        Image,
+        Sound,
+        MediaId,
+        MediaData,
+        MediaPath,
+        MediaUrl,
+        MediaType,
+        MediaSymbol,
         Skip
     };
     struct Frame {
@@ -318,6 +363,9 @@ private:
 
     BoardFile::Button& _button() { return _out.buttons.back(); }
     BoardFile::Link& _link() { return *_button().link; }
+    BoardFile::Media& _media() {
+        return _frames.back().slot == Slot::Image ? _out.images.back() : _out.sounds.back();
+    }
 
     Slot _slot() const {
         if (_frames.empty())
@@ -331,6 +379,9 @@ private:
                    : k == "buttons" ? Slot::Buttons
                    : k == "grid"    ? Slot::Grid
                    : k == "locale"  ? Slot::Locale
+                   : k == "ext_kalvo_page_name" ? Slot::PageName
+                   : k == "images"  ? Slot::Images
+                   : k == "sounds"  ? Slot::Sounds
                                     : Slot::Skip;
         case Slot::Buttons:
             return Slot::Button;
@@ -339,8 +390,12 @@ private:
                    : k == "label"        ? Slot::Label
                    : k == "vocalization" ? Slot::Vocalization
                    : k == "hidden"       ? Slot::Hidden
-                   : k == "load_board"   ? Slot::Link
-                                         : Slot::Skip;
+                   : k == "load_board"       ? Slot::Link
+                   : k == "image_id"         ? Slot::ImageRef
+                   : k == "sound_id"         ? Slot::SoundRef
+                   : k == "background_color" ? Slot::Background
+                   : k == "border_color"     ? Slot::Border
+                                             : Slot::Skip;
         case Slot::Link:
             return k == "id" ? Slot::LinkId : k == "path" ? Slot::LinkPath : Slot::Skip;
         case Slot::Grid:
@@ -352,6 +407,19 @@ private:
             return Slot::Row;
         case Slot::Row:
             return Slot::Cell;
+        case Slot::Images:
+            return Slot::Image;
+        case Slot::Sounds:
+            return Slot::Sound;
+        case Slot::Image:
+        case Slot::Sound:
+            return k == "id"             ? Slot::MediaId
+                   : k == "data"         ? Slot::MediaData
+                   : k == "path"         ? Slot::MediaPath
+                   : k == "url"          ? Slot::MediaUrl
+                   : k == "content_type" ? Slot::MediaType
+                   : k == "symbol"       ? Slot::MediaSymbol
+                                         : Slot::Skip;
         default:
             return Slot::Skip;
         }
@@ -456,6 +524,16 @@ private:
             else
                 _deliver(Slot::Cell, v.dump());
             return !overLimit;
+        case Slot::ImageRef:
+        case Slot::SoundRef:
+            // Numeric ids are common; null or another type means no picture or sound.
+            (_slot() == Slot::ImageRef ? _button().imageId : _button().soundId) =
+                v.is_number() ? std::optional(v.dump()) : std::nullopt;
+            return true;
+        case Slot::MediaId:
+            if (v.is_number())
+                _media().id = v.dump();
+            return true;
         default:
             return true;
         }
@@ -518,6 +596,25 @@ private:
             return _wrongType("hidden", "a boolean");
         case Slot::LinkPath:
             _link().path.reset();
+            _frames.push_back({Slot::Skip, isObject, {}});
+            return true;
+        case Slot::Images:
+        case Slot::Sounds:
+        case Slot::Image:
+        case Slot::Sound:
+            // A list or entry of another shape is only skipped.
+            if (isObject == (slot == Slot::Images || slot == Slot::Sounds)) {
+                _frames.push_back({Slot::Skip, isObject, {}});
+                return true;
+            }
+            if (slot == Slot::Image)
+                _out.images.emplace_back();
+            else if (slot == Slot::Sound)
+                _out.sounds.emplace_back();
+            _frames.push_back({slot, isObject, {}});
+            return true;
+        case Slot::MediaSymbol:
+            _media().symbol = true;
             _frames.push_back({Slot::Skip, isObject, {}});
             return true;
         default:

@@ -55,16 +55,34 @@ struct BoardFile {
         std::string vocalization;
         bool hidden = false;
         std::optional<Link> link;
+        std::optional<std::string> imageId; // text form of "image_id"
+        std::optional<std::string> soundId; // text form of "sound_id"
+        std::string backgroundColor;        // CSS text as written
+        std::string borderColor;
+    };
+    // One member of "images" or "sounds". Pictures and sounds are extras: a member of an unexpected type is
+    // ignored rather than refused.
+    struct Media {
+        std::string id = "null";
+        std::string data; // a "data:" URL
+        std::string path; // an entry of the package
+        std::string url;
+        std::string contentType;
+        bool symbol = false; // names a picture of a symbol set only
     };
 
     std::optional<std::string> id; // a string "id", or a number in its text form; see idIsString
     bool idIsString = true;        // false when "id" is present with another type (true, an object, ...)
     std::optional<std::string> name;
+    // "ext_kalvo_page_name": the page's own name where "name" carries the name of the whole set (our root boards).
+    std::optional<std::string> pageName;
     std::optional<std::string> locale; // a string "locale" ("en_US", "de-DE", ...)
     // "grid"."rows" and "columns" when they are whole numbers; any other value is ignored.
     std::optional<qint64> gridRows;
     std::optional<qint64> gridColumns;
     std::vector<Button> buttons;
+    std::vector<Media> images;
+    std::vector<Media> sounds;
     // Button id (text form) -> (row, column) from "grid"."order"; a later cell with the same id wins.
     std::unordered_map<std::string, std::pair<qint64, qint64>> positions;
 };

@@ -1,12 +1,18 @@
 #include "data/repositories/obf_service.h"
 
+#include "core/css_color.h"
 #include "core/languages.h"
 #include "data/db/app_database.h"
 #include "data/repositories/new_profile_rows.h"
+#include "data/repositories/obf_media.h"
 #include "data/repositories/obf_reader.h"
 #include "data/repositories/zip_archive.h"
 #include "platform/asset_bundle.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImageReader>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -32,6 +38,8 @@ constexpr int kButtonsPerFallbackRow = 6;
 // Grids are written out cell by cell; beyond this many cells in one package the export is refused rather than
 // letting a stray position produce a gigantic file.
 constexpr qint64 kMaxGridCells = 1'000'000;
+// A photo or sound file larger than this is left out of an export (the import would refuse it anyway).
+constexpr qint64 kMaxExportedFileBytes = qint64(64) << 20;
 
 QString newId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -57,6 +65,17 @@ const char* cssColour(const QString& colorKey) {
     return colours.value(colorKey, "rgb(246,178,107)");
 }
 
+// The word class whose export colour this is exactly, or "" for any other colour.
+QString wordClassOf(const QColor& colour) {
+    if (colour.alpha() != 255)
+        return {};
+    for (const char* key : {"people", "verb", "descriptor", "noun", "social", "question", "preposition", "negation",
+                            "folder"})
+        if (parseCssColor(QLatin1String(cssColour(QLatin1String(key)))) == colour)
+            return QLatin1String(key);
+    return {};
+}
+
 bool isBuiltInSymbol(const QString& symbolPath) {
     return symbolPath.startsWith(QLatin1String("assets/"));
 }
@@ -65,59 +84,168 @@ std::string boardEntryName(const QString& pageId) {
     return "boards/" + utf8(pageId) + ".obf";
 }
 
-// The images of a package: one per distinct built-in symbol, in order of first use.
-struct ImageSet {
-    struct Image {
+// The pictures and sounds of a package, each once, in order of first use: shipped symbols as they are shipped,
+// photos and imported pictures and sounds as their files hold them. A file that is gone leaves its buttons without
+// it; a shipped symbol that is not there fails the export.
+class ExportMedia {
+public:
+    struct Item {
         std::string id;
         std::string entryName;
-        QString symbolPath;
+        QByteArray bytes;
+        std::string contentType;
+        QSize size; // of pictures whose bytes tell it; empty otherwise
     };
-    std::vector<Image> images;
-    QHash<QString, size_t> bySymbol;
-    std::set<std::string> entryNames;
 
-    void add(const QString& symbolPath) {
-        if (bySymbol.contains(symbolPath))
+    explicit ExportMedia(const AssetBundle& assets)
+        : _assets(assets) {}
+
+    void addPicture(const QString& symbolPath) {
+        if (symbolPath.isEmpty() || _pictureBy.contains(symbolPath))
             return;
-        bySymbol.insert(symbolPath, images.size());
-        images.push_back({"img_" + std::to_string(images.size()), _uniqueEntryName(symbolPath), symbolPath});
+        Item item;
+        item.id = "img_" + std::to_string(pictures.size());
+        if (isBuiltInSymbol(symbolPath)) {
+            item.bytes = _assets.readBytes(symbolPath); // throws for a path that is not a shipped asset
+            item.entryName = _uniqueEntryName(symbolPath);
+        } else if (!_readFile(symbolPath, item.bytes)) {
+            return;
+        }
+        QBuffer buffer(&item.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QByteArray format = reader.format();
+        item.size = reader.size();
+        item.contentType = imageType(format, symbolPath);
+        if (item.entryName.empty()) // never the name of a file on this computer
+            item.entryName = _uniqueName("images/" + item.id + "." + extensionOf(item.contentType));
+        _pictureBy.insert(symbolPath, pictures.size());
+        pictures.push_back(std::move(item));
     }
-    const std::string& idOf(const QString& symbolPath) const { return images[bySymbol.value(symbolPath)].id; }
 
+    void addSound(const QString& soundPath) {
+        if (soundPath.isEmpty() || _soundBy.contains(soundPath))
+            return;
+        Item item;
+        item.id = "snd_" + std::to_string(sounds.size());
+        if (!_readFile(soundPath, item.bytes))
+            return;
+        const QString extension = obf::soundExtension(item.bytes);
+        item.contentType = soundType(extension);
+        item.entryName = _uniqueName("sounds/" + item.id + (extension.isEmpty() ? "" : "." + utf8(extension)));
+        _soundBy.insert(soundPath, sounds.size());
+        sounds.push_back(std::move(item));
+    }
+
+    const Item* picture(const QString& path) const {
+        const auto it = _pictureBy.find(path);
+        return it == _pictureBy.end() ? nullptr : &pictures[*it];
+    }
+    const Item* sound(const QString& path) const {
+        const auto it = _soundBy.find(path);
+        return it == _soundBy.end() ? nullptr : &sounds[*it];
+    }
+
+    // The "images" member of a board: every picture of the package.
     Json boardImages() const {
         Json out = Json::array();
-        for (const auto& image : images)
-            out.push_back(Json{{"id", image.id}, {"path", image.entryName}});
+        for (const auto& image : pictures) {
+            Json o = Json::object();
+            o["id"] = image.id;
+            o["path"] = image.entryName;
+            o["content_type"] = image.contentType;
+            if (!image.size.isEmpty()) {
+                o["width"] = image.size.width();
+                o["height"] = image.size.height();
+            }
+            out.push_back(std::move(o));
+        }
+        return out;
+    }
+    Json boardSounds() const {
+        Json out = Json::array();
+        for (const auto& sound : sounds)
+            out.push_back(Json{{"id", sound.id}, {"path", sound.entryName}, {"content_type", sound.contentType}});
         return out;
     }
 
+    std::vector<Item> pictures;
+    std::vector<Item> sounds;
+
 private:
+    const AssetBundle& _assets;
+    QHash<QString, size_t> _pictureBy;
+    QHash<QString, size_t> _soundBy;
+    std::set<std::string> _entryNames;
+
+    static std::string imageType(const QByteArray& format, const QString& path) {
+        if (format == "jpeg" || format == "jpg")
+            return "image/jpeg";
+        if (format == "png" || format == "gif" || format == "webp" || format == "bmp")
+            return "image/" + format.toStdString();
+        if (format.startsWith("svg") || path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+            return "image/svg+xml";
+        return "application/octet-stream";
+    }
+    static std::string extensionOf(const std::string& contentType) {
+        if (contentType == "image/jpeg")
+            return "jpg";
+        if (contentType == "image/svg+xml")
+            return "svg";
+        const size_t slash = contentType.find('/');
+        return contentType.rfind("image/", 0) == 0 ? contentType.substr(slash + 1) : "bin";
+    }
+    static std::string soundType(const QString& extension) {
+        static const QHash<QString, const char*> types{
+            {QStringLiteral("mp3"), "audio/mpeg"}, {QStringLiteral("wav"), "audio/wav"},
+            {QStringLiteral("ogg"), "audio/ogg"},  {QStringLiteral("flac"), "audio/flac"},
+            {QStringLiteral("m4a"), "audio/mp4"},  {QStringLiteral("webm"), "audio/webm"},
+        };
+        return types.value(extension, "application/octet-stream");
+    }
+
+    static bool _readFile(const QString& path, QByteArray& out) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxExportedFileBytes)
+            return false;
+        out = file.readAll();
+        return file.error() == QFileDevice::NoError;
+    }
+
+    std::string _uniqueName(std::string name) {
+        const size_t dot = name.rfind('.');
+        const size_t slash = name.rfind('/');
+        const bool hasExt = dot != std::string::npos && dot > slash + 1;
+        const std::string stem = hasExt ? name.substr(0, dot) : name;
+        const std::string ext = hasExt ? name.substr(dot) : std::string();
+        for (int n = 2; _entryNames.count(name); ++n)
+            name = stem + "-" + std::to_string(n) + ext;
+        _entryNames.insert(name);
+        return name;
+    }
     // "images/" + the path's last segment; two symbols with the same file name in different folders get "-2",
     // "-3", ... before the extension so that neither replaces the other.
     std::string _uniqueEntryName(const QString& symbolPath) {
-        const std::string file = utf8(symbolPath.mid(symbolPath.lastIndexOf(QLatin1Char('/')) + 1));
-        std::string name = "images/" + file;
-        const size_t dot = file.rfind('.');
-        const std::string stem = dot == std::string::npos || dot == 0 ? file : file.substr(0, dot);
-        const std::string ext = stem.size() == file.size() ? std::string() : file.substr(dot);
-        for (int n = 2; entryNames.count(name); ++n)
-            name = "images/" + stem + "-" + std::to_string(n) + ext;
-        entryNames.insert(name);
-        return name;
+        return _uniqueName("images/" + utf8(symbolPath.mid(symbolPath.lastIndexOf(QLatin1Char('/')) + 1)));
     }
 };
 
-Json buttonObject(const BoardButton& b, const ImageSet& images) {
+Json buttonObject(const BoardButton& b, const ExportMedia& media) {
     Json o = Json::object();
     o["id"] = utf8(b.id);
     o["label"] = utf8(b.label);
     if (!b.speakText.isEmpty() && b.speakText != b.label)
         o["vocalization"] = utf8(b.speakText);
-    o["background_color"] = cssColour(b.colorKey);
+    const auto own = b.backgroundColor.isEmpty() ? std::nullopt : parseCssColor(b.backgroundColor);
+    o["background_color"] = own ? utf8(cssColorText(*own)) : std::string(cssColour(b.colorKey));
+    if (const auto border = b.borderColor.isEmpty() ? std::nullopt : parseCssColor(b.borderColor))
+        o["border_color"] = utf8(cssColorText(*border));
     if (b.hidden)
         o["hidden"] = true;
-    if (isBuiltInSymbol(b.symbolPath))
-        o["image_id"] = images.idOf(b.symbolPath);
+    if (const auto* picture = media.picture(b.symbolPath))
+        o["image_id"] = picture->id;
+    if (const auto* sound = media.sound(b.soundPath))
+        o["sound_id"] = sound->id;
     if (b.kind == QLatin1String("folder") && b.targetPageId && !b.targetPageId->isEmpty())
         o["load_board"] = Json{{"id", utf8(*b.targetPageId)}, {"path", boardEntryName(*b.targetPageId)}};
     return o;
@@ -125,7 +253,9 @@ Json buttonObject(const BoardButton& b, const ImageSet& images) {
 
 // The board file of one page. buttons are the page's buttons in store order.
 // cellsLeft: the grid cells the package may still hold; this page's are taken from it.
-Json boardObject(const Page& page, std::vector<const BoardButton*> buttons, const ImageSet& images, qint64& cellsLeft) {
+// name: the page's name, or the profile's for the root page; locale: the profile's language.
+Json boardObject(const Page& page, const QString& name, const QString& locale, std::vector<const BoardButton*> buttons,
+                 const ExportMedia& media, qint64& cellsLeft) {
     std::stable_sort(buttons.begin(), buttons.end(), [](const BoardButton* a, const BoardButton* b) {
         return a->row != b->row ? a->row < b->row : a->col < b->col;
     });
@@ -144,7 +274,7 @@ Json boardObject(const Page& page, std::vector<const BoardButton*> buttons, cons
 
     Json buttonArray = Json::array();
     for (const BoardButton* b : buttons)
-        buttonArray.push_back(buttonObject(*b, images));
+        buttonArray.push_back(buttonObject(*b, media));
 
     // Only as many cells as the grid has; positions outside it (negative ones) are in no cell.
     const Json emptyRow = Json::array_t(size_t(columns));
@@ -156,26 +286,34 @@ Json boardObject(const Page& page, std::vector<const BoardButton*> buttons, cons
     Json o = Json::object();
     o["format"] = kFormat;
     o["id"] = utf8(page.id);
-    o["name"] = utf8(page.name);
+    o["locale"] = utf8(locale);
+    o["name"] = utf8(name);
+    if (name != page.name)
+        o["ext_kalvo_page_name"] = utf8(page.name);
     o["buttons"] = std::move(buttonArray);
     o["grid"] = Json{{"rows", rows}, {"columns", columns}, {"order", std::move(order)}};
-    o["images"] = images.boardImages();
+    o["images"] = media.boardImages();
+    if (!media.sounds.empty())
+        o["sounds"] = media.boardSounds();
     return o;
 }
 
-QByteArray buildPackage(const Board& board, const std::vector<Page>& pages, const std::vector<BoardButton>& buttons,
-                        const AssetBundle& assets) {
-    ImageSet images;
-    for (const auto& b : buttons)
-        if (isBuiltInSymbol(b.symbolPath))
-            images.add(b.symbolPath);
+QByteArray buildPackage(const Profile& profile, const Board& board, const std::vector<Page>& pages,
+                        const std::vector<BoardButton>& buttons, const AssetBundle& assets) {
+    ExportMedia media(assets);
+    for (const auto& b : buttons) {
+        media.addPicture(b.symbolPath);
+        media.addSound(b.soundPath);
+    }
 
     std::vector<ZipEntry> entries;
-    entries.reserve(images.images.size() + pages.size() + 1);
-    // Drawings are stored as they are: deflating them took most of an export's time, for a package about 2.5 times
-    // smaller. readBytes throws for a path that is not a shipped asset.
-    for (const auto& image : images.images)
-        entries.push_back({image.entryName, assets.readBytes(image.symbolPath), false});
+    entries.reserve(media.pictures.size() + media.sounds.size() + pages.size() + 1);
+    // Pictures and sounds are stored as they are: deflating drawings took most of an export's time, for a package
+    // about 2.5 times smaller, and photos and sounds are compressed already.
+    for (auto& item : media.pictures)
+        entries.push_back({item.entryName, std::exchange(item.bytes, {}), false});
+    for (auto& item : media.sounds)
+        entries.push_back({item.entryName, std::exchange(item.bytes, {}), false});
 
     QHash<QString, std::vector<const BoardButton*>> byPage;
     for (const auto& b : buttons)
@@ -185,18 +323,29 @@ QByteArray buildPackage(const Board& board, const std::vector<Page>& pages, cons
     qint64 cellsLeft = kMaxGridCells;
     for (const auto& page : pages) {
         const std::string name = boardEntryName(page.id);
-        const Json boardJson = boardObject(page, byPage.value(page.id), images, cellsLeft);
+        // Other programs show the root board's name as the name of the whole set.
+        const QString boardName = page.id == board.rootPageId ? profile.name : page.name;
+        const Json boardJson =
+            boardObject(page, boardName, profile.languageCode, byPage.value(page.id), media, cellsLeft);
         entries.push_back({name, QByteArray::fromStdString(boardJson.dump(2))});
         boardPaths[utf8(page.id)] = name;
     }
 
     Json imagePaths = Json::object();
-    for (const auto& image : images.images)
+    for (const auto& image : media.pictures)
         imagePaths[image.id] = image.entryName;
+    Json paths = Json{{"boards", std::move(boardPaths)}, {"images", std::move(imagePaths)}};
+    if (!media.sounds.empty()) {
+        Json soundPaths = Json::object();
+        for (const auto& sound : media.sounds)
+            soundPaths[sound.id] = sound.entryName;
+        paths["sounds"] = std::move(soundPaths);
+    }
     Json manifest = Json::object();
     manifest["format"] = kFormat;
+    manifest["name"] = utf8(profile.name);
     manifest["root"] = boardEntryName(board.rootPageId);
-    manifest["paths"] = Json{{"boards", std::move(boardPaths)}, {"images", std::move(imagePaths)}};
+    manifest["paths"] = std::move(paths);
     entries.push_back({kManifest, QByteArray::fromStdString(manifest.dump())});
     return writeZip(entries);
 }
@@ -237,6 +386,84 @@ QString fileStem(const QString& fileName) {
     return QFileInfo(fileName).completeBaseName().trimmed();
 }
 
+// The pictures and sounds that buttons name, stored once each however many buttons and boards name them. A
+// picture or sound that is missing or cannot be read leaves its button without one.
+class ButtonMedia {
+public:
+    // store: where media go, or none when they are not kept; zip: the package, or none for a single board.
+    ButtonMedia(obf::MediaStore* store, const ZipReader* zip)
+        : _store(store)
+        , _zip(zip) {}
+
+    void startBoard(const obf::BoardFile& board) {
+        _images.clear();
+        _sounds.clear();
+        for (const auto& m : board.images)
+            _images.try_emplace(m.id, &m);
+        for (const auto& m : board.sounds)
+            _sounds.try_emplace(m.id, &m);
+    }
+    QString picture(const std::optional<std::string>& id) { return _stored(_images, id, true); }
+    QString sound(const std::optional<std::string>& id) { return _stored(_sounds, id, false); }
+
+private:
+    using Index = std::unordered_map<std::string, const obf::BoardFile::Media*>;
+    obf::MediaStore* _store;
+    const ZipReader* _zip;
+    Index _images;
+    Index _sounds;
+    std::unordered_map<std::string, QString> _byKey; // "path:<entry>" or "data:<sha1>" -> stored path or ""
+
+    QString _stored(const Index& index, const std::optional<std::string>& id, bool picture) {
+        if (!_store || !id)
+            return {};
+        const auto found = index.find(*id);
+        if (found == index.end())
+            return {};
+        const obf::BoardFile::Media& m = *found->second;
+        // Inline data first: it needs nothing else. A symbol-set picture without data of its own has none.
+        if (!m.data.empty()) {
+            const QByteArray hash = QCryptographicHash::hash(QByteArray::fromRawData(m.data.data(), qsizetype(m.data.size())),
+                                                             QCryptographicHash::Sha1);
+            return _once((picture ? "pic-data:" : "snd-data:") + hash.toHex().toStdString(), [&] {
+                const auto bytes = obf::decodeDataUrl(m.data);
+                return bytes ? _keep(*bytes, picture) : QString();
+            });
+        }
+        if (!m.path.empty() && _zip) {
+            const std::string entry = _entryName(m.path);
+            if (!entry.empty())
+                return _once((picture ? "pic-path:" : "snd-path:") + entry, [&] {
+                    try {
+                        return _keep(_zip->read(entry), picture);
+                    } catch (const std::exception&) {
+                        return QString(); // a damaged entry only costs its picture
+                    }
+                });
+        }
+        return {};
+    }
+
+    template <class Make> QString _once(const std::string& key, Make make) {
+        const auto it = _byKey.find(key);
+        if (it != _byKey.end())
+            return it->second;
+        return _byKey.emplace(key, make()).first->second;
+    }
+
+    QString _keep(const QByteArray& bytes, bool picture) {
+        const auto path = picture ? _store->storePicture(bytes) : _store->storeSound(bytes);
+        return path.value_or(QString());
+    }
+
+    // The package entry a path names: as written, or without a leading "/" or "./".
+    std::string _entryName(std::string path) const {
+        while (!path.empty() && (path.front() == '/' || path.rfind("./", 0) == 0))
+            path.erase(0, path.front() == '/' ? 1 : 2);
+        return _zip->contains(path) ? path : std::string();
+    }
+};
+
 // Turns the boards of one file into the rows of a new profile, one board at a time, so that only one board's
 // contents are held at once.
 class ImportBuilder {
@@ -263,9 +490,11 @@ public:
     // (key, entry name) of each distinct board to read, once each whatever the manifest says.
     const std::vector<std::pair<std::string, std::string>>& boardsToRead() const { return _toRead; }
 
-    void addBoard(const std::string& key, const obf::BoardFile& board) {
+    void addBoard(const std::string& key, const obf::BoardFile& board, ButtonMedia& media) {
+        media.startBoard(board);
         const QString pageId = _pageIds.at(key);
         const QString name = board.name ? qstr(*board.name) : QString();
+        const QString pageName = board.pageName ? qstr(*board.pageName) : name;
         if (pageId == _rows.board.rootPageId.get()) {
             _rootName = name;
             if (board.locale)
@@ -278,7 +507,7 @@ public:
                 _rows.profile.gridCols = columns;
             }
         }
-        _rows.pages.push_back(PagesCompanion{.id = pageId, .boardId = _rows.board.id.get(), .name = name});
+        _rows.pages.push_back(PagesCompanion{.id = pageId, .boardId = _rows.board.id.get(), .name = pageName});
         qint64 i = 0;
         for (const auto& b : board.buttons) {
             const auto pos = board.positions.find(b.id);
@@ -296,6 +525,20 @@ public:
                 .targetPageId = target,
                 .hidden = b.hidden,
             });
+            BoardButtonsCompanion& added = _rows.buttons.back();
+            if (QString picture = media.picture(b.imageId); !picture.isEmpty())
+                added.symbolPath = std::move(picture);
+            if (QString sound = media.sound(b.soundId); !sound.isEmpty())
+                added.soundPath = std::move(sound);
+            if (const auto colour = parseCssColor(qstr(b.backgroundColor))) {
+                // Our own exports write the word-class colours: those come back as the word class itself.
+                if (const QString key = wordClassOf(*colour); !key.isEmpty())
+                    added.colorKey = key;
+                else
+                    added.backgroundColor = storedColorText(*colour);
+            }
+            if (const auto colour = parseCssColor(qstr(b.borderColor)))
+                added.borderColor = storedColorText(*colour);
             ++i;
         }
     }
@@ -334,7 +577,8 @@ private:
     }
 };
 
-NewProfileRows readPackage(QByteArray bytes, const QString& fileName, const QString& languageCode) {
+NewProfileRows readPackage(QByteArray bytes, const QString& fileName, const QString& languageCode,
+                           obf::MediaStore* store) {
     // Throws for an unreadable archive, or one whose entries would inflate beyond what one import may decode.
     ZipReader zip(std::move(bytes), ZipReader::Limits{.maxTotalSize = obf::kMaxDecodedBytes});
     if (!zip.contains(kManifest))
@@ -352,21 +596,24 @@ NewProfileRows readPackage(QByteArray bytes, const QString& fileName, const QStr
     ImportBuilder builder(kept, root != manifest.boards.end() ? root->first : manifest.boards.front().first,
                           languageCode);
     obf::Budget budget;
+    ButtonMedia media(store, &zip);
     for (const auto& [key, path] : builder.boardsToRead())
-        builder.addBoard(key,
-                         obf::readBoard(zip.read(path), QStringLiteral("the board \"%1\"").arg(qstr(path)), budget));
+        builder.addBoard(
+            key, obf::readBoard(zip.read(path), QStringLiteral("the board \"%1\"").arg(qstr(path)), budget), media);
     // A package is known by its own name or the file's, more than by the name of its first page.
     return builder.finish({manifest.name ? qstr(*manifest.name) : QString(), fileStem(fileName)});
 }
 
-NewProfileRows readSingleBoard(const QByteArray& bytes, const QString& fileName, const QString& languageCode) {
+NewProfileRows readSingleBoard(const QByteArray& bytes, const QString& fileName, const QString& languageCode,
+                               obf::MediaStore* store) {
     obf::Budget budget;
     const obf::BoardFile board = obf::readBoard(bytes, QStringLiteral("the file"), budget);
     if (!board.idIsString)
         invalid(QStringLiteral("the board's \"id\" is not a string"));
     const std::string id = board.id.value_or("root");
     ImportBuilder builder({{id, std::string()}}, id, languageCode);
-    builder.addBoard(id, board);
+    ButtonMedia media(store, nullptr);
+    builder.addBoard(id, board, media);
     return builder.finish({board.name ? qstr(*board.name) : QString(), fileStem(fileName)});
 }
 
@@ -378,14 +625,21 @@ bool isPackage(const QByteArray& bytes, const QString& fileName) {
 } // namespace
 
 QCoro::Task<QString> ObfService::importObfOrObz(QByteArray bytes, QString fileName, QString languageCode) {
-    auto rows =
-        std::make_shared<const NewProfileRows>(isPackage(bytes, fileName) ? readPackage(std::move(bytes), fileName, languageCode)
-                                                                          : readSingleBoard(bytes, fileName, languageCode));
+    // Pictures and sounds go where carer photos go; they are removed again when the import fails.
+    std::unique_ptr<obf::MediaStore> store;
+    if (!_supportDir.isEmpty())
+        store = std::make_unique<obf::MediaStore>(_supportDir + QStringLiteral("/symbole"));
+    auto rows = std::make_shared<const NewProfileRows>(
+        isPackage(bytes, fileName) ? readPackage(std::move(bytes), fileName, languageCode, store.get())
+                                   : readSingleBoard(bytes, fileName, languageCode, store.get()));
     co_await insertNewProfile(_db, rows);
+    if (store)
+        store->keep();
     co_return rows->profile.id.get();
 }
 
 QCoro::Task<QByteArray> ObfService::exportProfileAsObz(QString profileId) {
+    const Profile profile = co_await _db.profiles.getSingle(Query().where(QStringLiteral("id"), profileId));
     const auto boards = co_await _db.boards.get(Query().where(QStringLiteral("profile_id"), profileId).limit(1));
     if (boards.empty())
         throw ObfError(QStringLiteral("The profile has no board to export"));
@@ -397,7 +651,7 @@ QCoro::Task<QByteArray> ObfService::exportProfileAsObz(QString profileId) {
     std::vector<BoardButton> buttons;
     if (!pageIds.empty())
         buttons = co_await _db.boardButtons.get(Query().whereIn(QStringLiteral("page_id"), pageIds));
-    co_return buildPackage(board, pages, buttons, _assets);
+    co_return buildPackage(profile, board, pages, buttons, _assets);
 }
 
 } // namespace kalvo

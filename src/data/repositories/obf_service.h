@@ -19,12 +19,15 @@ public:
 };
 
 // Exchanges boards with other AAC software as Open Board Format files: single boards (.obf) and ZIP packages of
-// boards (.obz). Holds only the store and the shipped assets (symbol drawings go into exported packages).
+// boards (.obz). Holds the store, the shipped assets (symbol drawings go into exported packages) and the support
+// folder, whose "symbole" folder receives the pictures and sounds of imported buttons; without one they are
+// left out.
 class ObfService {
 public:
-    ObfService(AppDatabase& db, const AssetBundle& assets)
+    ObfService(AppDatabase& db, const AssetBundle& assets, QString supportDir = {})
         : _db(db)
-        , _assets(assets) {}
+        , _assets(assets)
+        , _supportDir(std::move(supportDir)) {}
 
     // A new profile in languageCode holding one board whose pages are the imported boards, written in one
     // transaction; returns its id. Fails, writing nothing, on a file that is not a valid board or package.
@@ -36,6 +39,7 @@ public:
 private:
     AppDatabase& _db;
     const AssetBundle& _assets;
+    QString _supportDir;
 };
 
 } // namespace kalvo

@@ -35,7 +35,7 @@ ImportFileKind importFileKind(const QString& path) {
 }
 
 QCoro::Task<QString> importFileAsNewProfile(AppDatabase& db, const AssetBundle& assets, QString path,
-                                            QString languageCode) {
+                                            QString languageCode, QString supportDir) {
     if (importFileKind(path) == ImportFileKind::profileFile) {
         BackupService backup(db);
         const QString id = co_await backup.importProfile(path);
@@ -43,7 +43,7 @@ QCoro::Task<QString> importFileAsNewProfile(AppDatabase& db, const AssetBundle& 
     }
     QByteArray bytes = readBoardFile(path);
     const QString fileName = QFileInfo(path).fileName();
-    ObfService obf(db, assets);
+    ObfService obf(db, assets, std::move(supportDir));
     const QString id = co_await obf.importObfOrObz(std::move(bytes), fileName, languageCode);
     co_return id;
 }

@@ -1,4 +1,5 @@
 target_sources(kalvo_core PRIVATE
+    ${dir}/obf_media.cpp ${dir}/obf_media.h
     ${dir}/obf_reader.cpp ${dir}/obf_reader.h
     ${dir}/obf_service.cpp ${dir}/obf_service.h
     ${dir}/profile_file_import.cpp ${dir}/profile_file_import.h

@@ -345,11 +345,14 @@ QCoro::Task<void> ButtonEditor::update(BoardButton button, ButtonEdit edit, Fold
         edited |= EditedField::symbol;
     if (edit.colorKey != button.colorKey)
         edited |= EditedField::color;
-    const BoardButtonsCompanion values{.label = edit.label,
-                                       .speakText = edit.speakText,
-                                       .symbolPath = edit.symbolPath,
-                                       .colorKey = edit.colorKey,
-                                       .editedFields = edited};
+    BoardButtonsCompanion values{.label = edit.label,
+                                 .speakText = edit.speakText,
+                                 .symbolPath = edit.symbolPath,
+                                 .colorKey = edit.colorKey,
+                                 .editedFields = edited};
+    // A word class chosen by hand shows: an own colour that came with an imported board gives way to it.
+    if (edit.colorKey != button.colorKey)
+        values.backgroundColor = QString();
     const bool linksChange = folder.kind || folder.targetPageId || folder.newPageName || folder.pageName;
     if (linksChange) {
         EditStep step = co_await relinking(_db, button.id, values, folder);

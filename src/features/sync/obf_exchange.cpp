@@ -9,9 +9,14 @@
 #include "data/repositories/export_names.h"
 #include "data/repositories/obf_service.h"
 #include "data/repositories/profile_file_import.h"
+#include "features/shared/dialog_parts.h"
 #include "features/shared/modal.h"
 
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <stdexcept>
 
@@ -59,9 +64,10 @@ QCoro::Task<bool> shareBoardPackage(AppScope& scope, Profile profile) {
 }
 
 QCoro::Task<QString> importBoardFile(AppScope& scope, QString path, QString languageCode) {
+    const QString supportDir = required(scope.platform().folders, "folder service").supportDir();
     const QString id = co_await importFileAsNewProfile(databaseProvider(scope),
                                                        required(scope.platform().assets, "asset bundle"), path,
-                                                       languageCode);
+                                                       languageCode, supportDir);
     co_await activeProfileNotifier(scope).switchTo(id);
     co_return id;
 }
@@ -116,12 +122,43 @@ QCoro::Task<bool> importFileAsActiveProfile(AppScope& scope, QString path) {
 
 } // namespace
 
-QCoro::Task<void> openFileFromDesktop(AppScope& scope, QString path, QPointer<QWidget> anchor) {
-    // Profile files report like the profile import of the settings, board files like the board import.
+namespace {
+
+// Profile files report like the profile import of the settings, board files like the board import.
+QCoro::Task<void> importReported(AppScope& scope, QString path, QPointer<QWidget> anchor) {
     const bool profile = isProfileFile(path);
     return reported(scope, importFileAsActiveProfile(scope, std::move(path)),
                     profile ? QByteArrayLiteral("importDone") : QByteArrayLiteral("obfImportDone"),
                     profile ? QByteArrayLiteral("importFailed") : QByteArrayLiteral("syncFailed"), std::move(anchor));
+}
+
+} // namespace
+
+QDialog* desktopImportQuestion(const AppLocalizations& texts, const QString& path) {
+    auto* dialog = new QDialog;
+    dialog->setObjectName(QStringLiteral("DesktopImportQuestion"));
+    const QString title = isProfileFile(path) ? texts.importProfile() : texts.obfImport();
+    dialog->setAccessibleName(title);
+    dialog->setMinimumWidth(320);
+    dialog->setMaximumWidth(560);
+    QVBoxLayout* column = dialogColumn(dialog, title);
+    column->addWidget(dialogText(texts.importFileConfirm(QFileInfo(path).fileName()), 16, QFont::Normal, dialog));
+    const std::vector<QPushButton*> answers = addDialogActions(column, {texts.cancel(), texts.ok()});
+    QObject::connect(answers[0], &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(answers[1], &QPushButton::clicked, dialog, &QDialog::accept);
+    answers[1]->setDefault(true);
+    return dialog;
+}
+
+QCoro::Task<void> openFileFromDesktop(AppScope& scope, QString path, QPointer<QWidget> anchor) {
+    // Nothing is written before the person has said yes: a file may arrive unasked, from another program.
+    if (!anchor)
+        co_return;
+    QDialog* question = desktopImportQuestion(l10n(scope), path);
+    const bool yes = co_await showDialog(anchor, question);
+    if (!yes || !anchor)
+        co_return;
+    co_await importReported(scope, std::move(path), std::move(anchor));
 }
 
 } // namespace kalvo

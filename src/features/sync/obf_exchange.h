@@ -7,10 +7,12 @@
 #include <QString>
 #include <QWidget>
 
+class QDialog;
 class QPushButton;
 
 namespace kalvo {
 
+class AppLocalizations;
 class AppScope;
 
 // The board exchange of the settings and the opening of board files handed to the program. Every import creates
@@ -38,8 +40,12 @@ QCoro::Task<void> runBoardImport(AppScope& scope, Profile profile, QPointer<QWid
 // action runs; each run reports its own result.
 void connectBoardExchange(AppScope& scope, QPushButton* exportButton, QPushButton* importButton);
 
+// The question asked before a file from the desktop is imported: "Import “{name}” as a new profile?" with the
+// file's name, cancel and OK. The caller owns the dialog.
+QDialog* desktopImportQuestion(const AppLocalizations& texts, const QString& path);
+
 // A file handed to the program by the desktop (the file manager, the command line or a second start), imported as
-// a new profile that becomes active: a profile file (*.kalvo.json) with the messages of the settings' profile
+// a new profile that becomes active once the person has said yes to desktopImportQuestion: a profile file (*.kalvo.json) with the messages of the settings' profile
 // import, any other file as a board in the active profile's language with the messages of the board import. A file
 // that fails to import shows the failure and changes nothing.
 QCoro::Task<void> openFileFromDesktop(AppScope& scope, QString path, QPointer<QWidget> anchor);

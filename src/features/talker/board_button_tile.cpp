@@ -1,5 +1,6 @@
 #include "features/talker/board_button_tile.h"
 
+#include "core/css_color.h"
 #include "core/fitzgerald.h"
 #include "features/shared/icons.h"
 #include "features/talker/symbol_cache.h"
@@ -23,10 +24,23 @@ constexpr double kLabelGap = 2;
 constexpr double kSmallLabelPx = 12;
 constexpr double kLargeLabelPx = 26;
 
-QColor ink(double alpha = 1.0) {
-    QColor c = QColor::fromRgba(BoardButtonTile::kInk);
+QColor ink(double alpha = 1.0, bool onDark = false) {
+    QColor c = onDark ? QColor(Qt::white) : QColor::fromRgba(BoardButtonTile::kInk);
     c.setAlphaF(float(alpha));
     return c;
+}
+
+// Buttons from other programs may bring dark colours of their own; their labels are then written in white.
+bool isDark(const QColor& fill) {
+    return fill.alpha() >= 128 && qGray(fill.rgb()) < 110;
+}
+
+// The tile's fill: the button's own colour, else its word-class colour.
+QColor fillOf(const BoardButton& button) {
+    if (!button.backgroundColor.isEmpty())
+        if (const auto own = parseCssColor(button.backgroundColor))
+            return *own;
+    return FitzgeraldColors::background(FitzgeraldColors::fromKey(button.colorKey));
 }
 } // namespace
 
@@ -46,7 +60,7 @@ BoardButtonTile::BoardButtonTile(SymbolCache& symbols, const Clock& clock, QWidg
 }
 
 void BoardButtonTile::setButton(const BoardButton& button, bool showLabels, qint64 acceptDelayMs) {
-    const QColor target = FitzgeraldColors::background(FitzgeraldColors::fromKey(button.colorKey));
+    const QColor target = fillOf(button);
     const bool sameButton = button.id == _button.id;
     _button = button;
     _showLabels = showLabels;
@@ -99,12 +113,18 @@ void BoardButtonTile::paintEvent(QPaintEvent*) {
     QPainterPath shape;
     shape.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
     p.fillPath(shape, fill);
+    const bool dark = isDark(fill);
+    const std::optional<QColor> border =
+        _button.borderColor.isEmpty() ? std::nullopt : parseCssColor(_button.borderColor);
     if (_highlighted || hasFocus()) {
         // The keyboard focus in edit mode looks like the scanning highlight.
         p.setPen(QPen(_highlighted ? _highlightColor : palette().color(QPalette::Highlight), 4));
         p.drawRoundedRect(r.adjusted(2, 2, -2, -2), kRadius - 1, kRadius - 1);
+    } else if (border) {
+        p.setPen(QPen(*border, 3));
+        p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), kRadius, kRadius);
     } else if (_button.kind == QLatin1String("folder")) {
-        p.setPen(QPen(ink(0.35), 2));
+        p.setPen(QPen(ink(0.35, dark), 2));
         p.drawRoundedRect(r.adjusted(1, 1, -1, -1), kRadius, kRadius);
     }
 
@@ -120,7 +140,7 @@ void BoardButtonTile::paintEvent(QPaintEvent*) {
         _text.largePixels.reset();
         _text.elided.reset();
     }
-    p.setPen(ink());
+    p.setPen(ink(1.0, dark));
     if (!_button.symbolPath.isEmpty()) {
         const double labelHeight = _showLabels ? m.height() + kLabelGap : 0;
         QRectF space = inner.adjusted(0, 0, 0, -labelHeight);

@@ -559,6 +559,28 @@ namespace {
 QCoro::Task<void> insertLog(AppScope& scope, UsageLogsCompanion log) {
     co_await databaseProvider(scope).usageLogs.insert(log);
 }
+
+// A button with a sound of its own plays it instead of speaking; speech takes over when there is no player or the
+// sound cannot be played.
+// The newest press wins, as between two spoken words.
+QCoro::Task<void> voice(AppScope& scope, QString soundPath, QString text) {
+    SoundPlayer* player = scope.platform().sounds;
+    if (player && !soundPath.isEmpty()) {
+        bool played = true;
+        try {
+            if (SpeechEngine* speech = scope.platform().speech)
+                co_await ignoreFailure(speech->stop());
+            co_await player->play(soundPath);
+        } catch (...) {
+            played = false;
+        }
+        if (played)
+            co_return;
+    }
+    if (player)
+        player->stop();
+    co_await ttsProvider(scope).speak(text);
+}
 } // namespace
 
 QCoro::Task<void> BoardGrid::_onPressed(BoardButton button) {
@@ -587,7 +609,7 @@ QCoro::Task<void> BoardGrid::_onPressed(BoardButton button) {
     TtsService& tts = ttsProvider(scope);
     co_await ignoreFailure(tts.configure(profile.languageCode, profile.voiceName, profile.pitch, profile.speechRate));
     if (profile.speakEachWord)
-        co_await ignoreFailure(tts.speak(text));
+        co_await ignoreFailure(voice(scope, button.soundPath, text));
     if (!profile.incognito) {
         // A named companion: GCC 12 destroys braced temporaries inside a co_await expression twice.
         const UsageLogsCompanion log{.profileId = profile.id, .word = text};

@@ -601,5 +601,9 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>Masculine</source>
         <translation>ወንድ</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» እንደ አዲስ መገለጫ ይምጣ?</translation>
+    </message>
 </context>
 </TS>

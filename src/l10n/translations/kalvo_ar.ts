@@ -601,5 +601,9 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>Masculine</source>
         <translation>مذكر</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>هل تريد استيراد «{name}» كملف شخصي جديد؟</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Masculine</source>
         <translation>পুংলিংগ</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” নতুন প্ৰফাইল হিচাপে আমদানি কৰিবনে?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC həmişə pulsuzdur.</translation>
         <source>Masculine</source>
         <translation>Kişi</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» yeni profil kimi idxal edilsin?</translation>
+    </message>
 </context>
 </TS>

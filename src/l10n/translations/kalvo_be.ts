@@ -601,5 +601,9 @@ Kalvo AAC заўсёды будзе бясплатным.</translation>
         <source>Masculine</source>
         <translation>Мужчынскі</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Імпартаваць «{name}» як новы профіль?</translation>
+    </message>
 </context>
 </TS>

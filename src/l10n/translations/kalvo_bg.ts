@@ -601,5 +601,9 @@ Kalvo AAC е безплатен завинаги.</translation>
         <source>Masculine</source>
         <translation>Мъжки</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Да се импортира ли „{name}“ като нов профил?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC हमेशा मुफत बा।</translation>
         <source>Masculine</source>
         <translation>पुल्लिंग</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” के नया प्रोफाइल के रूप में आयात करीं?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC চিরকাল বিনামূল্যে।</translation>
         <source>Masculine</source>
         <translation>পুংলিঙ্গ</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” নতুন প্রোফাইল হিসেবে ইমপোর্ট করবেন?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC és gratuït per sempre.</translation>
         <source>Masculine</source>
         <translation>Masculí</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Vols importar «{name}» com a perfil nou?</translation>
+    </message>
 </context>
 </TS>

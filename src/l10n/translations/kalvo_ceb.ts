@@ -601,5 +601,9 @@ Libre ang Kalvo AAC sa kanunay.</translation>
         <source>Masculine</source>
         <translation>Lalaki</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>I-import ang “{name}” isip bag-ong profile?</translation>
+    </message>
 </context>
 </TS>

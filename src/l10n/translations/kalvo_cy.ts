@@ -601,5 +601,9 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>Masculine</source>
         <translation>Gwrywaidd</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Mewnforio ‘{name}’ fel proffil newydd?</translation>
+    </message>
 </context>
 </TS>

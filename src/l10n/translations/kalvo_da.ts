@@ -601,5 +601,9 @@ Kalvo AAC er gratis for altid.</translation>
         <source>Masculine</source>
         <translation>Mandlig</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importér »{name}« som ny profil?</translation>
+    </message>
 </context>
 </TS>

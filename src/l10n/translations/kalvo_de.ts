@@ -601,5 +601,9 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>Masculine</source>
         <translation>Männlich</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>„{name}“ als neues Profil importieren?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC is free forever.</source>
         <source>Masculine</source>
         <translation>Αρσενικό</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Εισαγωγή του «{name}» ως νέο προφίλ;</translation>
+    </message>
 </context>
 </TS>

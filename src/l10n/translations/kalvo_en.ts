@@ -601,5 +601,9 @@ Kalvo AAC is free forever.</translation>
         <source>Masculine</source>
         <translation>Masculine</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Import “{name}” as a new profile?</translation>
+    </message>
 </context>
 </TS>

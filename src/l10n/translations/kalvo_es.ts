@@ -601,5 +601,9 @@ Kalvo AAC es gratis para siempre.</translation>
         <source>Masculine</source>
         <translation>Masculino</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>¿Importar «{name}» como perfil nuevo?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>Masculine</source>
         <translation>Meessugu</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Kas importida „{name}“ uue profiilina?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>Masculine</source>
         <translation>Maskulinoa</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» profil berri gisa inportatu?</translation>
+    </message>
 </context>
 </TS>

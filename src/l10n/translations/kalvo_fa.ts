@@ -601,5 +601,9 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>Masculine</source>
         <translation>مرد</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» به‌عنوان نمایه جدید وارد شود؟</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>Masculine</source>
         <translation>Mies</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Tuodaanko ”{name}” uutena profiilina?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Libre ang Kalvo AAC habambuhay.</translation>
         <source>Masculine</source>
         <translation>Lalaki</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>I-import ang “{name}” bilang bagong profile?</translation>
+    </message>
 </context>
 </TS>

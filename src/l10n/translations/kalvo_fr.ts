@@ -601,5 +601,9 @@ Kalvo AAC est gratuit pour toujours.</translation>
         <source>Masculine</source>
         <translation>Masculin</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importer « {name} » comme nouveau profil ?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>Masculine</source>
         <translation>Firinscneach</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>An iompórtálfar “{name}” mar phróifíl nua?</translation>
+    </message>
 </context>
 </TS>

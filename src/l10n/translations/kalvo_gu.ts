@@ -601,5 +601,9 @@ Kalvo AAC હંમેશાં મફત છે.</translation>
         <source>Masculine</source>
         <translation>પુલ્લિંગ</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” નવી પ્રોફાઇલ તરીકે આયાત કરવી?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>Masculine</source>
         <translation>Namiji</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>A shigo da “{name}” a matsayin sabon bayanin martaba?</translation>
+    </message>
 </context>
 </TS>

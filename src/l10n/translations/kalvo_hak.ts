@@ -601,5 +601,9 @@ Kalvo AAC 永遠免費。</translation>
         <source>Masculine</source>
         <translation>男性</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>愛將「{name}」匯入做新个個人檔案無？</translation>
+    </message>
 </context>
 </TS>

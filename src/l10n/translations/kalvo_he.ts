@@ -601,5 +601,9 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>Masculine</source>
         <translation>לשון זכר</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>לייבא את ”{name}” כפרופיל חדש?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>Masculine</source>
         <translation>पुल्लिंग</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” को नई प्रोफ़ाइल के रूप में आयात करें?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC pub dawb mus ib txhis.</translation>
         <source>Masculine</source>
         <translation>Txiv neej</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Coj “{name}” los ua ib lub profile tshiab puas?</translation>
+    </message>
 </context>
 </TS>

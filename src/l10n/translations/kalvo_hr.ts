@@ -601,5 +601,9 @@ Kalvo AAC zauvijek je besplatan.</translation>
         <source>Masculine</source>
         <translation>Muški</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Uvesti „{name}” kao novi profil?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC gratis pou tout tan.</translation>
         <source>Masculine</source>
         <translation>Gason</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Enpòte “{name}” kòm nouvo pwofil?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>Masculine</source>
         <translation>Férfi</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importálod a(z) „{name}” fájlt új profilként?</translation>
+    </message>
 </context>
 </TS>

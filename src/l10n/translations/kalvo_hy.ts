@@ -601,5 +601,9 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>Masculine</source>
         <translation>Արական</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Ներմուծե՞լ «{name}»-ը որպես նոր պրոֆիլ։</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC gratis selamanya.</translation>
         <source>Masculine</source>
         <translation>Laki-laki</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Impor “{name}” sebagai profil baru?</translation>
+    </message>
 </context>
 </TS>

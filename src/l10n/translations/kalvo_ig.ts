@@ -601,5 +601,9 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>Masculine</source>
         <translation>Nwoke</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Bubata “{name}” dị ka profaịlụ ọhụrụ?</translation>
+    </message>
 </context>
 </TS>

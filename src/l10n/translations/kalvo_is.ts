@@ -601,5 +601,9 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>Masculine</source>
         <translation>Karlkyn</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Flytja „{name}“ inn sem nýjan prófíl?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC è gratis per sempre.</translation>
         <source>Masculine</source>
         <translation>Maschile</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importare «{name}» come nuovo profilo?</translation>
+    </message>
 </context>
 </TS>

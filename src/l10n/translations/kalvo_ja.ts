@@ -601,5 +601,9 @@ Kalvo AAC はずっと無料です。</translation>
         <source>Masculine</source>
         <translation>男性</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>「{name}」を新しいプロフィールとしてインポートしますか？</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC gratis salawase.</translation>
         <source>Masculine</source>
         <translation>Lanang</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Impor “{name}” dadi profil anyar?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>Masculine</source>
         <translation>მამრობითი</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>დაიმპორტდეს „{name}“ როგორც ახალი პროფილი?</translation>
+    </message>
 </context>
 </TS>

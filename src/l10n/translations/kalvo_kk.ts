@@ -601,5 +601,9 @@ Kalvo AAC әрқашан тегін.</translation>
         <source>Masculine</source>
         <translation>Ер</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» жаңа профиль ретінде импортталсын ба?</translation>
+    </message>
 </context>
 </TS>

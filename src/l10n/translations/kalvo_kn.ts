@@ -601,5 +601,9 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>Masculine</source>
         <translation>ಪುಲ್ಲಿಂಗ</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” ಅನ್ನು ಹೊಸ ಪ್ರೊಫೈಲ್ ಆಗಿ ಆಮದು ಮಾಡಬೇಕೆ?</translation>
+    </message>
 </context>
 </TS>

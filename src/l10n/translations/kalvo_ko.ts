@@ -601,5 +601,9 @@ Kalvo AAC는 영원히 무료예요.</translation>
         <source>Masculine</source>
         <translation>남성</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>‘{name}’을(를) 새 프로필로 가져올까요?</translation>
+    </message>
 </context>
 </TS>

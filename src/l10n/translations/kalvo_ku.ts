@@ -601,5 +601,9 @@ Kalvo AAC her û her belaş e.</translation>
         <source>Masculine</source>
         <translation>Nêr</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” wek profîlê nû were anîn?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>Masculine</source>
         <translation>ຊາຍ</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>ນຳເຂົ້າ “{name}” ເປັນໂປຣໄຟລ໌ໃໝ່ບໍ?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC visada bus nemokama.</translation>
         <source>Masculine</source>
         <translation>Vyriška</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importuoti „{name}“ kaip naują profilį?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>Masculine</source>
         <translation>Vīriešu</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importēt „{name}” kā jaunu profilu?</translation>
+    </message>
 </context>
 </TS>

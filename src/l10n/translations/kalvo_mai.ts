@@ -601,5 +601,9 @@ Kalvo AAC सदिखन निःशुल्क अछि।</translation>
         <source>Masculine</source>
         <translation>पुलिंग</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” केँ नव प्रोफाइलक रूपमे आयात करू?</translation>
+    </message>
 </context>
 </TS>

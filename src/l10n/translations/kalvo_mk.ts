@@ -601,5 +601,9 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>Masculine</source>
         <translation>Машки</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Да се увезе „{name}“ како нов профил?</translation>
+    </message>
 </context>
 </TS>

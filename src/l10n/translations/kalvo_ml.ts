@@ -601,5 +601,9 @@ Kalvo AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>Masculine</source>
         <translation>പുല്ലിംഗം</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” പുതിയ പ്രൊഫൈലായി ഇമ്പോർട്ട് ചെയ്യണോ?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>Masculine</source>
         <translation>Эрэгтэй</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}»-ийг шинэ профайл болгож импортлох уу?</translation>
+    </message>
 </context>
 </TS>

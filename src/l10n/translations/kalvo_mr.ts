@@ -601,5 +601,9 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>Masculine</source>
         <translation>पुल्लिंगी</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” नवीन प्रोफाइल म्हणून आयात करायचे?</translation>
+    </message>
 </context>
 </TS>

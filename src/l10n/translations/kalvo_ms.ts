@@ -601,5 +601,9 @@ Kalvo AAC percuma selamanya.</translation>
         <source>Masculine</source>
         <translation>Lelaki</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Import “{name}” sebagai profil baharu?</translation>
+    </message>
 </context>
 </TS>

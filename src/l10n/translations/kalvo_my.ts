@@ -601,5 +601,9 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Masculine</source>
         <translation>အမျိုးသား</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” ကို ပရိုဖိုင်အသစ်အဖြစ် ထည့်သွင်းမလား။</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC er gratis for alltid.</translation>
         <source>Masculine</source>
         <translation>Mannlig</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importere «{name}» som ny profil?</translation>
+    </message>
 </context>
 </TS>

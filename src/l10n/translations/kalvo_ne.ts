@@ -601,5 +601,9 @@ Kalvo AAC सधैँका लागि निःशुल्क छ।</trans
         <source>Masculine</source>
         <translation>पुलिङ्ग</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” लाई नयाँ प्रोफाइलका रूपमा आयात गर्ने?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC is altijd gratis.</translation>
         <source>Masculine</source>
         <translation>Mannelijk</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>‘{name}’ importeren als nieuw profiel?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>Masculine</source>
         <translation>Dhiira</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” akka profaayilii haaraatti galchuu?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>Masculine</source>
         <translation>ପୁଂଲିଙ୍ଗ</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” କୁ ନୂଆ ପ୍ରୋଫାଇଲ ଭାବେ ଇମ୍ପୋର୍ଟ କରିବେ?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Masculine</source>
         <translation>ਪੁਲਿੰਗ</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>ਕੀ “{name}” ਨੂੰ ਨਵੀਂ ਪ੍ਰੋਫਾਈਲ ਵਜੋਂ ਆਯਾਤ ਕਰਨਾ ਹੈ?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC zawsze będzie bezpłatny.</translation>
         <source>Masculine</source>
         <translation>Męska</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Zaimportować „{name}” jako nowy profil?</translation>
+    </message>
 </context>
 </TS>

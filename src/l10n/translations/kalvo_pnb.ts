@@ -601,5 +601,9 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Masculine</source>
         <translation>مذکر</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>کیہ “{name}” نوں نویں پروفائل وجوں امپورٹ کرنا اے؟</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>Masculine</source>
         <translation>نارينه</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» د نوي پروفایل په توګه وارد شي؟</translation>
+    </message>
 </context>
 </TS>

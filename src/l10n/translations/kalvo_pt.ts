@@ -601,5 +601,9 @@ O Kalvo AAC é gratuito para sempre.</translation>
         <source>Masculine</source>
         <translation>Masculino</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importar «{name}» como novo perfil?</translation>
+    </message>
 </context>
 </TS>

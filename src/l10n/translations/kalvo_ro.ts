@@ -601,5 +601,9 @@ Kalvo AAC este gratuit pentru totdeauna.</translation>
         <source>Masculine</source>
         <translation>Masculin</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Imporți „{name}” ca profil nou?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC всегда будет бесплатным.</translation>
         <source>Masculine</source>
         <translation>Мужской</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Импортировать «{name}» как новый профиль?</translation>
+    </message>
 </context>
 </TS>

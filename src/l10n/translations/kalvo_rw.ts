@@ -601,5 +601,9 @@ Kalvo AAC ni ubuntu iteka.</translation>
         <source>Masculine</source>
         <translation>Gabo</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Kwinjiza “{name}” nk'umwirondoro mushya?</translation>
+    </message>
 </context>
 </TS>

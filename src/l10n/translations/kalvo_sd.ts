@@ -601,5 +601,9 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>Masculine</source>
         <translation>مذڪر</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>ڇا “{name}” کي نئين پروفائل طور امپورٽ ڪجي؟</translation>
+    </message>
 </context>
 </TS>

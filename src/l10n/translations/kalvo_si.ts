@@ -601,5 +601,9 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>Masculine</source>
         <translation>පුරුෂ</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” නව පැතිකඩක් ලෙස ආයාත කරන්නද?</translation>
+    </message>
 </context>
 </TS>

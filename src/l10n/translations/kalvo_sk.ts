@@ -601,5 +601,9 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>Masculine</source>
         <translation>Mužský</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importovať „{name}“ ako nový profil?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC bo vedno brezplačen.</translation>
         <source>Masculine</source>
         <translation>Moški</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Želite uvoziti „{name}“ kot nov profil?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC ndeyemahara nekusingaperi.</translation>
         <source>Masculine</source>
         <translation>Murume</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Unza “{name}” sepurofaira itsva?</translation>
+    </message>
 </context>
 </TS>

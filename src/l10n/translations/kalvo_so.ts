@@ -601,5 +601,9 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>Masculine</source>
         <translation>Lab</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Ma soo gelinaysaa “{name}” borofayl cusub ahaan?</translation>
+    </message>
 </context>
 </TS>

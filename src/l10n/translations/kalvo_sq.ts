@@ -601,5 +601,9 @@ Kalvo AAC është falas përgjithmonë.</translation>
         <source>Masculine</source>
         <translation>Mashkullore</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Të importohet «{name}» si profil i ri?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC је заувек бесплатан.</translation>
         <source>Masculine</source>
         <translation>Мушки</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Увести „{name}“ као нови профил?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC gratis salamina.</translation>
         <source>Masculine</source>
         <translation>Lalaki</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Impor “{name}” janten profil énggal?</translation>
+    </message>
 </context>
 </TS>

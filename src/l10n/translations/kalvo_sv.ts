@@ -601,5 +601,9 @@ Kalvo AAC är gratis för alltid.</translation>
         <source>Masculine</source>
         <translation>Manlig</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Importera ”{name}” som ny profil?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC ni bure milele.</translation>
         <source>Masculine</source>
         <translation>Kiume</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Leta “{name}” kama wasifu mpya?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>Masculine</source>
         <translation>ஆண்பால்</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” ஐப் புதிய சுயவிவரமாக இறக்குமதி செய்யவா?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Masculine</source>
         <translation>పుంలింగం</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” ను కొత్త ప్రొఫైల్‌గా దిగుమతి చేయాలా?</translation>
+    </message>
 </context>
 </TS>

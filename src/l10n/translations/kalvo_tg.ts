@@ -601,5 +601,9 @@ Kalvo AAC ҳамеша ройгон аст.</translation>
         <source>Masculine</source>
         <translation>Мард</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» ҳамчун профили нав ворид карда шавад?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>Masculine</source>
         <translation>ชาย</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>นำเข้า “{name}” เป็นโปรไฟล์ใหม่ไหม</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>Masculine</source>
         <translation>ተባዕታይ</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» ከም ሓድሽ ፕሮፋይል ይምጻእ ድዩ?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC hemişe mugt.</translation>
         <source>Masculine</source>
         <translation>Erkek</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” täze profil hökmünde import edilsinmi?</translation>
+    </message>
 </context>
 </TS>

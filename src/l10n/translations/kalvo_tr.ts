@@ -601,5 +601,9 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>Masculine</source>
         <translation>Erkek</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” yeni profil olarak içe aktarılsın mı?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>Masculine</source>
         <translation>ئەر</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>«{name}» يېڭى ئارخىپ سۈپىتىدە ئەكىرىلسۇنمۇ؟</translation>
+    </message>
 </context>
 </TS>

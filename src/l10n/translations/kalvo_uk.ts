@@ -601,5 +601,9 @@ Kalvo AAC завжди буде безкоштовним.</translation>
         <source>Masculine</source>
         <translation>Чоловіча</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Імпортувати «{name}» як новий профіль?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Masculine</source>
         <translation>مذکر</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>کیا “{name}” کو نئے پروفائل کے طور پر امپورٹ کریں؟</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC doim bepul.</translation>
         <source>Masculine</source>
         <translation>Erkak</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>“{name}” yangi profil sifatida import qilinsinmi?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC miễn phí mãi mãi.</translation>
         <source>Masculine</source>
         <translation>Nam</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Nhập “{name}” thành hồ sơ mới?</translation>
+    </message>
 </context>
 </TS>

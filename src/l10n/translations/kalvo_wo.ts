@@ -601,5 +601,9 @@ Kalvo AAC amul pay ba fàww.</translation>
         <source>Masculine</source>
         <translation>Góor</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Dugal “{name}” niki profil bu bees?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC 永远免费。</translation>
         <source>Masculine</source>
         <translation>男性</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>拿“{name}”导入做新档案伐？</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC isimahla ngonaphakade.</translation>
         <source>Masculine</source>
         <translation>Oyindoda</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Ngenisa “{name}” njengeprofayile entsha?</translation>
+    </message>
 </context>
 </TS>

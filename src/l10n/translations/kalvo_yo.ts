@@ -601,5 +601,9 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Masculine</source>
         <translation>Akọ</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Ṣé kí a gbé “{name}” wọlé gẹ́gẹ́ bí profaili tuntun?</translation>
+    </message>
 </context>
 </TS>

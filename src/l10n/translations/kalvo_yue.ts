@@ -601,5 +601,9 @@ Kalvo AAC 永久免費。</translation>
         <source>Masculine</source>
         <translation>男性</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>係咪將「{name}」匯入做新個人檔案？</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC 永久免费。</translation>
         <source>Masculine</source>
         <translation>男性</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>将“{name}”导入为新档案？</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,9 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>Masculine</source>
         <translation>Owesilisa</translation>
     </message>
+    <message id="importFileConfirm">
+        <source>Import “{name}” as a new profile?</source>
+        <translation>Ngenisa “{name}” njengephrofayela entsha?</translation>
+    </message>
 </context>
 </TS>
