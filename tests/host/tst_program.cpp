@@ -171,17 +171,18 @@ private Q_SLOTS:
         QVERIFY(stored.contains(QStringLiteral("KalvoHauptfenster")));
     }
 
-    // A board named on the command line becomes a profile of the new program; one handed to a second start goes to
-    // the running program, and the second start ends at once.
+    // A board named on the command line, or handed to a second start, is offered to the running program, which asks
+    // "Import … as a new profile?" before anything is written (the answer itself is tested in-process, through the
+    // same dialog); the second start ends at once.
     void filesOpenInTheRunningProgram() {
         Sandbox sandbox;
         auto running = sandbox.start({QStringLiteral(KALVO_OBF_SAMPLES "/links.obz")});
-        QTRY_COMPARE_WITH_TIMEOUT(sandbox.profileNames().size(), 2, kGuardMs);
+        QTRY_COMPARE_WITH_TIMEOUT(sandbox.profileNames().size(), 1, kGuardMs); // the seeded profile
         auto second = sandbox.start({QStringLiteral(KALVO_OBF_SAMPLES "/path_images.obz")});
         QVERIFY(second->waitForFinished(kGuardMs));
         QCOMPARE(second->exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(sandbox.profileNames().size(), 3, 60000); // the program runs already
-        QCOMPARE(sandbox.profileNames().mid(1), (QStringList{"links", "path_images"}));
+        QTest::qWait(2000);
+        QCOMPARE(sandbox.profileNames().size(), 1); // unanswered: nothing imported
         QCOMPARE(running->state(), QProcess::Running);
         running->terminate();
         QVERIFY(running->waitForFinished(kGuardMs));
