@@ -2,25 +2,31 @@
 
 #include "platform/sound_player.h"
 
-#include <memory>
-
-class QAudioOutput;
-class QMediaPlayer;
+#include <QPluginLoader>
 
 namespace kalvo {
 
-// Button sounds through Qt Multimedia, on the default audio output. The player is made at the first sound: the
-// media backend is slow to start and not every system has a working one, so boards without sounds never touch it.
+class SoundBackend;
+
+// Button sounds through the Qt Multimedia plugin, loaded at the first sound: boards without sounds never load the
+// media libraries, and a missing plugin only means that such buttons speak their text.
 class QtSoundPlayer : public SoundPlayer {
 public:
-    QtSoundPlayer();
+    // The plugin's folder; by default the program's library folder.
+    explicit QtSoundPlayer(QString pluginFolder = defaultPluginFolder());
     ~QtSoundPlayer() override;
     QCoro::Task<void> play(QString path) override;
     void stop() override;
 
+    static QString defaultPluginFolder();
+
 private:
-    std::unique_ptr<QAudioOutput> _output;
-    std::unique_ptr<QMediaPlayer> _player;
+    SoundBackend* backend();
+
+    QString _pluginFolder;
+    QPluginLoader _loader;
+    SoundBackend* _backend = nullptr;
+    bool _tried = false;
 };
 
 } // namespace kalvo

@@ -2,6 +2,9 @@
 #include "app/kalvo_app.h"
 #include "data/db/app_database.h"
 #include "main_window.h"
+#ifdef KALVO_SOUND_PLUGIN_DIR
+#include "qt_sound_player.h"
+#endif
 #include "service_registry.h"
 #include "support/fakes.h"
 #include "support/one_page_board.h"
@@ -260,6 +263,42 @@ private Q_SLOTS:
         else
             QVERIFY(!test::failureOf(platform.fileDialogs->pickImage()).isEmpty());
     }
+
+#ifdef KALVO_SOUND_PLUGIN_DIR
+    // The media libraries come with the plugin at the first sound; without the plugin, play fails so that the
+    // button speaks instead.
+    void soundsPlayThroughThePlugin_data() {
+        QTest::addColumn<bool>("withPlugin");
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("plugin and file") << true << true << true;
+        QTest::newRow("file missing") << true << false << false;
+        QTest::newRow("plugin missing") << false << true << false;
+    }
+    void soundsPlayThroughThePlugin() {
+        QFETCH(bool, withPlugin);
+        QFETCH(bool, fileThere);
+        QFETCH(bool, plays);
+        QTemporaryDir dir;
+        const QString wav = dir.filePath(QStringLiteral("hi.wav"));
+        if (fileThere) {
+            // 0.1 s of silence, 8 kHz mono 8 bit.
+            QByteArray data(800, char(0x80));
+            QByteArray header("RIFF");
+            const auto le32 = [](quint32 v) { return QByteArray::fromRawData(reinterpret_cast<const char*>(&v), 4); };
+            header += le32(36 + data.size()) + "WAVEfmt " + le32(16);
+            header += QByteArray("\x01\x00\x01\x00", 4) + le32(8000) + le32(8000) + QByteArray("\x01\x00\x08\x00", 4);
+            header += "data" + le32(data.size());
+            QFile f(wav);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(header + data);
+        }
+        QtSoundPlayer player(withPlugin ? QStringLiteral(KALVO_SOUND_PLUGIN_DIR) : dir.path());
+        const QString failure = test::failureOf(player.play(wav));
+        QCOMPARE(failure.isEmpty(), plays);
+        player.stop();
+    }
+#endif
 };
 
 // Like QTEST_MAIN, but on an offscreen screen of 1920 x 1080: the platform's default screen (800 x 800) is smaller
