@@ -12,7 +12,8 @@
 #include "data/repositories/auto_backup.h"
 #include "data/repositories/backup_service.h"
 #include "data/repositories/board_refresher.h"
-#include "data/repositories/profile_store.h"
+#include "data/repositories/remote_pictures.h"
+#include "platform/platform_folders.h"
 
 namespace kalvo {
 
@@ -65,6 +66,25 @@ ProfileStore& profileStoreProvider(AppScope& scope) {
         .service;
 }
 
+RemotePictures* remotePicturesProvider(AppScope& scope) {
+    PlatformFolders* folders = scope.platform().folders;
+    if (!folders)
+        return nullptr;
+    return &scope
+                .cell<ServiceCell<RemotePictures>>("remotePictures",
+                                                   [&] {
+                                                       return std::make_unique<ServiceCell<RemotePictures>>(
+                                                           databaseProvider(scope),
+                                                           folders->supportDir() + QStringLiteral("/symbole"));
+                                                   })
+                .service;
+}
+
+QCoro::Task<void> fetchWebPictures(AppScope& scope) {
+    if (RemotePictures* pictures = remotePicturesProvider(scope))
+        co_await pictures->fetchPending();
+}
+
 QCoro::Task<void> snapshotNow(AppScope& scope, QString profileId) {
     const Platform& p = scope.platform();
     if (p.folders && p.clock)
@@ -85,7 +105,9 @@ QCoro::Task<void> upkeepOf(QPointer<AppScope> scope, QString profileId) {
     const std::optional<Profile> profile =
         co_await databaseProvider(*scope).profiles.getSingleOrNull(Query().where(QStringLiteral("id"), profileId));
     if (scope && profile)
-        co_await snapshotThenRefresh(scope, profile->id, profile->languageCode);
+        co_await ignoreFailure(snapshotThenRefresh(scope, profile->id, profile->languageCode));
+    if (scope)
+        co_await fetchWebPictures(*scope);
 }
 
 // Starts the upkeep once, a while after the home screen has drawn its board (or after a longer while when it never

@@ -12,6 +12,7 @@ class AutoBackup;
 class BackupService;
 class BoardRefresher;
 class ProfileStore;
+class RemotePictures;
 struct Profile;
 
 // One of each per run, owned by the scope.
@@ -20,10 +21,14 @@ BackupService& backupServiceProvider(AppScope& scope);
 AutoBackup& autoBackupProvider(AppScope& scope);
 BoardRefresher& boardRefresherProvider(AppScope& scope);
 ProfileStore& profileStoreProvider(AppScope& scope);
+// Null where the platform has no folders to keep pictures in.
+RemotePictures* remotePicturesProvider(AppScope& scope);
+// Fetches the web pictures that imported buttons still wait for (see RemotePictures).
+QCoro::Task<void> fetchWebPictures(AppScope& scope);
 
 // Upkeep of the profile loaded at start, begun only a while after the home screen has drawn its board: its
 // snapshot and, once that is written, the refresh of its board in its language (skipped when the board is in step
-// already). Nothing waits for either, and neither can fail the caller.
+// already); then the web pictures still missing. Nothing waits for either, and neither can fail the caller.
 void scheduleStartupUpkeep(AppScope& scope, const QString& profileId);
 // Snapshots the profile now (where the platform has folders and a clock); never fails.
 QCoro::Task<void> snapshotNow(AppScope& scope, QString profileId);

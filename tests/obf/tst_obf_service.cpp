@@ -936,8 +936,6 @@ private Q_SLOTS:
                                          << pngHeaderClaiming(10000, 10000) << QSize();
         QTest::newRow("a symbol-set picture only")
             << QByteArray(R"({"id": "1", "symbol": {"set": "x", "filename": "a.svg"}})") << QByteArray() << QSize();
-        QTest::newRow("a web picture, not fetched during the import")
-            << QByteArray("{\"id\": \"1\", \"url\": \"http:/" "/127.0.0.1:9/a.png\"}") << QByteArray() << QSize();
         QTest::newRow("an entry of another shape") << QByteArray(R"("1")") << QByteArray() << QSize();
     }
     void importedPictures() {

@@ -19,7 +19,9 @@ QString Query::whereSql(const TableDef& table, std::vector<SqlValue>& binds) con
     QStringList terms;
     for (const auto& f : _filters) {
         const QString col = quoted(table, f.column);
-        if (!f.in) {
+        if (f.prefix) {
+            terms << QStringLiteral("substr(%1, 1, %2) = ?").arg(col).arg(std::get<QString>(f.values.front()).size());
+        } else if (!f.in) {
             terms << col + QStringLiteral(" = ?");
         } else {
             QStringList marks;

@@ -18,14 +18,20 @@ public:
     enum class Order { Ascending, Descending };
 
     template <class T> Query& where(const QString& column, const T& value) {
-        _filters.push_back({column, {toSql(value)}, false});
+        _filters.push_back({column, {toSql(value)}, false, false});
         return *this;
     }
     template <class T> Query& whereIn(const QString& column, const std::vector<T>& values) {
-        Filter f{column, {}, true};
+        Filter f{column, {}, true, false};
         for (const auto& v : values)
             f.values.push_back(toSql(v));
         _filters.push_back(std::move(f));
+        return *this;
+    }
+    // Rows whose text column starts with prefix (compared exactly, not as a pattern; ASCII prefixes only, as SQLite
+    // counts characters where QString counts UTF-16 units).
+    Query& whereStartsWith(const QString& column, const QString& prefix) {
+        _filters.push_back({column, {toSql(prefix)}, false, true});
         return *this;
     }
     Query& orderBy(const QString& column, Order order = Order::Ascending) {
@@ -47,6 +53,7 @@ private:
         QString column;
         std::vector<SqlValue> values;
         bool in;
+        bool prefix;
     };
     struct Term {
         QString column;

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QSaveFile>
 #include <QUrl>
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace kalvo::obf {
@@ -60,6 +61,10 @@ MediaStore::~MediaStore() {
 }
 
 std::optional<QString> MediaStore::storePicture(const QByteArray& bytes) {
+    return storePicture(bytes, QString());
+}
+
+std::optional<QString> MediaStore::storePicture(const QByteArray& bytes, const QString& stem) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -90,7 +95,7 @@ std::optional<QString> MediaStore::storePicture(const QByteArray& bytes) {
     const bool photo = (format == "jpeg" || format == "jpg") && !image.hasAlphaChannel();
     if (!image.save(&out, photo ? "JPG" : "PNG", photo ? 90 : -1))
         return std::nullopt;
-    return _write(encoded, photo ? "jpg" : "png");
+    return _write(encoded, photo ? "jpg" : "png", stem);
 }
 
 std::optional<QString> MediaStore::storeSound(const QByteArray& bytes) {
@@ -102,12 +107,16 @@ std::optional<QString> MediaStore::storeSound(const QByteArray& bytes) {
     return _write(bytes, extension.toLatin1().constData());
 }
 
-std::optional<QString> MediaStore::_write(const QByteArray& bytes, const char* extension) {
+std::optional<QString> MediaStore::_write(const QByteArray& bytes, const char* extension, QString stem) {
+    static const QRegularExpression safeStem(QStringLiteral("^[A-Za-z0-9-]{1,100}$"));
+    if (stem.isEmpty())
+        stem = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    else if (!safeStem.match(stem).hasMatch())
+        return std::nullopt;
     if (!_folderReady && !QDir().mkpath(_folder))
         return std::nullopt;
     _folderReady = true;
-    const QString path = _folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                         QLatin1Char('.') + QLatin1String(extension);
+    const QString path = _folder + QLatin1Char('/') + stem + QLatin1Char('.') + QLatin1String(extension);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return std::nullopt;

@@ -33,6 +33,9 @@ public:
     // The stored picture's absolute path, or nothing when the bytes are no picture Qt can read within the limits
     // (or the folder cannot be written).
     std::optional<QString> storePicture(const QByteArray& bytes);
+    // The same under the name stem (ASCII letters, digits and "-" only) with the stored format's extension; an
+    // existing file of that name is replaced.
+    std::optional<QString> storePicture(const QByteArray& bytes, const QString& stem);
     // The stored sound's absolute path, or nothing when the bytes are not a known sound format or too large.
     std::optional<QString> storeSound(const QByteArray& bytes);
 
@@ -44,7 +47,7 @@ private:
     QStringList _written;
     bool _folderReady = false;
 
-    std::optional<QString> _write(const QByteArray& bytes, const char* extension);
+    std::optional<QString> _write(const QByteArray& bytes, const char* extension, QString stem = {});
 };
 
 // The pixel size of a stored picture that was decoded from a picture of size source: scaled down to the long

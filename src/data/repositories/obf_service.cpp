@@ -6,6 +6,7 @@
 #include "data/repositories/new_profile_rows.h"
 #include "data/repositories/obf_media.h"
 #include "data/repositories/obf_reader.h"
+#include "data/repositories/remote_pictures.h"
 #include "data/repositories/zip_archive.h"
 #include "platform/asset_bundle.h"
 
@@ -93,6 +94,7 @@ public:
         std::string id;
         std::string entryName;
         QByteArray bytes;
+        std::string url; // a web picture not fetched yet: exported as its address, with no entry
         std::string contentType;
         QSize size; // of pictures whose bytes tell it; empty otherwise
     };
@@ -105,6 +107,12 @@ public:
             return;
         Item item;
         item.id = "img_" + std::to_string(pictures.size());
+        if (isWebPictureAddress(symbolPath)) {
+            item.url = utf8(symbolPath);
+            _pictureBy.insert(symbolPath, pictures.size());
+            pictures.push_back(std::move(item));
+            return;
+        }
         if (isBuiltInSymbol(symbolPath)) {
             item.bytes = _assets.readBytes(symbolPath); // throws for a path that is not a shipped asset
             item.entryName = _uniqueEntryName(symbolPath);
@@ -152,6 +160,11 @@ public:
         for (const auto& image : pictures) {
             Json o = Json::object();
             o["id"] = image.id;
+            if (!image.url.empty()) {
+                o["url"] = image.url;
+                out.push_back(std::move(o));
+                continue;
+            }
             o["path"] = image.entryName;
             o["content_type"] = image.contentType;
             if (!image.size.isEmpty()) {
@@ -311,7 +324,8 @@ QByteArray buildPackage(const Profile& profile, const Board& board, const std::v
     // Pictures and sounds are stored as they are: deflating drawings took most of an export's time, for a package
     // about 2.5 times smaller, and photos and sounds are compressed already.
     for (auto& item : media.pictures)
-        entries.push_back({item.entryName, std::exchange(item.bytes, {}), false});
+        if (!item.entryName.empty())
+            entries.push_back({item.entryName, std::exchange(item.bytes, {}), false});
     for (auto& item : media.sounds)
         entries.push_back({item.entryName, std::exchange(item.bytes, {}), false});
 
@@ -441,6 +455,10 @@ private:
                     }
                 });
         }
+        // A web picture comes after the import: until it has been fetched the button keeps its address.
+        if (picture && !m.url.empty())
+            if (const QString url = qstr(m.url); isWebPictureAddress(url))
+                return url;
         return {};
     }
 

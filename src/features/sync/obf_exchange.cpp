@@ -69,6 +69,8 @@ QCoro::Task<QString> importBoardFile(AppScope& scope, QString path, QString lang
                                                        required(scope.platform().assets, "asset bundle"), path,
                                                        languageCode, supportDir);
     co_await activeProfileNotifier(scope).switchTo(id);
+    // Pictures the boards name by web address follow in the background.
+    ignoreFailure(fetchWebPictures(scope));
     co_return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/css_color.h"
 #include "core/fitzgerald.h"
+#include "data/repositories/remote_pictures.h"
 #include "features/shared/icons.h"
 #include "features/talker/symbol_cache.h"
 #include "features/talker/talker_accessibility.h"
@@ -141,7 +142,8 @@ void BoardButtonTile::paintEvent(QPaintEvent*) {
         _text.elided.reset();
     }
     p.setPen(ink(1.0, dark));
-    if (!_button.symbolPath.isEmpty()) {
+    // A web picture not fetched yet: the tile is a label tile until the picture arrives.
+    if (!_button.symbolPath.isEmpty() && !isWebPictureAddress(_button.symbolPath)) {
         const double labelHeight = _showLabels ? m.height() + kLabelGap : 0;
         QRectF space = inner.adjusted(0, 0, 0, -labelHeight);
         _paintSymbol(p, space);

@@ -1,5 +1,6 @@
 #include "features/talker/symbol_cache.h"
 
+#include "data/repositories/remote_pictures.h"
 #include "platform/asset_bundle.h"
 
 #include <QImageReader>
@@ -58,6 +59,9 @@ void SymbolCache::waitForRenders() {
 }
 
 SymbolCache::State SymbolCache::lookup(const QString& symbolPath, const QSize& pixelSize, QPixmap* out) {
+    // A web picture not fetched yet shows the label until the button gets the stored picture.
+    if (isWebPictureAddress(symbolPath))
+        return State::Missing;
     if (symbolPath.isEmpty() || _missing.contains(symbolPath) || pixelSize.isEmpty())
         return _missing.contains(symbolPath) ? State::Missing : State::Loading;
     const QString key = symbolPath + QLatin1Char('|') + QString::number(pixelSize.width()) + QLatin1Char('x') +
