@@ -3,15 +3,24 @@
 #include "data/db/app_database.h"
 #include "data/repositories/obf_service.h"
 #include "data/repositories/vocab_seeder.h"
+#include "data/repositories/zip_archive.h"
 #include "platform/asset_bundle.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
 
 #include <memory>
 
+#include <sys/resource.h>
+
 using namespace kalvo;
+using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -54,6 +63,67 @@ void exportStarterBoard(benchmark::State& state) {
     state.counters["bytes"] = double(bench::run(obf.exportProfileAsObz(profile)).size());
 }
 BENCHMARK(exportStarterBoard)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// A package at the size limits people meet: 1,000 boards of 100 buttons, each button with a picture of its own
+// (about 60 MB). Reports the import's wall time and the process's peak resident memory, which must stay far
+// under 1 GB (the package itself, held by the benchmark, is part of it).
+void importLargePicturePackage(benchmark::State& state) {
+    constexpr int kBoards = 1000;
+    constexpr int kButtonsPerBoard = 100;
+    std::vector<ZipEntry> entries;
+    QRandomGenerator random(7);
+    Json manifest = Json::object();
+    manifest["format"] = "open-board-0.1";
+    manifest["root"] = "boards/0.obf";
+    Json boards = Json::object();
+    qint64 pictureBytes = 0;
+    for (int b = 0; b < kBoards; ++b) {
+        Json buttons = Json::array();
+        Json images = Json::array();
+        for (int i = 0; i < kButtonsPerBoard; ++i) {
+            const std::string id = std::to_string(b * kButtonsPerBoard + i);
+            // Noise, so that the picture does not compress: about 600 bytes as a PNG.
+            QImage image(14, 14, QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, random.generate());
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            pictureBytes += png.size();
+            entries.push_back({"images/" + id + ".png", png, false});
+            Json button = Json{{"id", id}, {"label", "word " + id}, {"image_id", id}};
+            if (i == 0 && b + 1 < kBoards)
+                button["load_board"] = Json{{"path", "boards/" + std::to_string(b + 1) + ".obf"}};
+            buttons.push_back(std::move(button));
+            images.push_back(Json{{"id", id}, {"path", "images/" + id + ".png"}});
+        }
+        const std::string name = "boards/" + std::to_string(b) + ".obf";
+        boards[std::to_string(b)] = name;
+        const Json board{{"format", "open-board-0.1"}, {"id", std::to_string(b)}, {"name", "Board " + std::to_string(b)},
+                         {"buttons", std::move(buttons)}, {"images", std::move(images)}};
+        entries.push_back({name, QByteArray::fromStdString(board.dump())});
+    }
+    manifest["paths"] = Json{{"boards", boards}};
+    entries.push_back({"manifest.json", QByteArray::fromStdString(manifest.dump())});
+    const QByteArray package = writeZip(entries);
+    entries.clear();
+    entries.shrink_to_fit();
+
+    QTemporaryDir dir;
+    ResourceAssetBundle assets;
+    AppDatabase db(dir.filePath(QStringLiteral("db.sqlite")), dir.path());
+    ObfService obf(db, assets, dir.path());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::run(obf.importObfOrObz(package, QStringLiteral("large.obz"), "en")));
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["package_MB"] = double(package.size()) / (1 << 20);
+    state.counters["pictures_MB"] = double(pictureBytes) / (1 << 20);
+    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(importLargePicturePackage)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
