@@ -11,12 +11,22 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <ctime>
+
 using namespace kalvo;
 
 namespace {
 
 constexpr int kLogRows = 100000;
 constexpr int kLogDays = 90;
+
+// Processor time of the whole process (the user-interface and database threads), in milliseconds: on a busy
+// machine the wall time also holds the waits for a free core.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // The starter board of a language, seeded into a store of its own, and a usage log of 100,000 entries over 90
 // days for its profile.
@@ -69,12 +79,16 @@ void printStarterBoard(benchmark::State& state, const char* language) {
     options.paper = PaperSize::A4;
     qsizetype bytes = 0;
     size_t sheets = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        const double before = processCpuMs();
         const PrintBoard board = bench::run(loadPrintBoard(*s.db, s.profileId));
         const QByteArray pdf = printBoardPdf(board, options, s.assets, printTextsFor(QString::fromLatin1(language)));
+        cpu += processCpuMs() - before;
         bytes = pdf.size();
         sheets = planPrint(board, options).sheets.size();
     }
+    state.counters["process_cpu_ms"] = cpu / double(state.iterations());
     state.counters["pdf_mb"] = double(bytes) / (1024.0 * 1024.0);
     state.counters["sheets"] = double(sheets);
 }
@@ -88,10 +102,14 @@ void openUsageReport(benchmark::State& state) {
     Q_UNUSED(filled);
     const UsagePeriod period = UsagePeriod(state.range(0));
     int total = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        const double before = processCpuMs();
         const UsageReport report = bench::run(loadUsageReport(*s.db, s.profileId, period, QDateTime::currentDateTime()));
+        cpu += processCpuMs() - before;
         total = report.total;
     }
+    state.counters["process_cpu_ms"] = cpu / double(state.iterations());
     state.counters["entries"] = double(total);
 }
 BENCHMARK(openUsageReport)

@@ -208,7 +208,8 @@ public:
 
     void paint(const PrintSheet& sheet, int number, const QRectF& area) {
         const bool rtl = _texts.rightToLeft;
-        const Qt::Alignment leading = rtl ? Qt::AlignRight : Qt::AlignLeft;
+        // The painter mirrors the alignment right to left.
+        const Qt::Alignment leading = Qt::AlignLeft;
         const QFont base = _p.font();
 
         const QFont titleFont = sized(base, 16, QFont::Bold);

@@ -5,7 +5,6 @@
 #include "core/state_cell.h"
 #include "features/print/print_dialog.h"
 #include "features/report/usage_report_dialog.h"
-#include "features/settings/settings_controls.h"
 #include "features/settings/settings_sheet.h"
 #include "features/shared/flow_layout.h"
 #include "features/shared/icons.h"
@@ -30,8 +29,7 @@ PrintSection::PrintSection(AppScope& scope, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 8);
     layout->setSpacing(0);
-    layout->addWidget(makeDivider(this));
-    layout->addSpacing(8);
+    // The section above ends with its own divider.
     auto* row = new QWidget(this);
     auto* flow = new FlowLayout(8, 8, false, row);
     for (QPushButton* b : {_print, _report}) {
