@@ -42,23 +42,26 @@ private:
 };
 
 // Runs one action of the command line and ends the event loop with its status, after one line on standard error.
-QCoro::Task<void> runCommand(kalvo::AppScope& scope, QString importFile, QString exportFile) {
+QCoro::Task<void> runCommand(kalvo::AppScope& scope, QString importFile, QString exportFile, QString printFile) {
     kalvo::CommandOutcome outcome;
     if (!importFile.isEmpty())
         outcome = co_await kalvo::importFromCommandLine(scope, importFile);
-    else
+    else if (!exportFile.isEmpty())
         outcome = co_await kalvo::exportFromCommandLine(scope, exportFile);
+    else
+        outcome = co_await kalvo::printFromCommandLine(scope, printFile);
     std::fprintf(stderr, "%s\n", qUtf8Printable(outcome.message));
     QCoreApplication::exit(outcome.ok ? 0 : 1);
 }
 
-// --import and --export work on the store without a window and without the running program.
-int runWithoutWindow(QApplication& app, const QString& importFile, const QString& exportFile) {
+// --import, --export and --print work on the store without a window and without the running program.
+int runWithoutWindow(QApplication& app, const QString& importFile, const QString& exportFile,
+                     const QString& printFile) {
     kalvo::ServiceRegistry services(nullptr);
     auto scope = std::make_unique<kalvo::AppScope>(services.platform());
     // Started from the event loop, so that the exit it ends with is never missed.
-    QTimer::singleShot(0, &app, [&scope, importFile, exportFile] {
-        kalvo::ignoreFailure(runCommand(*scope, importFile, exportFile));
+    QTimer::singleShot(0, &app, [&scope, importFile, exportFile, printFile] {
+        kalvo::ignoreFailure(runCommand(*scope, importFile, exportFile, printFile));
     });
     const int result = app.exec();
     scope.reset();
@@ -85,10 +88,13 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption exportOption(
         QStringLiteral("export"), QStringLiteral("Write the active profile to FILE (.obz or .kalvo.json) and exit."),
         QStringLiteral("FILE"));
+    const QCommandLineOption printOption(
+        QStringLiteral("print"), QStringLiteral("Write the active profile's board to FILE as a PDF and exit."),
+        QStringLiteral("FILE"));
     // For smoke tests and start-up measurements.
     const QCommandLineOption quitOption(QStringLiteral("quit-after-first-frame"),
                                         QStringLiteral("Close the window once the board has been drawn."));
-    parser.addOptions({importOption, exportOption, quitOption});
+    parser.addOptions({importOption, exportOption, printOption, quitOption});
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Board or profile files to import."),
                                  QStringLiteral("[FILE...]"));
     // Options of other versions are passed over, as before; a missing value is an error.
@@ -100,12 +106,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stdout, "%s", qUtf8Printable(parser.helpText()));
         return 0;
     }
-    if (parser.isSet(importOption) && parser.isSet(exportOption)) {
-        std::fprintf(stderr, "--import and --export cannot be given together\n");
+    const int commands = int(parser.isSet(importOption)) + int(parser.isSet(exportOption)) + int(parser.isSet(printOption));
+    if (commands > 1) {
+        std::fprintf(stderr, "only one of --import, --export and --print can be given\n");
         return 2;
     }
-    if (parser.isSet(importOption) || parser.isSet(exportOption))
-        return runWithoutWindow(app, parser.value(importOption), parser.value(exportOption));
+    if (commands == 1)
+        return runWithoutWindow(app, parser.value(importOption), parser.value(exportOption), parser.value(printOption));
     const bool quitAfterFirstFrame = parser.isSet(quitOption);
     const QStringList fileArguments = parser.positionalArguments();
 

@@ -7,6 +7,7 @@
 #include "features/edit/edit_actions.h"
 #include "features/keyboard/keyboard_screen.h"
 #include "features/phrases/phrases_screen.h"
+#include "features/print/print_section.h"
 #include "features/settings/grid_size_section.h"
 #include "features/settings/settings_sheet.h"
 #include "features/shared/donate_footer.h"
@@ -34,6 +35,7 @@ RunningApp::RunningApp(const Platform& platform, WatchBridge* watchBridge)
     installEditingActions(*talker, *_scope);
     installGridSizeSection(*_scope);
     installSyncSection(*_scope);
+    installPrintSection(*_scope);
     startSnapshotScheduler(*_scope);
     _root->setHome(new OnboardingGate(*_scope, talker));
 }

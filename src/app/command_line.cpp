@@ -7,6 +7,7 @@
 #include "data/repositories/backup_service.h"
 #include "data/repositories/obf_service.h"
 #include "data/repositories/profile_file_import.h"
+#include "features/print/board_print.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -89,6 +90,27 @@ QCoro::Task<CommandOutcome> exportFromCommandLine(AppScope& scope, QString path)
         error = std::current_exception();
     }
     co_return CommandOutcome{false, QStringLiteral("Cannot export to %1: %2").arg(path, reason(error))};
+}
+
+QCoro::Task<CommandOutcome> printFromCommandLine(AppScope& scope, QString path) {
+    std::exception_ptr error;
+    try {
+        if (!endsWith(path, ".pdf"))
+            throw std::runtime_error("the file name must end in .pdf");
+        AssetBundle* assets = scope.platform().assets;
+        if (!assets)
+            throw std::runtime_error("the asset bundle is not available");
+        const Profile profile = co_await activeProfileProvider(scope).future();
+        const PrintBoard board = co_await loadPrintBoard(databaseProvider(scope), profile.id);
+        PrintOptions options;
+        options.paper = defaultPaperFor(QLocale());
+        options.showLabels = profile.showLabels;
+        writeWhole(path, printBoardPdf(board, options, *assets, printTextsFor(profile.languageCode)));
+        co_return CommandOutcome{true, QStringLiteral("Printed the board of \"%1\" to %2").arg(profile.name, path)};
+    } catch (...) {
+        error = std::current_exception();
+    }
+    co_return CommandOutcome{false, QStringLiteral("Cannot print to %1: %2").arg(path, reason(error))};
 }
 
 } // namespace kalvo

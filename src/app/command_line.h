@@ -22,4 +22,9 @@ QCoro::Task<CommandOutcome> importFromCommandLine(AppScope& scope, QString path)
 // replaced only when the whole export succeeded.
 QCoro::Task<CommandOutcome> exportFromCommandLine(AppScope& scope, QString path);
 
+// `--print FILE.pdf`: writes every page of the active profile's board to FILE as a PDF, on the paper of the
+// system's locale, with the profile's label setting; any name not ending in ".pdf" is refused. The file is replaced
+// only when the whole PDF was made.
+QCoro::Task<CommandOutcome> printFromCommandLine(AppScope& scope, QString path);
+
 } // namespace kalvo

@@ -71,6 +71,14 @@ QString AppLocalizations::importFileConfirm(const QString& name) const {
     return text("importFileConfirm").replace(QStringLiteral("{name}"), name);
 }
 
+QString AppLocalizations::printFolderTarget() const {
+    return text("printFolderTarget");
+}
+
+QString AppLocalizations::usageHomeShare(const QString& percent) const {
+    return text("usageHomeShare").replace(QStringLiteral("{percent}"), percent);
+}
+
 QString AppLocalizations::deleteButtonConfirm(const QString& name) const {
     return text("deleteButtonConfirm").replace(QStringLiteral("{name}"), name);
 }
@@ -232,6 +240,27 @@ KALVO_MESSAGE(settingsSpeaker)
 KALVO_MESSAGE(speakerNotSet)
 KALVO_MESSAGE(speakerFeminine)
 KALVO_MESSAGE(speakerMasculine)
+KALVO_MESSAGE(printBoard)
+KALVO_MESSAGE(printAllPages)
+KALVO_MESSAGE(printShownPage)
+KALVO_MESSAGE(printPaper)
+KALVO_MESSAGE(printCellsAsScreen)
+KALVO_MESSAGE(printCellsFitted)
+KALVO_MESSAGE(printDone)
+KALVO_MESSAGE(printFailed)
+KALVO_MESSAGE(usageReport)
+KALVO_MESSAGE(usageDays7)
+KALVO_MESSAGE(usageDays30)
+KALVO_MESSAGE(usageAll)
+KALVO_MESSAGE(usageTopWords)
+KALVO_MESSAGE(usageWordsPerDay)
+KALVO_MESSAGE(usageNeverUsed)
+KALVO_MESSAGE(usageExportCsv)
+KALVO_MESSAGE(usageClearLog)
+KALVO_MESSAGE(usageClearConfirm)
+KALVO_MESSAGE(usageCleared)
+KALVO_MESSAGE(usageIncognito)
+KALVO_MESSAGE(usageNoWords)
 
 #undef KALVO_MESSAGE
 

@@ -158,6 +158,27 @@ public:
     QString speakerNotSet() const;
     QString speakerFeminine() const;
     QString speakerMasculine() const;
+    QString printBoard() const;
+    QString printAllPages() const;
+    QString printShownPage() const;
+    QString printPaper() const;
+    QString printCellsAsScreen() const;
+    QString printCellsFitted() const;
+    QString printDone() const;
+    QString printFailed() const;
+    QString usageReport() const;
+    QString usageDays7() const;
+    QString usageDays30() const;
+    QString usageAll() const;
+    QString usageTopWords() const;
+    QString usageWordsPerDay() const;
+    QString usageNeverUsed() const;
+    QString usageExportCsv() const;
+    QString usageClearLog() const;
+    QString usageClearConfirm() const;
+    QString usageCleared() const;
+    QString usageIncognito() const;
+    QString usageNoWords() const;
 
     // "Please solve: {a} × {b} = ?" with both factors in plain decimal digits, whatever the locale.
     QString parentGateQuestion(int a, int b) const;
@@ -183,6 +204,10 @@ public:
     QString wordLeavesPage(const QString& name) const;
     // "Import “{name}” as a new profile?" for a file opened from the desktop; `name` is inserted verbatim.
     QString importFileConfirm(const QString& name) const;
+    // "→ {page}, sheet {sheet}" on a printed folder tile; the caller fills both in (a page name is data).
+    QString printFolderTarget() const;
+    // "From the home page: {percent}"; `percent` is inserted verbatim.
+    QString usageHomeShare(const QString& percent) const;
 
 private:
     AppLocalizations(QString localeCode, std::shared_ptr<const QTranslator> translator);

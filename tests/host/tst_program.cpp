@@ -227,6 +227,22 @@ private Q_SLOTS:
                  QStringLiteral("links"));
     }
 
+    // --print writes the starter board as a PDF without a window.
+    void commandLinePrint() {
+        Sandbox sandbox;
+        const QString pdf = sandbox.path("board.pdf");
+        auto process = sandbox.start({QStringLiteral("--print"), pdf});
+        QVERIFY(process->waitForFinished(kGuardMs));
+        const QString line = QString::fromUtf8(process->readAllStandardError());
+        QCOMPARE(process->exitCode(), 0);
+        QCOMPARE(line.count(QLatin1Char('\n')), 1);
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY2(bytes.size() < 5 * 1024 * 1024, qPrintable(QString::number(bytes.size())));
+    }
+
     void commandLineFailures_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("a file that is no board") << QStringList{"--import", KALVO_OBF_SAMPLES "/README.md"};
@@ -234,6 +250,9 @@ private Q_SLOTS:
         QTest::newRow("an export of another kind") << QStringList{"--export", "@out.txt"};
         QTest::newRow("an export into no folder") << QStringList{"--export", "/nonexistent/folder/out.obz"};
         QTest::newRow("both at once") << QStringList{"--import", KALVO_OBF_SAMPLES "/links.obz", "--export", "@x.obz"};
+        QTest::newRow("a print of another kind") << QStringList{"--print", "@out.txt"};
+        QTest::newRow("a print into no folder") << QStringList{"--print", "/nonexistent/folder/board.pdf"};
+        QTest::newRow("a print with an export") << QStringList{"--print", "@x.pdf", "--export", "@x.obz"};
         QTest::newRow("an option without its file") << QStringList{"--import"};
     }
     void commandLineFailures() {

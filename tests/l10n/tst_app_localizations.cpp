@@ -117,7 +117,7 @@ private:
 
 void TestAppLocalizations::initTestCase() {
     _keys = readKeys();
-    QVERIFY2(_keys.size() == 148, qPrintable(QStringLiteral("%1 keys read from %2").arg(_keys.size()).arg(kEnglishTs)));
+    QVERIFY2(_keys.size() == 171, qPrintable(QStringLiteral("%1 keys read from %2").arg(_keys.size()).arg(kEnglishTs)));
     _defaultLocale = QLocale();
 }
 
@@ -165,6 +165,9 @@ void TestAppLocalizations::everyLocaleIsComplete() {
     QCOMPARE(texts.text("snapshotButtons").count(u"{count}"), 1);
     QCOMPARE(texts.text("deleteButtonConfirm").count(u"{name}"), 1);
     QCOMPARE(texts.text("deleteFolderPages").count(u"{name}"), 1);
+    QCOMPARE(texts.text("printFolderTarget").count(u"{page}"), 1);
+    QCOMPARE(texts.text("printFolderTarget").count(u"{sheet}"), 1);
+    QCOMPARE(texts.text("usageHomeShare").count(u"{percent}"), 1);
     QVERIFY(!texts.parentGateQuestion(3, 7).contains(u'{'));
     QVERIFY(texts.syncSignedInAs(QStringLiteral("ann")).contains(u"ann"));
     QVERIFY(!texts.syncSignedInAs(QStringLiteral("ann")).contains(u'{'));

@@ -1,11 +1,11 @@
 #include "features/talker/board_button_tile.h"
 
 #include "core/css_color.h"
-#include "core/fitzgerald.h"
 #include "data/repositories/remote_pictures.h"
 #include "features/shared/icons.h"
 #include "features/talker/symbol_cache.h"
 #include "features/talker/talker_accessibility.h"
+#include "features/talker/tile_colors.h"
 #include "platform/clock.h"
 
 #include <QApplication>
@@ -31,18 +31,6 @@ QColor ink(double alpha = 1.0, bool onDark = false) {
     return c;
 }
 
-// Buttons from other programs may bring dark colours of their own; their labels are then written in white.
-bool isDark(const QColor& fill) {
-    return fill.alpha() >= 128 && qGray(fill.rgb()) < 110;
-}
-
-// The tile's fill: the button's own colour, else its word-class colour.
-QColor fillOf(const BoardButton& button) {
-    if (!button.backgroundColor.isEmpty())
-        if (const auto own = parseCssColor(button.backgroundColor))
-            return *own;
-    return FitzgeraldColors::background(FitzgeraldColors::fromKey(button.colorKey));
-}
 } // namespace
 
 BoardButtonTile::BoardButtonTile(SymbolCache& symbols, const Clock& clock, QWidget* parent)
@@ -61,7 +49,7 @@ BoardButtonTile::BoardButtonTile(SymbolCache& symbols, const Clock& clock, QWidg
 }
 
 void BoardButtonTile::setButton(const BoardButton& button, bool showLabels, qint64 acceptDelayMs) {
-    const QColor target = fillOf(button);
+    const QColor target = tileFill(button);
     const bool sameButton = button.id == _button.id;
     _button = button;
     _showLabels = showLabels;
@@ -114,7 +102,7 @@ void BoardButtonTile::paintEvent(QPaintEvent*) {
     QPainterPath shape;
     shape.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
     p.fillPath(shape, fill);
-    const bool dark = isDark(fill);
+    const bool dark = isDarkFill(fill);
     const std::optional<QColor> border =
         _button.borderColor.isEmpty() ? std::nullopt : parseCssColor(_button.borderColor);
     if (_highlighted || hasFocus()) {

@@ -605,5 +605,97 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>«{name}» እንደ አዲስ መገለጫ ይምጣ?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>ሰሌዳውን አትም</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>ሁሉም ገጾች</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>የሚታየው ገጽ</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>ወረቀት</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>ሳጥኖች እንደ ማያ ገጹ</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>እያንዳንዱ ገጽ በአንድ ሉህ</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}፣ ሉህ {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>ሰሌዳው እንደ PDF ተቀምጧል</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>ሰሌዳውን ማተም አልተቻለም</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>የአጠቃቀም ሪፖርት</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 ቀናት</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 ቀናት</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>ሁሉም</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>በብዛት የተጠቀሙባቸው ቃላት</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>ቃላት በቀን</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>ከመነሻ ገጹ: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>ፈጽሞ ያልተጠቀሙባቸው የሰሌዳ ቃላት</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV ላክ</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>መዝገቡን አጽዳ</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>የዚህን መገለጫ የአጠቃቀም መዝገብ ይጽዳ? ይህ ሊቀለበስ አይችልም።</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>የአጠቃቀም መዝገቡ ጸድቷል</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>ማንነት የማያሳውቅ ሁነታ በርቷል፦ ቃላት አይመዘገቡም።</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>በዚህ ጊዜ ውስጥ ምንም ቃል የለም።</translation>
+    </message>
 </context>
 </TS>

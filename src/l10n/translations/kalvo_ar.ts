@@ -605,5 +605,97 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>هل تريد استيراد «{name}» كملف شخصي جديد؟</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>طباعة اللوحة</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>كل الصفحات</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>الصفحة المعروضة</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>الورق</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>الخانات كما على الشاشة</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>كل صفحة في ورقة واحدة</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>← {page}، الورقة {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>حُفظت اللوحة بصيغة PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>تعذّرت طباعة اللوحة</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>تقرير الاستخدام</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 أيام</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 يومًا</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>الكلمات الأكثر استخدامًا</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>الكلمات في اليوم</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>من الصفحة الرئيسية: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>كلمات اللوحة التي لم تُستخدم</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>تصدير CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>مسح السجل</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>هل تريد مسح سجل الاستخدام لهذا الملف الشخصي؟ لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>تم مسح سجل الاستخدام</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>وضع التصفح المتخفي مفعّل: لا تُسجَّل الكلمات.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>لا توجد كلمات في هذه الفترة.</translation>
+    </message>
 </context>
 </TS>

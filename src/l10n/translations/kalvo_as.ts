@@ -605,5 +605,97 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” নতুন প্ৰফাইল হিচাপে আমদানি কৰিবনে?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>ব'ৰ্ড প্ৰিণ্ট কৰক</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>সকলো পৃষ্ঠা</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>দেখুওৱা পৃষ্ঠা</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>কাগজ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>ঘৰবোৰ স্ক্ৰীনৰ দৰে</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>প্ৰতিটো পৃষ্ঠা এখন শ্বীটত</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, শ্বীট {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>ব'ৰ্ড PDF হিচাপে সংৰক্ষিত হ'ল</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>ব'ৰ্ড প্ৰিণ্ট কৰিব পৰা নগ'ল</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>ব্যৱহাৰৰ প্ৰতিবেদন</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>৭ দিন</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>৩০ দিন</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>সকলো</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>আটাইতকৈ বেছি ব্যৱহৃত শব্দ</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>দৈনিক শব্দ</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>গৃহ পৃষ্ঠাৰ পৰা: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>ব'ৰ্ডৰ কেতিয়াও ব্যৱহাৰ নোহোৱা শব্দ</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV ৰপ্তানি কৰক</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>লগ মচক</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>এই প্ৰফাইলৰ ব্যৱহাৰৰ লগ মচিব নেকি? এইটো ঘূৰাই অনা নাযাব।</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>ব্যৱহাৰৰ লগ মচা হ'ল</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>গোপন ম'ড অন আছে: শব্দ সংৰক্ষণ কৰা নহয়।</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>এই সময়ছোৱাত কোনো শব্দ নাই।</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC həmişə pulsuzdur.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>«{name}» yeni profil kimi idxal edilsin?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Lövhəni çap et</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Bütün səhifələr</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Göstərilən səhifə</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Kağız</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Xanalar ekrandakı kimi</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Hər səhifə bir vərəqdə</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, vərəq {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Lövhə PDF kimi saxlanıldı</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Lövhəni çap etmək mümkün olmadı</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>İstifadə hesabatı</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 gün</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 gün</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Hamısı</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Ən çox işlənən sözlər</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Gündəlik sözlər</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Ana səhifədən: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Lövhənin heç işlənməmiş sözləri</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV ixrac et</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Jurnalı təmizlə</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Bu profilin istifadə jurnalı təmizlənsin? Bunu geri qaytarmaq olmaz.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>İstifadə jurnalı təmizləndi</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Gizli rejim aktivdir: sözlər qeydə alınmır.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Bu dövrdə söz yoxdur.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC заўсёды будзе бясплатным.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Імпартаваць «{name}» як новы профіль?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Надрукаваць дошку</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Усе старонкі</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Адкрытая старонка</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Папера</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Клеткі як на экране</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Кожная старонка на адным аркушы</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, аркуш {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Дошка захавана ў PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Не ўдалося надрукаваць дошку</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Справаздача пра выкарыстанне</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 дзён</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 дзён</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Увесь час</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Самыя частыя словы</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Слоў у дзень</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>З галоўнай старонкі: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Словы дошкі, якія не выкарыстоўваліся</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Экспарт у CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Ачысціць журнал</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Ачысціць журнал выкарыстання гэтага профілю? Гэта дзеянне нельга адмяніць.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Журнал выкарыстання ачышчаны</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Рэжым інкогніта ўключаны: словы не запісваюцца.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>За гэты перыяд слоў няма.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC е безплатен завинаги.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Да се импортира ли „{name}“ като нов профил?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Отпечатай таблото</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Всички страници</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Показаната страница</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Хартия</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Полета като на екрана</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Всяка страница на един лист</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, лист {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Таблото е запазено като PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Таблото не можа да бъде отпечатано</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Отчет за използването</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 дни</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 дни</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Всичко</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Най-използвани думи</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Думи на ден</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>От началната страница: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Думи от таблото, които не са използвани</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Експортирай CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Изчисти дневника</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Да се изчисти ли дневникът на използването на този профил? Това не може да бъде отменено.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Дневникът на използването е изчистен</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Режимът „инкогнито“ е включен: думите не се записват.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Няма думи за този период.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC हमेशा मुफत बा।</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” के नया प्रोफाइल के रूप में आयात करीं?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>बोर्ड छापीं</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>सगरी पन्ना</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>देखावल पन्ना</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>कागज</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>खाना स्क्रीन जइसन</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>हर पन्ना एक शीट पर</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, शीट {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>बोर्ड PDF के रूप में सहेजाइल</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>बोर्ड छपा ना पावल</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>इस्तेमाल रिपोर्ट</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 दिन</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 दिन</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>सगरी</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>सबसे जादा इस्तेमाल भइल शब्द</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>रोज के शब्द</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>होम पन्ना से: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>बोर्ड के शब्द जे कबो इस्तेमाल ना भइल</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV निर्यात करीं</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>लॉग साफ करीं</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>एह प्रोफाइल के इस्तेमाल लॉग साफ करीं? ई वापस ना हो सकी।</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>इस्तेमाल लॉग साफ हो गइल</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>गुप्त मोड चालू बा: शब्द दर्ज ना होला।</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>एह समय में कवनो शब्द नइखे।</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC চিরকাল বিনামূল্যে।</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” নতুন প্রোফাইল হিসেবে ইমপোর্ট করবেন?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>বোর্ড প্রিন্ট করুন</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>সব পৃষ্ঠা</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>দেখানো পৃষ্ঠা</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>কাগজ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>ঘর পর্দার মতো</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>প্রতিটি পৃষ্ঠা এক শিটে</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, শিট {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>বোর্ড PDF হিসেবে সংরক্ষিত হয়েছে</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>বোর্ড প্রিন্ট করা যায়নি</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>ব্যবহারের প্রতিবেদন</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>৭ দিন</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>৩০ দিন</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>সব</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>সবচেয়ে বেশি ব্যবহৃত শব্দ</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>প্রতিদিনের শব্দ</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>হোম পৃষ্ঠা থেকে: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>বোর্ডের যে শব্দ কখনো ব্যবহার হয়নি</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV রপ্তানি করুন</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>লগ মুছুন</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>এই প্রোফাইলের ব্যবহারের লগ মুছবেন? এটি ফেরানো যাবে না।</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>ব্যবহারের লগ মুছে ফেলা হয়েছে</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>ছদ্মবেশী মোড চালু: শব্দ সংরক্ষণ করা হয় না।</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>এই সময়ে কোনো শব্দ নেই।</translation>
+    </message>
 </context>
 </TS>

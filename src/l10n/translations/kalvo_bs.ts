@@ -605,5 +605,97 @@ Kalvo AAC je zauvijek besplatan.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Uvesti „{name}“ kao novi profil?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Odštampaj tablu</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Sve stranice</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Prikazana stranica</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papir</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Polja kao na ekranu</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Svaka stranica na jedan list</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, list {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tabla sačuvana kao PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Tablu nije bilo moguće odštampati</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Izvještaj o korištenju</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dana</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dana</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Sve</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Najčešće korištene riječi</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Riječi po danu</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>S početne stranice: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Riječi s table koje nisu korištene</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Izvezi CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Očisti zapisnik</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Očistiti zapisnik korištenja ovog profila? Ovo se ne može poništiti.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Zapisnik korištenja očišćen</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Anonimni način je uključen: riječi se ne bilježe.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Nema riječi u ovom periodu.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC és gratuït per sempre.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Vols importar «{name}» com a perfil nou?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Imprimeix el tauler</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Totes les pàgines</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Pàgina mostrada</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Paper</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Caselles com a la pantalla</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Cada pàgina en un full</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, full {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tauler desat com a PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>No s’ha pogut imprimir el tauler</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Informe d’ús</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dies</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dies</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Tot</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Paraules més utilitzades</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Paraules per dia</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Des de la pàgina d’inici: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Paraules del tauler mai utilitzades</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Exporta CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Esborra el registre</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Vols esborrar el registre d’ús d’aquest perfil? No es pot desfer.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Registre d’ús esborrat</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>El mode d’incògnit és actiu: les paraules no es registren.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>No hi ha paraules en aquest període.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Libre ang Kalvo AAC sa kanunay.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>I-import ang “{name}” isip bag-ong profile?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>I-print ang board</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Tanang panid</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Gipakitang panid</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Mga kahon sama sa screen</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Matag panid sa usa ka palid</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, palid {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Na-save ang board isip PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Dili ma-print ang board</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Taho sa paggamit</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 ka adlaw</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 ka adlaw</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Tanan</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Mga pulong kanunay gigamit</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Mga pulong matag adlaw</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Gikan sa home page: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Mga pulong sa board nga wala pa magamit</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>I-export ang CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Limpyohi ang log</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Limpyohan ang log sa paggamit niini nga profile? Dili na kini mabawi.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Nalimpyohan na ang log sa paggamit</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Naka-on ang incognito: dili irekord ang mga pulong.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Walay pulong niini nga panahon.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC je navždy zdarma.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importovat „{name}“ jako nový profil?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Vytisknout tabulku</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Všechny stránky</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Zobrazená stránka</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papír</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Políčka jako na obrazovce</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Každá stránka na jeden list</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, list {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tabulka uložena jako PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Tabulku se nepodařilo vytisknout</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Přehled používání</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dní</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dní</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Vše</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Nejpoužívanější slova</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Slova za den</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Z domovské stránky: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Slova z tabulky, která nebyla použita</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Exportovat CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Vymazat záznam</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Vymazat záznam používání tohoto profilu? Nelze to vrátit zpět.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Záznam používání vymazán</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Anonymní režim je zapnutý: slova se nezaznamenávají.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>V tomto období nejsou žádná slova.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Mewnforio ‘{name}’ fel proffil newydd?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Argraffu’r bwrdd</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Pob tudalen</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Y dudalen a ddangosir</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papur</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Celloedd fel ar y sgrin</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Pob tudalen ar un ddalen</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, dalen {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Cadwyd y bwrdd fel PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Methu argraffu’r bwrdd</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Adroddiad defnydd</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 diwrnod</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 diwrnod</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Y cyfan</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Geiriau a ddefnyddir amlaf</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Geiriau y dydd</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>O’r dudalen gartref: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Geiriau’r bwrdd na ddefnyddiwyd erioed</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Allforio CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Clirio’r log</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Clirio log defnydd y proffil hwn? Does dim modd dadwneud hyn.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Cliriwyd y log defnydd</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Mae’r modd cudd ymlaen: nid yw geiriau’n cael eu cofnodi.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Dim geiriau yn y cyfnod hwn.</translation>
+    </message>
 </context>
 </TS>

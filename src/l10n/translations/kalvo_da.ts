@@ -605,5 +605,97 @@ Kalvo AAC er gratis for altid.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importér »{name}« som ny profil?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Udskriv tavlen</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Alle sider</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Vist side</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papir</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Felter som på skærmen</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Hver side på ét ark</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, ark {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tavlen gemt som PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Tavlen kunne ikke udskrives</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Brugsrapport</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dage</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dage</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Alt</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Mest brugte ord</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Ord pr. dag</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Fra startsiden: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Ord på tavlen, der aldrig er brugt</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Eksportér CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Ryd loggen</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Ryd brugsloggen for denne profil? Det kan ikke fortrydes.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Brugsloggen er ryddet</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Inkognito er slået til: ord bliver ikke gemt.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Ingen ord i denne periode.</translation>
+    </message>
 </context>
 </TS>

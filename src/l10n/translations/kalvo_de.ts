@@ -605,5 +605,97 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>„{name}“ als neues Profil importieren?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Board drucken</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Alle Seiten</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Angezeigte Seite</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Felder wie auf dem Bildschirm</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Jede Seite auf ein Blatt</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, Blatt {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Board als PDF gespeichert</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Das Board konnte nicht gedruckt werden</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Nutzungsbericht</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Meistgenutzte Wörter</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Wörter pro Tag</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Von der Startseite: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Nie genutzte Wörter des Boards</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Protokoll löschen</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Das Nutzungsprotokoll dieses Profils löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Nutzungsprotokoll gelöscht</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Inkognito ist an: Wörter werden nicht aufgezeichnet.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Keine Wörter in diesem Zeitraum.</translation>
+    </message>
 </context>
 </TS>

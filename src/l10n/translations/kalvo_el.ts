@@ -605,5 +605,97 @@ Kalvo AAC is free forever.</source>
         <source>Import “{name}” as a new profile?</source>
         <translation>Εισαγωγή του «{name}» ως νέο προφίλ;</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Εκτύπωση πίνακα</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Όλες οι σελίδες</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Σελίδα που εμφανίζεται</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Χαρτί</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Κελιά όπως στην οθόνη</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Κάθε σελίδα σε ένα φύλλο</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, φύλλο {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Ο πίνακας αποθηκεύτηκε ως PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Δεν ήταν δυνατή η εκτύπωση του πίνακα</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Αναφορά χρήσης</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 ημέρες</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 ημέρες</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Όλα</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Οι πιο συχνές λέξεις</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Λέξεις ανά ημέρα</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Από την αρχική σελίδα: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Λέξεις του πίνακα που δεν χρησιμοποιήθηκαν ποτέ</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Εξαγωγή CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Διαγραφή αρχείου</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Να διαγραφεί το αρχείο χρήσης αυτού του προφίλ; Η ενέργεια δεν αναιρείται.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Το αρχείο χρήσης διαγράφηκε</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Η ανώνυμη λειτουργία είναι ενεργή: οι λέξεις δεν καταγράφονται.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Καμία λέξη σε αυτή την περίοδο.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC is free forever.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Import “{name}” as a new profile?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Print board</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>All pages</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Shown page</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Paper</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Cells as on screen</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Each page on one sheet</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, sheet {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Board saved as PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>The board could not be printed</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Usage report</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 days</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 days</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Most used words</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Words per day</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>From the home page: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Board words never used</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Clear log</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Clear the usage log of this profile? This cannot be undone.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Usage log cleared</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Incognito is on: words are not recorded.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>No words in this period.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC es gratis para siempre.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>¿Importar «{name}» como perfil nuevo?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Imprimir tablero</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Todas las páginas</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Página mostrada</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Casillas como en pantalla</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Cada página en una hoja</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, hoja {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tablero guardado como PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>No se pudo imprimir el tablero</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Informe de uso</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 días</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 días</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Palabras más usadas</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Palabras por día</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Desde la página de inicio: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Palabras del tablero nunca usadas</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Borrar registro</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>¿Borrar el registro de uso de este perfil? No se puede deshacer.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Registro de uso borrado</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>El modo incógnito está activado: las palabras no se registran.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>No hay palabras en este período.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Kas importida „{name}“ uue profiilina?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Prindi tahvel</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Kõik lehed</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Kuvatud leht</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Paber</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Lahtrid nagu ekraanil</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Iga leht ühele lehele</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, leht {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tahvel salvestati PDF-ina</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Tahvlit ei õnnestunud printida</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Kasutusaruanne</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 päeva</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 päeva</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Kõik</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Enim kasutatud sõnad</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Sõnu päevas</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Avalehelt: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Tahvli sõnad, mida pole kasutatud</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Ekspordi CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Tühjenda logi</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Kas tühjendada selle profiili kasutuslogi? Seda ei saa tagasi võtta.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Kasutuslogi tühjendatud</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Inkognito on sees: sõnu ei salvestata.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Selles perioodis pole sõnu.</translation>
+    </message>
 </context>
 </TS>

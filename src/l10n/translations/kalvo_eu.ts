@@ -605,5 +605,97 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>«{name}» profil berri gisa inportatu?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Inprimatu taula</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Orri guztiak</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Erakutsitako orria</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papera</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Gelaxkak pantailan bezala</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Orri bakoitza paper batean</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, {sheet}. orria</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Taula PDF gisa gorde da</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Ezin izan da taula inprimatu</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Erabilera-txostena</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 egun</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 egun</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Guztia</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Gehien erabilitako hitzak</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Hitzak eguneko</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Hasierako orritik: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Inoiz erabili ez diren taulako hitzak</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Esportatu CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Garbitu erregistroa</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Profil honen erabilera-erregistroa garbitu? Ezin da desegin.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Erabilera-erregistroa garbitu da</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Ezkutuko modua aktibo dago: hitzak ez dira erregistratzen.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Ez dago hitzik aldi honetan.</translation>
+    </message>
 </context>
 </TS>

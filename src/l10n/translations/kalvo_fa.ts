@@ -605,5 +605,97 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>«{name}» به‌عنوان نمایه جدید وارد شود؟</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>چاپ تخته</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>همه صفحه‌ها</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>صفحهٔ نمایش‌داده‌شده</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>کاغذ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>خانه‌ها مانند صفحه‌نمایش</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>هر صفحه در یک برگه</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>← {page}، برگهٔ {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>تخته به‌صورت PDF ذخیره شد</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>چاپ تخته ممکن نشد</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>گزارش استفاده</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>۷ روز</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>۳۰ روز</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>همه</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>پرکاربردترین واژه‌ها</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>واژه‌ها در روز</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>از صفحهٔ اصلی: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>واژه‌های تخته که هرگز استفاده نشده‌اند</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>صدور CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>پاک کردن گزارش</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>گزارش استفادهٔ این نمایه پاک شود؟ این کار برگشت‌پذیر نیست.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>گزارش استفاده پاک شد</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>حالت ناشناس روشن است: واژه‌ها ثبت نمی‌شوند.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>در این بازه واژه‌ای نیست.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Tuodaanko ”{name}” uutena profiilina?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Tulosta taulu</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Kaikki sivut</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Näytetty sivu</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Paperi</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Ruudut kuten näytöllä</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Jokainen sivu yhdelle arkille</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, arkki {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Taulu tallennettu PDF-tiedostoksi</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Taulua ei voitu tulostaa</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Käyttöraportti</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 päivää</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 päivää</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Kaikki</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Käytetyimmät sanat</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Sanoja päivässä</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Aloitussivulta: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Taulun sanat, joita ei ole käytetty</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Vie CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Tyhjennä loki</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Tyhjennetäänkö tämän profiilin käyttöloki? Toimintoa ei voi perua.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Käyttöloki tyhjennetty</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Incognito on päällä: sanoja ei tallenneta.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Ei sanoja tällä jaksolla.</translation>
+    </message>
 </context>
 </TS>

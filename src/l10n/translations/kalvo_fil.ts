@@ -605,5 +605,97 @@ Libre ang Kalvo AAC habambuhay.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>I-import ang “{name}” bilang bagong profile?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>I-print ang board</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Lahat ng pahina</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Ipinapakitang pahina</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Mga kahon gaya ng nasa screen</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Bawat pahina sa isang sheet</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, sheet {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Na-save ang board bilang PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Hindi ma-print ang board</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Ulat ng paggamit</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 araw</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 araw</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Lahat</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Mga salitang pinakamadalas gamitin</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Mga salita bawat araw</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Mula sa home page: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Mga salita sa board na hindi pa nagagamit</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>I-export ang CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>I-clear ang log</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>I-clear ang log ng paggamit ng profile na ito? Hindi na ito maibabalik.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Na-clear ang log ng paggamit</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Naka-on ang incognito: hindi itinatala ang mga salita.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Walang salita sa panahong ito.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC est gratuit pour toujours.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importer « {name} » comme nouveau profil ?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Imprimer le tableau</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Toutes les pages</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Page affichée</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Cases comme à l’écran</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Chaque page sur une feuille</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, feuille {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tableau enregistré en PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Le tableau n’a pas pu être imprimé</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Rapport d’utilisation</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 jours</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 jours</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Mots les plus utilisés</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Mots par jour</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Depuis la page d’accueil : {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Mots du tableau jamais utilisés</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Effacer le journal</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Effacer le journal d’utilisation de ce profil ? Cette action est irréversible.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Journal d’utilisation effacé</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Le mode incognito est activé : les mots ne sont pas enregistrés.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Aucun mot sur cette période.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>An iompórtálfar “{name}” mar phróifíl nua?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Priontáil an clár</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Gach leathanach</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>An leathanach atá ar taispeáint</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Páipéar</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Cealla mar atá ar an scáileán</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Gach leathanach ar bhileog amháin</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, bileog {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Sábháladh an clár mar PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Níorbh fhéidir an clár a phriontáil</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Tuairisc úsáide</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 lá</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 lá</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Gach rud</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Na focail is mó a úsáidtear</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Focail in aghaidh an lae</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Ón leathanach baile: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Focail an chláir nár úsáideadh riamh</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Easpórtáil CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Glan an loga</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>An loga úsáide den phróifíl seo a ghlanadh? Ní féidir é seo a chealú.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Glanadh an loga úsáide</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Tá an mód incognito ar siúl: ní thaifeadtar focail.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Níl aon fhocal sa tréimhse seo.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC હંમેશાં મફત છે.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” નવી પ્રોફાઇલ તરીકે આયાત કરવી?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>બોર્ડ છાપો</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>બધાં પાનાં</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>દર્શાવેલું પાનું</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>કાગળ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>ખાનાં સ્ક્રીન જેવાં</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>દરેક પાનું એક શીટ પર</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, શીટ {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>બોર્ડ PDF તરીકે સાચવ્યું</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>બોર્ડ છાપી શકાયું નહીં</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>ઉપયોગ અહેવાલ</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 દિવસ</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 દિવસ</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>બધું</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>સૌથી વધુ વપરાયેલા શબ્દો</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>દરરોજના શબ્દો</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>હોમ પાનેથી: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>બોર્ડના ક્યારેય ન વપરાયેલા શબ્દો</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV નિકાસ કરો</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>લૉગ સાફ કરો</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>આ પ્રોફાઇલનો ઉપયોગ લૉગ સાફ કરવો છે? આ પાછું લઈ શકાશે નહીં.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>ઉપયોગ લૉગ સાફ થયો</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>છૂપો મોડ ચાલુ છે: શબ્દો નોંધાતા નથી.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>આ સમયગાળામાં કોઈ શબ્દ નથી.</translation>
+    </message>
 </context>
 </TS>

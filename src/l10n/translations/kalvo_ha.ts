@@ -605,5 +605,97 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>A shigo da “{name}” a matsayin sabon bayanin martaba?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Buga allo</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Duk shafuka</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Shafin da ake nunawa</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Takarda</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Akwatuna kamar a allon na'ura</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Kowane shafi a takarda ɗaya</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, takarda {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>An ajiye allo a matsayin PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Ba a iya buga allo ba</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Rahoton amfani</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>Kwana 7</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>Kwana 30</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Duka</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Kalmomin da aka fi amfani da su</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Kalmomi a kowace rana</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Daga shafin farko: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Kalmomin allo da ba a taɓa amfani da su ba</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Fitar da CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Share rajista</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>A share rajistar amfani na wannan bayanin martaba? Ba za a iya mayar da shi ba.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>An share rajistar amfani</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Yanayin ɓoye yana kunne: ba a adana kalmomi.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Babu kalmomi a wannan lokaci.</translation>
+    </message>
 </context>
 </TS>

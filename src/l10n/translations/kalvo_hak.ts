@@ -605,5 +605,97 @@ Kalvo AAC 永遠免費。</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>愛將「{name}」匯入做新个個人檔案無？</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>印溝通板</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>所有頁面</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>這下顯示个頁面</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>紙</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>格仔摎螢幕共樣</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>每頁印在一張紙項</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}，第 {sheet} 張</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>溝通板已經存做 PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>溝通板印毋出來</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>使用報告</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 日</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 日</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>用著最多个詞</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>每日个詞數</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>對主頁來个：{percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>溝通板項從來毋曾用過个詞</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>匯出 CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>清除紀錄</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>愛清除這隻個人資料个使用紀錄無？清忒就毋能還原。</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>使用紀錄已經清除</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>無痕模式開等：毋會記錄詞語。</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>這段時間無詞語。</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>לייבא את ”{name}” כפרופיל חדש?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>הדפסת הלוח</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>כל הדפים</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>הדף המוצג</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>נייר</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>תאים כמו במסך</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>כל דף בגיליון אחד</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>← {page}, גיליון {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>הלוח נשמר כ-PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>לא ניתן היה להדפיס את הלוח</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>דוח שימוש</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 ימים</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 ימים</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>הכול</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>המילים הנפוצות ביותר</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>מילים ביום</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>מדף הבית: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>מילים בלוח שלא נעשה בהן שימוש</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>ייצוא CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>ניקוי היומן</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>לנקות את יומן השימוש של פרופיל זה? לא ניתן לבטל פעולה זו.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>יומן השימוש נוקה</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>מצב גלישה בסתר פעיל: המילים אינן נרשמות.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>אין מילים בתקופה זו.</translation>
+    </message>
 </context>
 </TS>

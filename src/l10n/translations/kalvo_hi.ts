@@ -605,5 +605,97 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” को नई प्रोफ़ाइल के रूप में आयात करें?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>बोर्ड प्रिंट करें</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>सभी पेज</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>दिखाया गया पेज</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>काग़ज़</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>खाने स्क्रीन जैसे</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>हर पेज एक शीट पर</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, शीट {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>बोर्ड PDF के रूप में सहेजा गया</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>बोर्ड प्रिंट नहीं हो सका</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>उपयोग रिपोर्ट</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 दिन</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 दिन</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>सबसे ज़्यादा इस्तेमाल हुए शब्द</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>प्रतिदिन शब्द</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>होम पेज से: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>बोर्ड के शब्द जो कभी इस्तेमाल नहीं हुए</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV निर्यात करें</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>लॉग साफ़ करें</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>इस प्रोफ़ाइल का उपयोग लॉग साफ़ करें? इसे वापस नहीं किया जा सकता।</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>उपयोग लॉग साफ़ हो गया</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>गुप्त मोड चालू है: शब्द दर्ज नहीं किए जाते।</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>इस अवधि में कोई शब्द नहीं।</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC pub dawb mus ib txhis.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Coj “{name}” los ua ib lub profile tshiab puas?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Luam daim txiag</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Txhua nplooj</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Nplooj uas tab tom qhia</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Ntawv</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Cov chaw zoo li ntawm lub vijtsam</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Txhua nplooj rau ib daim ntawv</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, daim {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Daim txiag tau khaws ua PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Luam tsis tau daim txiag</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Daim ntawv qhia kev siv</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 hnub</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 hnub</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Tag nrho</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Cov lus siv ntau tshaj</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Cov lus ib hnub</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Los ntawm nplooj pib: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Cov lus ntawm daim txiag uas tsis tau siv li</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Xa tawm CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Lwv cov ntaub ntawv</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Lwv cov ntaub ntawv siv ntawm tus profile no? Ua li no rov qab tsis tau.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Lwv cov ntaub ntawv siv lawm</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Hom zais qhib lawm: cov lus tsis raug sau cia.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Tsis muaj lus nyob rau lub sijhawm no.</translation>
+    </message>
 </context>
 </TS>

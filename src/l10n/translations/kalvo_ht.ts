@@ -605,5 +605,97 @@ Kalvo AAC gratis pou tout tan.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Enpòte “{name}” kòm nouvo pwofil?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Enprime tablo a</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Tout paj yo</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Paj k ap parèt la</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papye</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Kaz tankou sou ekran an</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Chak paj sou yon fèy</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, fèy {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tablo a anrejistre an PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Nou pa t kapab enprime tablo a</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Rapò itilizasyon</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 jou</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 jou</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Mo ki plis itilize</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Mo pa jou</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Soti nan paj akèy la: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Mo sou tablo a ki pa janm itilize</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Ekspòte CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Efase jounal la</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Efase jounal itilizasyon pwofil sa a? Ou pa ka anile sa.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Jounal itilizasyon an efase</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Mòd enkoyito limen: mo yo pa anrejistre.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Pa gen mo nan peryòd sa a.</translation>
+    </message>
 </context>
 </TS>

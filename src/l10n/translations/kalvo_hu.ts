@@ -605,5 +605,97 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importálod a(z) „{name}” fájlt új profilként?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Tábla nyomtatása</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Minden oldal</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Megjelenített oldal</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papír</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Mezők, mint a képernyőn</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Minden oldal egy lapon</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, {sheet}. lap</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>A tábla PDF-ként mentve</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>A táblát nem sikerült kinyomtatni</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Használati jelentés</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 nap</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 nap</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Összes</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Leggyakoribb szavak</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Szavak naponta</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>A kezdőoldalról: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>A tábla soha nem használt szavai</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV exportálása</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Napló törlése</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Törlöd a profil használati naplóját? Ez nem vonható vissza.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Használati napló törölve</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Az inkognitó mód be van kapcsolva: a szavak nem kerülnek rögzítésre.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Ebben az időszakban nincsenek szavak.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Ներմուծե՞լ «{name}»-ը որպես նոր պրոֆիլ։</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Տպել տախտակը</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Բոլոր էջերը</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Ցուցադրվող էջը</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Թուղթ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Վանդակները՝ ինչպես էկրանին</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Յուրաքանչյուր էջ մեկ թերթի վրա</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, թերթ {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Տախտակը պահվեց որպես PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Չհաջողվեց տպել տախտակը</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Օգտագործման հաշվետվություն</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 օր</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 օր</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Բոլորը</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Ամենաշատ օգտագործված բառերը</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Բառեր օրական</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Գլխավոր էջից՝ {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Տախտակի երբեք չօգտագործված բառերը</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Արտահանել CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Մաքրել մատյանը</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Մաքրե՞լ այս պրոֆիլի օգտագործման մատյանը։ Սա հնարավոր չէ հետարկել։</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Օգտագործման մատյանը մաքրվեց</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Ինկոգնիտո ռեժիմը միացված է․ բառերը չեն գրանցվում։</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Այս ժամանակահատվածում բառեր չկան։</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Bubata “{name}” dị ka profaịlụ ọhụrụ?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Bipụta bọọdụ</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Ibe niile</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Ibe a na-egosi</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Akwụkwọ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Igbe dị ka ọ dị na ihuenyo</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Ibe ọ bụla n'otu mpempe</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, mpempe {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Echekwara bọọdụ dị ka PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Enweghị ike ibipụta bọọdụ</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Akụkọ ojiji</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>Ụbọchị 7</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>Ụbọchị 30</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Ha niile</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Okwu ndị a kacha eji</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Okwu kwa ụbọchị</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Site n'ibe mbụ: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Okwu bọọdụ a na-ejibeghị mgbe ọ bụla</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Bupụ CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Hichapụ ndekọ</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Hichapụ ndekọ ojiji nke profaịlụ a? A gaghị enwe ike ịlaghachi ya.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Ehichapụla ndekọ ojiji</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Ọnọdụ nzuzo gbanyere: a naghị edekọ okwu.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Enweghị okwu n'oge a.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Flytja „{name}“ inn sem nýjan prófíl?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Prenta töfluna</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Allar síður</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Síðan sem sést</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Pappír</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Reitir eins og á skjánum</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Hver síða á eitt blað</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, blað {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Taflan vistuð sem PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Ekki tókst að prenta töfluna</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Notkunarskýrsla</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dagar</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dagar</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Allt</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Mest notuðu orðin</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Orð á dag</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Af upphafssíðunni: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Orð á töflunni sem aldrei voru notuð</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Flytja út CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Hreinsa skráninguna</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Hreinsa notkunarskrá þessa prófíls? Ekki er hægt að afturkalla það.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Notkunarskrá hreinsuð</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Huliðsstilling er á: orð eru ekki skráð.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Engin orð á þessu tímabili.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC è gratis per sempre.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importare «{name}» come nuovo profilo?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Stampa tabella</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Tutte le pagine</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Pagina mostrata</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Carta</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Caselle come sullo schermo</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Ogni pagina su un foglio</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, foglio {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tabella salvata come PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Impossibile stampare la tabella</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Rapporto d’uso</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 giorni</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 giorni</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Parole più usate</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Parole al giorno</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Dalla pagina iniziale: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Parole della tabella mai usate</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Cancella registro</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Cancellare il registro d’uso di questo profilo? L’operazione non si può annullare.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Registro d’uso cancellato</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>La modalità in incognito è attiva: le parole non vengono registrate.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Nessuna parola in questo periodo.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC はずっと無料です。</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>「{name}」を新しいプロフィールとしてインポートしますか？</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>ボードを印刷</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>すべてのページ</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>表示中のページ</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>用紙</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>画面と同じマス</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>各ページを1枚に</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}（{sheet}枚目）</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>ボードをPDFで保存しました</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>ボードを印刷できませんでした</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>利用レポート</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7日間</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30日間</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>よく使う言葉</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>1日あたりの言葉の数</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>ホームページから：{percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>一度も使われていないボードの言葉</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSVを書き出す</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>記録を消去</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>このプロフィールの利用記録を消去しますか？元に戻せません。</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>利用記録を消去しました</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>シークレットモードがオンです：言葉は記録されません。</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>この期間の言葉はありません。</translation>
+    </message>
 </context>
 </TS>

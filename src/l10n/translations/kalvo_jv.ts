@@ -605,5 +605,97 @@ Kalvo AAC gratis salawase.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Impor “{name}” dadi profil anyar?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Cithak papan</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Kabeh kaca</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Kaca sing ditampilake</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Kertas</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Kothak kaya ing layar</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Saben kaca ing siji lembar</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, lembar {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Papan disimpen dadi PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Papan ora bisa dicithak</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Laporan panggunaan</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dina</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dina</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Kabeh</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Tembung sing paling kerep dienggo</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Tembung saben dina</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Saka kaca utama: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Tembung ing papan sing durung tau dienggo</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Ekspor CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Busak log</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Busak log panggunaan profil iki? Iki ora bisa dibatalake.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Log panggunaan wis dibusak</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Mode samaran urip: tembung ora dicathet.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Ora ana tembung ing wektu iki.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>დაიმპორტდეს „{name}“ როგორც ახალი პროფილი?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>დაფის დაბეჭდვა</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>ყველა გვერდი</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>ნაჩვენები გვერდი</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>ქაღალდი</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>უჯრები, როგორც ეკრანზე</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>თითო გვერდი ერთ ფურცელზე</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, ფურცელი {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>დაფა შეინახა PDF-ად</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>დაფის დაბეჭდვა ვერ მოხერხდა</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>გამოყენების ანგარიში</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 დღე</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 დღე</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>ყველა</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>ყველაზე ხშირი სიტყვები</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>სიტყვები დღეში</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>მთავარი გვერდიდან: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>დაფის არასოდეს გამოყენებული სიტყვები</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV-ის ექსპორტი</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>ჟურნალის გასუფთავება</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>გასუფთავდეს ამ პროფილის გამოყენების ჟურნალი? ამის გაუქმება შეუძლებელია.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>გამოყენების ჟურნალი გასუფთავდა</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>ინკოგნიტო რეჟიმი ჩართულია: სიტყვები არ ინახება.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>ამ პერიოდში სიტყვები არ არის.</translation>
+    </message>
 </context>
 </TS>

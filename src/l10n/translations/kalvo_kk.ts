@@ -605,5 +605,97 @@ Kalvo AAC әрқашан тегін.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>«{name}» жаңа профиль ретінде импортталсын ба?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Тақтаны басып шығару</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Барлық беттер</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Көрсетілген бет</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Қағаз</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Ұяшықтар экрандағыдай</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Әр бет бір параққа</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, {sheet}-парақ</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Тақта PDF ретінде сақталды</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Тақтаны басып шығару мүмкін болмады</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Қолдану есебі</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 күн</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 күн</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Барлығы</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Ең жиі қолданылған сөздер</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Күніне сөз</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Басты беттен: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Тақтаның ешқашан қолданылмаған сөздері</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV экспорттау</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Журналды тазалау</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Осы профильдің қолдану журналын тазалау керек пе? Бұны қайтару мүмкін емес.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Қолдану журналы тазаланды</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Инкогнито режимі қосулы: сөздер жазылмайды.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Бұл кезеңде сөз жоқ.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” ಅನ್ನು ಹೊಸ ಪ್ರೊಫೈಲ್ ಆಗಿ ಆಮದು ಮಾಡಬೇಕೆ?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>ಬೋರ್ಡ್ ಮುದ್ರಿಸಿ</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>ಎಲ್ಲಾ ಪುಟಗಳು</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>ತೋರಿಸಿದ ಪುಟ</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>ಕಾಗದ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>ಚೌಕಗಳು ಪರದೆಯಂತೆ</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>ಪ್ರತಿ ಪುಟ ಒಂದು ಹಾಳೆಯಲ್ಲಿ</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, ಹಾಳೆ {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>ಬೋರ್ಡ್ PDF ಆಗಿ ಉಳಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>ಬೋರ್ಡ್ ಮುದ್ರಿಸಲು ಆಗಲಿಲ್ಲ</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>ಬಳಕೆಯ ವರದಿ</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 ದಿನಗಳು</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 ದಿನಗಳು</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>ಎಲ್ಲಾ</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>ಹೆಚ್ಚು ಬಳಸಿದ ಪದಗಳು</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>ದಿನಕ್ಕೆ ಪದಗಳು</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>ಮುಖಪುಟದಿಂದ: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>ಎಂದೂ ಬಳಸದ ಬೋರ್ಡ್ ಪದಗಳು</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV ರಫ್ತು ಮಾಡಿ</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>ದಾಖಲೆ ಅಳಿಸಿ</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>ಈ ಪ್ರೊಫೈಲ್‌ನ ಬಳಕೆಯ ದಾಖಲೆಯನ್ನು ಅಳಿಸಬೇಕೇ? ಇದನ್ನು ಹಿಂಪಡೆಯಲಾಗದು.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>ಬಳಕೆಯ ದಾಖಲೆ ಅಳಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>ಅದೃಶ್ಯ ಮೋಡ್ ಆನ್ ಆಗಿದೆ: ಪದಗಳನ್ನು ದಾಖಲಿಸುವುದಿಲ್ಲ.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>ಈ ಅವಧಿಯಲ್ಲಿ ಪದಗಳಿಲ್ಲ.</translation>
+    </message>
 </context>
 </TS>

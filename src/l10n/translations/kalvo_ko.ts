@@ -605,5 +605,97 @@ Kalvo AAC는 영원히 무료예요.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>‘{name}’을(를) 새 프로필로 가져올까요?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>보드 인쇄</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>모든 페이지</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>표시된 페이지</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>용지</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>화면과 같은 칸</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>각 페이지를 한 장에</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, {sheet}번째 장</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>보드를 PDF로 저장했습니다</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>보드를 인쇄할 수 없습니다</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>사용 보고서</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7일</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30일</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>가장 많이 쓴 단어</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>하루 단어 수</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>홈 페이지에서: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>한 번도 쓰지 않은 보드 단어</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV 내보내기</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>기록 지우기</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>이 프로필의 사용 기록을 지울까요? 되돌릴 수 없습니다.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>사용 기록을 지웠습니다</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>시크릿 모드가 켜져 있습니다: 단어가 기록되지 않습니다.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>이 기간에는 단어가 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC her û her belaş e.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” wek profîlê nû were anîn?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Tabloyê çap bike</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Hemû rûpel</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Rûpela tê nîşandan</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Kaxez</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Xane wek li ser ekranê</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Her rûpel li ser pelekî</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, pel {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tablo wek PDF hate tomarkirin</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Tablo nehat çapkirin</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Rapora bikaranînê</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 roj</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 roj</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Hemû</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Peyvên herî zêde tên bikaranîn</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Peyv di rojê de</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Ji rûpela sereke: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Peyvên tabloyê yên qet nehatine bikaranîn</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV derxe</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Tomarê paqij bike</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Tomara bikaranînê ya vê profîlê paqij bibe? Ev nayê vegerandin.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Tomara bikaranînê hate paqijkirin</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Moda veşartî vekirî ye: peyv nayên tomarkirin.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Di vê demê de tu peyv tune ne.</translation>
+    </message>
 </context>
 </TS>

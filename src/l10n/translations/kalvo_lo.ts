@@ -605,5 +605,97 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>ນຳເຂົ້າ “{name}” ເປັນໂປຣໄຟລ໌ໃໝ່ບໍ?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>ພິມກະດານ</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>ທຸກໜ້າ</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>ໜ້າທີ່ສະແດງ</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>ເຈ້ຍ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>ຊ່ອງຄືກັບໜ້າຈໍ</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>ແຕ່ລະໜ້າໃນເຈ້ຍແຜ່ນດຽວ</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, ແຜ່ນທີ {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>ບັນທຶກກະດານເປັນ PDF ແລ້ວ</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>ພິມກະດານບໍ່ໄດ້</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>ລາຍງານການນຳໃຊ້</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 ວັນ</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 ວັນ</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>ທັງໝົດ</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>ຄຳທີ່ໃຊ້ຫຼາຍທີ່ສຸດ</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>ຈຳນວນຄຳຕໍ່ມື້</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>ຈາກໜ້າຫຼັກ: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>ຄຳໃນກະດານທີ່ບໍ່ເຄີຍໃຊ້</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>ສົ່ງອອກ CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>ລຶບບັນທຶກ</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>ລຶບບັນທຶກການນຳໃຊ້ຂອງໂປຣໄຟລ໌ນີ້ບໍ? ບໍ່ສາມາດຍົກເລີກໄດ້.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>ລຶບບັນທຶກການນຳໃຊ້ແລ້ວ</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>ໂໝດບໍ່ລະບຸຕົວຕົນເປີດຢູ່: ບໍ່ບັນທຶກຄຳ.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>ບໍ່ມີຄຳໃນຊ່ວງນີ້.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC visada bus nemokama.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importuoti „{name}“ kaip naują profilį?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Spausdinti lentą</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Visi puslapiai</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Rodomas puslapis</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Popierius</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Langeliai kaip ekrane</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Kiekvienas puslapis viename lape</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, lapas {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Lenta išsaugota kaip PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Nepavyko išspausdinti lentos</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Naudojimo ataskaita</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dienos</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dienų</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Viskas</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Dažniausiai naudojami žodžiai</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Žodžiai per dieną</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Iš pradžios puslapio: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Niekada nenaudoti lentos žodžiai</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Eksportuoti CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Išvalyti žurnalą</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Išvalyti šio profilio naudojimo žurnalą? To nebus galima atšaukti.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Naudojimo žurnalas išvalytas</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Inkognito režimas įjungtas: žodžiai neįrašomi.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Šiuo laikotarpiu žodžių nėra.</translation>
+    </message>
 </context>
 </TS>

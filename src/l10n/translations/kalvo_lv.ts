@@ -605,5 +605,97 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importēt „{name}” kā jaunu profilu?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Drukāt tāfeli</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Visas lapas</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Parādītā lapa</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papīrs</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Šūnas kā ekrānā</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Katra lapa uz vienas lapas</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, lapa {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tāfele saglabāta kā PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Tāfeli neizdevās izdrukāt</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Lietojuma pārskats</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dienas</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dienas</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Viss</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Visbiežāk lietotie vārdi</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Vārdi dienā</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>No sākumlapas: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Tāfeles vārdi, kas nav lietoti</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Eksportēt CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Notīrīt žurnālu</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Notīrīt šī profila lietojuma žurnālu? To nevar atsaukt.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Lietojuma žurnāls notīrīts</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Inkognito režīms ir ieslēgts: vārdi netiek saglabāti.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Šajā periodā nav vārdu.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC सदिखन निःशुल्क अछि।</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” केँ नव प्रोफाइलक रूपमे आयात करू?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>बोर्ड छापू</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>सभ पन्ना</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>देखाओल गेल पन्ना</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>कागज</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>खाना स्क्रीन जकाँ</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>सभ पन्ना एक-एक शीट पर</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, शीट {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>बोर्ड PDF रूपमे सहेजल गेल</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>बोर्ड नहि छापल जा सकल</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>उपयोग रिपोर्ट</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 दिन</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 दिन</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>सभ</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>सभसँ बेसी प्रयोग भेल शब्द</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>प्रतिदिन शब्द</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>होम पन्नासँ: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>बोर्डक कहियो प्रयोग नहि भेल शब्द</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV निर्यात करू</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>लॉग साफ करू</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>एहि प्रोफाइलक उपयोग लॉग साफ करी? ई वापस नहि भ' सकैत अछि।</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>उपयोग लॉग साफ भ' गेल</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>गुप्त मोड चालू अछि: शब्द दर्ज नहि होइत अछि।</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>एहि अवधिमे कोनो शब्द नहि।</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Да се увезе „{name}“ како нов профил?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Печати ја таблата</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Сите страници</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Прикажана страница</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Хартија</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Полиња како на екранот</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Секоја страница на еден лист</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, лист {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Таблата е зачувана како PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Таблата не можеше да се испечати</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Извештај за користење</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 дена</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 дена</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Сè</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Најкористени зборови</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Зборови на ден</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Од почетната страница: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Зборови од таблата што никогаш не се користени</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Извези CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Избриши дневник</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Да се избрише дневникот на користење на овој профил? Ова не може да се врати.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Дневникот на користење е избришан</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Анонимниот режим е вклучен: зборовите не се бележат.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Нема зборови во овој период.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” പുതിയ പ്രൊഫൈലായി ഇമ്പോർട്ട് ചെയ്യണോ?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>ബോർഡ് പ്രിന്റ് ചെയ്യുക</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>എല്ലാ പേജുകളും</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>കാണിക്കുന്ന പേജ്</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>പേപ്പർ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>കളങ്ങൾ സ്ക്രീനിലേതുപോലെ</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>ഓരോ പേജും ഒരു ഷീറ്റിൽ</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, ഷീറ്റ് {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>ബോർഡ് PDF ആയി സംരക്ഷിച്ചു</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>ബോർഡ് പ്രിന്റ് ചെയ്യാനായില്ല</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>ഉപയോഗ റിപ്പോർട്ട്</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 ദിവസം</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 ദിവസം</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>എല്ലാം</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>ഏറ്റവും കൂടുതൽ ഉപയോഗിച്ച വാക്കുകൾ</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>ദിവസേനയുള്ള വാക്കുകൾ</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>ഹോം പേജിൽ നിന്ന്: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>ഒരിക്കലും ഉപയോഗിക്കാത്ത ബോർഡ് വാക്കുകൾ</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV എക്സ്പോർട്ട് ചെയ്യുക</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>ലോഗ് മായ്ക്കുക</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>ഈ പ്രൊഫൈലിന്റെ ഉപയോഗ ലോഗ് മായ്ക്കണോ? ഇത് പഴയപടിയാക്കാനാവില്ല.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>ഉപയോഗ ലോഗ് മായ്ച്ചു</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>ആൾമാറാട്ട മോഡ് ഓണാണ്: വാക്കുകൾ രേഖപ്പെടുത്തുന്നില്ല.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>ഈ കാലയളവിൽ വാക്കുകളൊന്നുമില്ല.</translation>
+    </message>
 </context>
 </TS>

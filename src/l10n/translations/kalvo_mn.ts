@@ -605,5 +605,97 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>«{name}»-ийг шинэ профайл болгож импортлох уу?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Самбарыг хэвлэх</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Бүх хуудас</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Харуулж буй хуудас</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Цаас</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Нүднүүд дэлгэц дээрх шиг</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Хуудас бүрийг нэг хуудас цаасан дээр</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, {sheet}-р хуудас</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Самбарыг PDF болгон хадгаллаа</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Самбарыг хэвлэж чадсангүй</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Ашиглалтын тайлан</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 хоног</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 хоног</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Бүгд</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Хамгийн их хэрэглэсэн үгс</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Өдөрт ногдох үг</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Нүүр хуудаснаас: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Самбарын хэзээ ч хэрэглээгүй үгс</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV экспортлох</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Бүртгэлийг цэвэрлэх</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Энэ профайлын ашиглалтын бүртгэлийг цэвэрлэх үү? Үүнийг буцаах боломжгүй.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Ашиглалтын бүртгэлийг цэвэрлэлээ</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Нууц горим асаалттай: үгсийг бүртгэхгүй.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Энэ хугацаанд үг алга.</translation>
+    </message>
 </context>
 </TS>

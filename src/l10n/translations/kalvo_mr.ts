@@ -605,5 +605,97 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” नवीन प्रोफाइल म्हणून आयात करायचे?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>बोर्ड छापा</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>सर्व पाने</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>दाखवलेले पान</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>कागद</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>चौकटी स्क्रीनप्रमाणे</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>प्रत्येक पान एका शीटवर</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, शीट {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>बोर्ड PDF म्हणून जतन केला</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>बोर्ड छापता आला नाही</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>वापर अहवाल</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 दिवस</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 दिवस</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>सर्व</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>सर्वाधिक वापरलेले शब्द</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>दररोजचे शब्द</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>मुख्य पानावरून: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>बोर्डवरील कधीही न वापरलेले शब्द</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV निर्यात करा</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>लॉग साफ करा</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>या प्रोफाइलचा वापर लॉग साफ करायचा? हे पूर्ववत करता येणार नाही.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>वापर लॉग साफ केला</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>गुप्त मोड चालू आहे: शब्द नोंदवले जात नाहीत.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>या कालावधीत एकही शब्द नाही.</translation>
+    </message>
 </context>
 </TS>

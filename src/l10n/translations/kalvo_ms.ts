@@ -605,5 +605,97 @@ Kalvo AAC percuma selamanya.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Import “{name}” sebagai profil baharu?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Cetak papan</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Semua halaman</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Halaman yang dipaparkan</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Kertas</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Petak seperti di skrin</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Setiap halaman pada satu helaian</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, helaian {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Papan disimpan sebagai PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Papan tidak dapat dicetak</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Laporan penggunaan</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 hari</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 hari</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Perkataan paling kerap digunakan</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Perkataan sehari</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Dari halaman utama: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Perkataan papan yang tidak pernah digunakan</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Eksport CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Kosongkan log</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Kosongkan log penggunaan profil ini? Tindakan ini tidak boleh dibuat asal.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Log penggunaan dikosongkan</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Mod inkognito dihidupkan: perkataan tidak direkodkan.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Tiada perkataan dalam tempoh ini.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” ကို ပရိုဖိုင်အသစ်အဖြစ် ထည့်သွင်းမလား။</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>ဘုတ်ကို ပုံနှိပ်ရန်</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>စာမျက်နှာအားလုံး</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>ပြထားသော စာမျက်နှာ</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>စက္ကူ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>အကွက်များ မျက်နှာပြင်အတိုင်း</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>စာမျက်နှာတစ်ခုစီကို စာရွက်တစ်ရွက်ပေါ်</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}၊ စာရွက် {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>ဘုတ်ကို PDF အဖြစ် သိမ်းပြီးပါပြီ</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>ဘုတ်ကို ပုံနှိပ်၍ မရပါ</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>အသုံးပြုမှု အစီရင်ခံစာ</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>၇ ရက်</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>၃၀ ရက်</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>အားလုံး</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>အသုံးအများဆုံး စကားလုံးများ</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>တစ်ရက်လျှင် စကားလုံး</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>ပင်မစာမျက်နှာမှ: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>တစ်ခါမှ မသုံးရသေးသော ဘုတ်စကားလုံးများ</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV ထုတ်ရန်</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>မှတ်တမ်း ရှင်းရန်</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>ဤပရိုဖိုင်၏ အသုံးပြုမှုမှတ်တမ်းကို ရှင်းမလား။ ပြန်ပြင်၍ မရပါ။</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>အသုံးပြုမှုမှတ်တမ်း ရှင်းပြီးပါပြီ</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>လျှို့ဝှက်မုဒ် ဖွင့်ထားသည်- စကားလုံးများကို မှတ်တမ်းမတင်ပါ။</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>ဤကာလတွင် စကားလုံး မရှိပါ။</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC 永遠免費。</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>欲共「{name}」匯入做新的個人檔案無？</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>印溝通板</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>所有的頁面</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>這馬顯示的頁面</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>紙</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>格仔佮螢幕仝款</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>每頁印佇一張紙</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}，第 {sheet} 張</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>溝通板已經存做 PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>溝通板印袂出來</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>使用報告</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 工</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 工</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>上捷用的詞</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>一工的詞數</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>對主頁來的：{percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>溝通板頂毋捌用過的詞</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>匯出 CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>清除紀錄</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>欲清除這个個人資料的使用紀錄無？清掉就袂當還原。</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>使用紀錄已經清除</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>無痕模式有開：袂記錄詞語。</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>這段時間無詞語。</translation>
+    </message>
 </context>
 </TS>

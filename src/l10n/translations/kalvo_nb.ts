@@ -605,5 +605,97 @@ Kalvo AAC er gratis for alltid.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importere «{name}» som ny profil?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Skriv ut tavla</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Alle sider</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Vist side</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papir</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Ruter som på skjermen</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Hver side på ett ark</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, ark {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tavla lagret som PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Tavla kunne ikke skrives ut</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Bruksrapport</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dager</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dager</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Alt</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Mest brukte ord</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Ord per dag</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Fra startsiden: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Ord på tavla som aldri er brukt</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Eksporter CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Tøm loggen</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Tømme bruksloggen for denne profilen? Dette kan ikke angres.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Bruksloggen er tømt</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Inkognito er på: ord blir ikke lagret.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Ingen ord i denne perioden.</translation>
+    </message>
 </context>
 </TS>

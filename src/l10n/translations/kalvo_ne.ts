@@ -605,5 +605,97 @@ Kalvo AAC सधैँका लागि निःशुल्क छ।</trans
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” लाई नयाँ प्रोफाइलका रूपमा आयात गर्ने?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>बोर्ड प्रिन्ट गर्नुहोस्</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>सबै पृष्ठ</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>देखाइएको पृष्ठ</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>कागज</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>कोठाहरू स्क्रिनजस्तै</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>हरेक पृष्ठ एउटा पानामा</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, पाना {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>बोर्ड PDF को रूपमा सुरक्षित भयो</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>बोर्ड प्रिन्ट गर्न सकिएन</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>प्रयोग रिपोर्ट</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>७ दिन</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>३० दिन</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>सबै</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>सबैभन्दा बढी प्रयोग भएका शब्द</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>दैनिक शब्द</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>गृह पृष्ठबाट: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>कहिल्यै प्रयोग नभएका बोर्डका शब्द</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV निर्यात गर्नुहोस्</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>लग खाली गर्नुहोस्</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>यो प्रोफाइलको प्रयोग लग खाली गर्ने? यसलाई फिर्ता गर्न सकिँदैन।</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>प्रयोग लग खाली गरियो</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>गोप्य मोड खुला छ: शब्दहरू रेकर्ड हुँदैनन्।</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>यो अवधिमा कुनै शब्द छैन।</translation>
+    </message>
 </context>
 </TS>

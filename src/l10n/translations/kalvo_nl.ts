@@ -605,5 +605,97 @@ Kalvo AAC is altijd gratis.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>‘{name}’ importeren als nieuw profiel?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Bord afdrukken</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Alle pagina’s</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Getoonde pagina</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Vakken zoals op het scherm</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Elke pagina op één vel</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, vel {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Bord opgeslagen als pdf</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Het bord kon niet worden afgedrukt</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Gebruiksrapport</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dagen</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dagen</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Meest gebruikte woorden</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Woorden per dag</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Van de startpagina: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Woorden op het bord die nooit zijn gebruikt</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV exporteren</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Logboek wissen</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Het gebruikslogboek van dit profiel wissen? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Gebruikslogboek gewist</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Incognito staat aan: woorden worden niet vastgelegd.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Geen woorden in deze periode.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” akka profaayilii haaraatti galchuu?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Gabatee maxxansi</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Fuulota hunda</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Fuula mul'ate</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Waraqaa</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Saanduqaalee akka iskiriinii irratti</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Fuula tokkoon tokkoon waraqaa tokko irratti</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, waraqaa {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Gabateen akka PDF tti olkaa'ame</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Gabatee maxxansuun hin danda'amne</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Gabaasa itti fayyadamaa</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>Guyyaa 7</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>Guyyaa 30</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Hunda</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Jechoota baay'ee itti fayyadaman</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Jechoota guyyaatti</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Fuula jalqabaa irraa: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Jechoota gabatee kan gonkumaa hin fayyadamne</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV erguu</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Galmee haqi</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Galmee itti fayyadama piroofaayilii kanaa haquu? Kun deebi'uu hin danda'u.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Galmeen itti fayyadamaa haqameera</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Haalli dhokataa banameera: jechoonni hin galmeeffaman.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Yeroo kana keessa jechi hin jiru.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” କୁ ନୂଆ ପ୍ରୋଫାଇଲ ଭାବେ ଇମ୍ପୋର୍ଟ କରିବେ?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>ବୋର୍ଡ ପ୍ରିଣ୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>ସମସ୍ତ ପୃଷ୍ଠା</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>ଦେଖାଯାଇଥିବା ପୃଷ୍ଠା</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>କାଗଜ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>ଘର ସ୍କ୍ରିନ ପରି</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>ପ୍ରତ୍ୟେକ ପୃଷ୍ଠା ଗୋଟିଏ ସିଟରେ</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, ସିଟ {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>ବୋର୍ଡ PDF ଭାବେ ସଞ୍ଚିତ ହେଲା</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>ବୋର୍ଡ ପ୍ରିଣ୍ଟ ହୋଇପାରିଲା ନାହିଁ</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>ବ୍ୟବହାର ରିପୋର୍ଟ</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>୭ ଦିନ</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>୩୦ ଦିନ</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>ସମସ୍ତ</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>ସବୁଠୁ ଅଧିକ ବ୍ୟବହୃତ ଶବ୍ଦ</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>ଦୈନିକ ଶବ୍ଦ</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>ହୋମ ପୃଷ୍ଠାରୁ: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>ବୋର୍ଡର କେବେ ବ୍ୟବହାର ହୋଇନଥିବା ଶବ୍ଦ</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV ରପ୍ତାନି କରନ୍ତୁ</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>ଲଗ ସଫା କରନ୍ତୁ</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>ଏହି ପ୍ରୋଫାଇଲର ବ୍ୟବହାର ଲଗ ସଫା କରିବେ? ଏହା ଫେରାଇ ହେବ ନାହିଁ।</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>ବ୍ୟବହାର ଲଗ ସଫା ହେଲା</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>ଗୁପ୍ତ ମୋଡ ଚାଲୁ ଅଛି: ଶବ୍ଦ ରେକର୍ଡ ହୁଏ ନାହିଁ।</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>ଏହି ସମୟରେ କୌଣସି ଶବ୍ଦ ନାହିଁ।</translation>
+    </message>
 </context>
 </TS>

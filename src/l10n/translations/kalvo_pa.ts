@@ -605,5 +605,97 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>ਕੀ “{name}” ਨੂੰ ਨਵੀਂ ਪ੍ਰੋਫਾਈਲ ਵਜੋਂ ਆਯਾਤ ਕਰਨਾ ਹੈ?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>ਬੋਰਡ ਛਾਪੋ</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>ਸਾਰੇ ਸਫ਼ੇ</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>ਦਿਖਾਇਆ ਸਫ਼ਾ</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>ਕਾਗ਼ਜ਼</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>ਖਾਨੇ ਸਕਰੀਨ ਵਾਂਗ</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>ਹਰ ਸਫ਼ਾ ਇੱਕ ਸ਼ੀਟ 'ਤੇ</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, ਸ਼ੀਟ {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>ਬੋਰਡ PDF ਵਜੋਂ ਸੰਭਾਲਿਆ ਗਿਆ</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>ਬੋਰਡ ਛਾਪਿਆ ਨਹੀਂ ਜਾ ਸਕਿਆ</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>ਵਰਤੋਂ ਰਿਪੋਰਟ</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 ਦਿਨ</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 ਦਿਨ</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>ਸਾਰੇ</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>ਸਭ ਤੋਂ ਵੱਧ ਵਰਤੇ ਸ਼ਬਦ</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>ਰੋਜ਼ਾਨਾ ਸ਼ਬਦ</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>ਮੁੱਖ ਸਫ਼ੇ ਤੋਂ: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>ਬੋਰਡ ਦੇ ਕਦੇ ਨਾ ਵਰਤੇ ਸ਼ਬਦ</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV ਨਿਰਯਾਤ ਕਰੋ</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>ਲੌਗ ਸਾਫ਼ ਕਰੋ</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>ਕੀ ਇਸ ਪ੍ਰੋਫ਼ਾਈਲ ਦਾ ਵਰਤੋਂ ਲੌਗ ਸਾਫ਼ ਕਰਨਾ ਹੈ? ਇਹ ਵਾਪਸ ਨਹੀਂ ਹੋ ਸਕਦਾ।</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>ਵਰਤੋਂ ਲੌਗ ਸਾਫ਼ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>ਗੁਪਤ ਮੋਡ ਚਾਲੂ ਹੈ: ਸ਼ਬਦ ਦਰਜ ਨਹੀਂ ਹੁੰਦੇ।</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>ਇਸ ਸਮੇਂ ਵਿੱਚ ਕੋਈ ਸ਼ਬਦ ਨਹੀਂ।</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC zawsze będzie bezpłatny.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Zaimportować „{name}” jako nowy profil?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Drukuj tablicę</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Wszystkie strony</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Wyświetlana strona</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Pola jak na ekranie</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Każda strona na jednym arkuszu</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, arkusz {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tablicę zapisano jako PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Nie udało się wydrukować tablicy</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Raport użycia</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dni</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dni</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Wszystko</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Najczęściej używane słowa</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Słowa dziennie</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Ze strony głównej: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Słowa z tablicy nigdy nieużyte</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Eksportuj CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Wyczyść dziennik</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Wyczyścić dziennik użycia tego profilu? Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Dziennik użycia wyczyszczony</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Tryb incognito jest włączony: słowa nie są zapisywane.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Brak słów w tym okresie.</translation>
+    </message>
 </context>
 </TS>

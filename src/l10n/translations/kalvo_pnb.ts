@@ -605,5 +605,97 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>کیہ “{name}” نوں نویں پروفائل وجوں امپورٹ کرنا اے؟</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>بورڈ چھاپو</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>سارے صفحے</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>وکھایا گیا صفحہ</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>کاغذ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>خانے سکرین وانگوں</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>ہر صفحہ اک ورقے اتے</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>← {page}، ورقہ {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>بورڈ PDF بنا کے سانبھ لیا</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>بورڈ چھاپیا نہیں جا سکیا</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>ورتن دی رپورٹ</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 دن</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 دن</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>سارے</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>سب توں ودھ ورتے گئے لفظ</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>روزانہ لفظ</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>گھر صفحے توں: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>بورڈ دے لفظ جیہڑے کدی نہیں ورتے گئے</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV برآمد کرو</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>لاگ صاف کرو</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>ایس پروفائل دا ورتن لاگ صاف کرنا اے؟ ایہہ واپس نہیں ہو سکدا۔</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>ورتن لاگ صاف ہو گیا</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>لکیا موڈ چالو اے: لفظ سانبھے نہیں جاندے۔</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>ایس ویلے وچ کوئی لفظ نہیں۔</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>«{name}» د نوي پروفایل په توګه وارد شي؟</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>تخته چاپ کړئ</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>ټولې پاڼې</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>ښودل شوې پاڼه</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>کاغذ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>خانې لکه په سکرین کې</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>هره پاڼه په یوه پاڼه کاغذ</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>← {page}، پاڼه {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>تخته د PDF په توګه خوندي شوه</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>تخته چاپ نه شوه</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>د کارونې راپور</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>۷ ورځې</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>۳۰ ورځې</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>ټول</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>تر ټولو کارول شوې کلمې</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>کلمې په ورځ کې</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>له کور پاڼې: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>د تختې هغه کلمې چې هېڅکله نه دي کارول شوې</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV صادر کړئ</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>لاګ پاک کړئ</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>د دې پروفایل د کارونې لاګ پاک شي؟ دا بېرته نه راګرځي.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>د کارونې لاګ پاک شو</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>پټ حالت روښانه دی: کلمې نه ثبتېږي.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>په دې موده کې هېڅ کلمه نشته.</translation>
+    </message>
 </context>
 </TS>

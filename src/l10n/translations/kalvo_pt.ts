@@ -605,5 +605,97 @@ O Kalvo AAC é gratuito para sempre.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importar «{name}» como novo perfil?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Imprimir quadro</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Todas as páginas</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Página exibida</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Células como na tela</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Cada página numa folha</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, folha {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Quadro salvo em PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Não foi possível imprimir o quadro</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Relatório de uso</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dias</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dias</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Tudo</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Palavras mais usadas</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Palavras por dia</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Da página inicial: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Palavras do quadro nunca usadas</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Limpar registro</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Limpar o registro de uso deste perfil? Isso não pode ser desfeito.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Registro de uso limpo</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>O modo anônimo está ativado: as palavras não são registradas.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Nenhuma palavra neste período.</translation>
+    </message>
 </context>
 </TS>

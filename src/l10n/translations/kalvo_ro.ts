@@ -605,5 +605,97 @@ Kalvo AAC este gratuit pentru totdeauna.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Imporți „{name}” ca profil nou?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Tipărește tabla</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Toate paginile</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Pagina afișată</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Hârtie</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Căsuțe ca pe ecran</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Fiecare pagină pe o foaie</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, foaia {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tabla a fost salvată ca PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Tabla nu a putut fi tipărită</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Raport de utilizare</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 zile</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 de zile</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Tot</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Cele mai folosite cuvinte</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Cuvinte pe zi</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>De pe pagina principală: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Cuvinte de pe tablă nefolosite niciodată</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Exportă CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Șterge jurnalul</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Ștergi jurnalul de utilizare al acestui profil? Acțiunea nu poate fi anulată.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Jurnalul de utilizare a fost șters</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Modul incognito este activ: cuvintele nu sunt înregistrate.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Niciun cuvânt în această perioadă.</translation>
+    </message>
 </context>
 </TS>

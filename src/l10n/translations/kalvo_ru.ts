@@ -605,5 +605,97 @@ Kalvo AAC всегда будет бесплатным.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Импортировать «{name}» как новый профиль?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Распечатать доску</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Все страницы</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Открытая страница</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Бумага</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Ячейки как на экране</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Каждая страница на одном листе</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, лист {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Доска сохранена в PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Не удалось распечатать доску</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Отчёт об использовании</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 дней</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 дней</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Всё время</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Самые частые слова</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Слов в день</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>С главной страницы: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Слова доски, которые не использовались</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Очистить журнал</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Очистить журнал использования этого профиля? Это действие нельзя отменить.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Журнал использования очищен</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Режим инкогнито включён: слова не записываются.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>За этот период слов нет.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC ni ubuntu iteka.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Kwinjiza “{name}” nk'umwirondoro mushya?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Capa ikibaho</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Impapuro zose</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Urupapuro rugaragara</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Urupapuro</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Udusanduku nk'uko biri kuri ekarani</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Buri rupapuro ku rupapuro rumwe</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, urupapuro {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Ikibaho cyabitswe nka PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Ikibaho nticyashoboye gucapwa</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Raporo y'imikoreshereze</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>Iminsi 7</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>Iminsi 30</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Byose</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Amagambo akoreshwa cyane</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Amagambo ku munsi</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Bivuye ku rupapuro rw'ibanze: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Amagambo y'ikibaho atarigeze akoreshwa</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Ohereza CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Siba inyandiko</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Gusiba inyandiko y'imikoreshereze y'iyi porofayili? Ntibishobora gusubizwa inyuma.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Inyandiko y'imikoreshereze yasibwe</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Uburyo bwihishe buriho: amagambo ntabikwa.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Nta magambo muri iki gihe.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>ڇا “{name}” کي نئين پروفائل طور امپورٽ ڪجي؟</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>بورڊ ڇاپيو</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>سڀ صفحا</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>ڏيکاريل صفحو</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>ڪاغذ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>خانا اسڪرين وانگر</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>هر صفحو هڪ ورق تي</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>← {page}، ورق {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>بورڊ PDF طور محفوظ ٿيو</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>بورڊ ڇپجي نه سگهيو</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>استعمال جي رپورٽ</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 ڏينهن</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 ڏينهن</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>سڀ</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>سڀ کان وڌيڪ استعمال ٿيل لفظ</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>روزانو لفظ</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>گهر صفحي مان: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>بورڊ جا لفظ جيڪي ڪڏهن استعمال نه ٿيا</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV برآمد ڪريو</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>لاگ صاف ڪريو</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>هن پروفائل جو استعمال لاگ صاف ڪجي؟ اهو واپس نٿو ٿي سگهي.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>استعمال لاگ صاف ٿي ويو</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>لڪل موڊ آن آهي: لفظ رڪارڊ نٿا ٿين.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>هن عرصي ۾ ڪو لفظ ناهي.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” නව පැතිකඩක් ලෙස ආයාත කරන්නද?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>පුවරුව මුද්‍රණය කරන්න</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>සියලු පිටු</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>පෙන්වන පිටුව</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>කඩදාසි</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>කොටු තිරයේ මෙන්</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>සෑම පිටුවක්ම එක පත්‍රයක</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, පත්‍රය {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>පුවරුව PDF ලෙස සුරැකිණි</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>පුවරුව මුද්‍රණය කළ නොහැකි විය</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>භාවිත වාර්තාව</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>දින 7</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>දින 30</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>සියල්ල</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>වැඩියෙන්ම භාවිත වූ වචන</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>දිනකට වචන</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>මුල් පිටුවෙන්: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>කිසිදා භාවිත නොවූ පුවරු වචන</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV අපනයනය</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>ලොගය හිස් කරන්න</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>මෙම පැතිකඩේ භාවිත ලොගය හිස් කරන්නද? මෙය අහෝසි කළ නොහැක.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>භාවිත ලොගය හිස් කරන ලදී</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>අප්‍රකට ප්‍රකාරය ක්‍රියාත්මකයි: වචන සටහන් නොවේ.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>මෙම කාලයේ වචන නැත.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importovať „{name}“ ako nový profil?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Vytlačiť tabuľu</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Všetky stránky</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Zobrazená stránka</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Políčka ako na obrazovke</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Každá stránka na jeden list</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, list {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tabuľa uložená ako PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Tabuľu sa nepodarilo vytlačiť</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Prehľad používania</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dní</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dní</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Všetko</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Najpoužívanejšie slová</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Slová za deň</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Z domovskej stránky: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Slová z tabule, ktoré sa nepoužili</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Exportovať CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Vymazať záznam</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Vymazať záznam používania tohto profilu? Nedá sa to vrátiť späť.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Záznam používania vymazaný</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Režim inkognito je zapnutý: slová sa nezaznamenávajú.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>V tomto období nie sú žiadne slová.</translation>
+    </message>
 </context>
 </TS>

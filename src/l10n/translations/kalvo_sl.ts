@@ -605,5 +605,97 @@ Kalvo AAC bo vedno brezplačen.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Želite uvoziti „{name}“ kot nov profil?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Natisni tablo</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Vse strani</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Prikazana stran</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papir</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Polja kot na zaslonu</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Vsaka stran na en list</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, list {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tabla shranjena kot PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Table ni bilo mogoče natisniti</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Poročilo o uporabi</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dni</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dni</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Vse</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Najpogosteje uporabljene besede</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Besede na dan</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Z domače strani: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Besede s table, ki niso bile uporabljene</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Izvozi CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Počisti dnevnik</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Želite počistiti dnevnik uporabe tega profila? Tega ni mogoče razveljaviti.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Dnevnik uporabe počiščen</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Način brez beleženja je vklopljen: besede se ne shranjujejo.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>V tem obdobju ni besed.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC ndeyemahara nekusingaperi.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Unza “{name}” sepurofaira itsva?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Dhinda bhodhi</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Mapeji ese</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Peji riri kuratidzwa</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Pepa</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Mabhokisi sezviri pachidzitiro</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Peji rimwe nerimwe papepa rimwe</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, pepa {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Bhodhi rachengetwa sePDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Bhodhi harina kukwanisa kudhindwa</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Chirevo chekushandisa</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>Mazuva 7</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>Mazuva 30</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Zvese</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Mazwi anonyanya kushandiswa</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Mazwi pazuva</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Kubva papeji rekutanga: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Mazwi ebhodhi asina kumboshandiswa</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Tumira CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Bvisa rekodhi</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Bvisa rekodhi yekushandisa yeprofile iyi? Izvi hazvigoni kudzoserwa.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Rekodhi yekushandisa yabviswa</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Incognito yakabatidzwa: mazwi haanyorwe.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Hapana mazwi panguva iyi.</translation>
+    </message>
 </context>
 </TS>

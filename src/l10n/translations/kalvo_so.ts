@@ -605,5 +605,97 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Ma soo gelinaysaa “{name}” borofayl cusub ahaan?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Daabac looxa</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Dhammaan bogagga</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Bogga la muujiyay</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Warqad</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Sanduuqyada sida shaashadda</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Bog kasta hal xaashi</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, xaashi {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Looxa waxaa loo kaydiyay PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Looxa lama daabici karin</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Warbixinta isticmaalka</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 maalmood</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 maalmood</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Dhammaan</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Erayada ugu badan ee la isticmaalay</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Erayada maalintii</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Bogga hore: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Erayada looxa ee aan weligood la isticmaalin</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Dhoofi CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Tirtir diiwaanka</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Ma tirtirtaa diiwaanka isticmaalka ee astaantan? Lama celin karo.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Diiwaanka isticmaalka waa la tirtiray</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Qaabka qarsoodiga ah waa shidan yahay: erayada lama diiwaangeliyo.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Ma jiraan erayo muddadan.</translation>
+    </message>
 </context>
 </TS>

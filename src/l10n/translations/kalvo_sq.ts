@@ -605,5 +605,97 @@ Kalvo AAC është falas përgjithmonë.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Të importohet «{name}» si profil i ri?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Printo tabelën</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Të gjitha faqet</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Faqja e shfaqur</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Letra</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Kutitë si në ekran</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Çdo faqe në një fletë</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, fleta {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tabela u ruajt si PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Tabela nuk mund të printohej</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Raporti i përdorimit</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 ditë</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 ditë</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Të gjitha</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Fjalët më të përdorura</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Fjalë në ditë</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Nga faqja kryesore: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Fjalë të tabelës që nuk janë përdorur kurrë</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Eksporto CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Pastro regjistrin</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Të pastrohet regjistri i përdorimit të këtij profili? Kjo nuk mund të zhbëhet.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Regjistri i përdorimit u pastrua</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Modaliteti i fshehtë është aktiv: fjalët nuk regjistrohen.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Nuk ka fjalë në këtë periudhë.</translation>
+    </message>
 </context>
 </TS>

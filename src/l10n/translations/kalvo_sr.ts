@@ -605,5 +605,97 @@ Kalvo AAC је заувек бесплатан.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Увести „{name}“ као нови профил?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Одштампај таблу</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Све странице</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Приказана страница</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Папир</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Поља као на екрану</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Свака страница на један лист</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, лист {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Табла сачувана као PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Таблу није било могуће одштампати</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Извештај о коришћењу</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 дана</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 дана</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Све</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Најчешће коришћене речи</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Речи по дану</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Са почетне странице: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Речи са табле које нису коришћене</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Извези CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Обриши дневник</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Обрисати дневник коришћења овог профила? Ово не може да се опозове.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Дневник коришћења обрисан</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Анонимни режим је укључен: речи се не бележе.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Нема речи у овом периоду.</translation>
+    </message>
 </context>
 </TS>

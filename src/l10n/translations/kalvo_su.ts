@@ -605,5 +605,97 @@ Kalvo AAC gratis salamina.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Impor “{name}” janten profil énggal?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Citak papan</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Sadaya kaca</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Kaca anu ditémbongkeun</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Kertas</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Kotak sapertos dina layar</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Unggal kaca dina hiji lambar</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, lambar {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Papan disimpen jadi PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Papan teu tiasa dicitak</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Laporan pamakéan</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 poé</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 poé</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Sadayana</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Kecap anu pangseringna dianggo</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Kecap per poé</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Ti kaca utama: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Kecap dina papan anu teu acan kungsi dianggo</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Ékspor CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Hapus log</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Hapus log pamakéan profil ieu? Ieu teu tiasa dibolaykeun.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Log pamakéan parantos dihapus</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Mode nyamur hurung: kecap henteu dicatet.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Teu aya kecap dina waktos ieu.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC är gratis för alltid.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importera ”{name}” som ny profil?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Skriv ut tavlan</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Alla sidor</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Visad sida</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Papper</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Rutor som på skärmen</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Varje sida på ett ark</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, ark {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tavlan sparad som PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Tavlan kunde inte skrivas ut</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Användningsrapport</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 dagar</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 dagar</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Allt</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Mest använda ord</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Ord per dag</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Från startsidan: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Ord på tavlan som aldrig använts</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Exportera CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Rensa loggen</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Rensa användningsloggen för den här profilen? Det går inte att ångra.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Användningsloggen rensad</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Inkognito är på: ord sparas inte.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Inga ord under den här perioden.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC ni bure milele.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Leta “{name}” kama wasifu mpya?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Chapisha ubao</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Kurasa zote</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Ukurasa unaoonyeshwa</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Karatasi</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Visanduku kama kwenye skrini</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Kila ukurasa kwenye karatasi moja</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, karatasi {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Ubao umehifadhiwa kama PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Imeshindwa kuchapisha ubao</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Ripoti ya matumizi</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>Siku 7</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>Siku 30</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Zote</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Maneno yanayotumiwa zaidi</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Maneno kwa siku</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Kutoka ukurasa wa mwanzo: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Maneno ya ubao ambayo hayajawahi kutumiwa</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Hamisha CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Futa kumbukumbu</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Ufute kumbukumbu ya matumizi ya wasifu huu? Hili haliwezi kutenduliwa.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Kumbukumbu ya matumizi imefutwa</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Hali fiche imewashwa: maneno hayarekodiwi.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Hakuna maneno katika kipindi hiki.</translation>
+    </message>
 </context>
 </TS>

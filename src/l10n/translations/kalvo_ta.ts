@@ -605,5 +605,97 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” ஐப் புதிய சுயவிவரமாக இறக்குமதி செய்யவா?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>பலகையை அச்சிடு</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>எல்லாப் பக்கங்களும்</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>காட்டப்படும் பக்கம்</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>தாள் அளவு</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>கட்டங்கள் திரையில் உள்ளபடி</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>ஒவ்வொரு பக்கமும் ஒரு தாளில்</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, தாள் {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>பலகை PDF ஆகச் சேமிக்கப்பட்டது</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>பலகையை அச்சிட முடியவில்லை</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>பயன்பாட்டு அறிக்கை</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 நாட்கள்</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 நாட்கள்</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>அனைத்தும்</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>அதிகம் பயன்படுத்திய சொற்கள்</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>நாளொன்றுக்குச் சொற்கள்</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>முகப்புப் பக்கத்திலிருந்து: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>ஒருபோதும் பயன்படுத்தாத பலகைச் சொற்கள்</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV ஏற்றுமதி</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>பதிவை அழி</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>இந்தச் சுயவிவரத்தின் பயன்பாட்டுப் பதிவை அழிக்கவா? இதைத் திரும்பப் பெற முடியாது.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>பயன்பாட்டுப் பதிவு அழிக்கப்பட்டது</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>மறைநிலை இயக்கத்தில் உள்ளது: சொற்கள் பதிவு செய்யப்படுவதில்லை.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>இந்தக் காலத்தில் சொற்கள் இல்லை.</translation>
+    </message>
 </context>
 </TS>

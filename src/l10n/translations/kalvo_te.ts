@@ -605,5 +605,97 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” ను కొత్త ప్రొఫైల్‌గా దిగుమతి చేయాలా?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>బోర్డ్‌ను ముద్రించు</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>అన్ని పేజీలు</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>చూపిన పేజీ</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>కాగితం</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>గళ్లు తెరపై ఉన్నట్లే</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>ప్రతి పేజీ ఒక షీట్‌లో</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, షీట్ {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>బోర్డ్ PDFగా సేవ్ అయింది</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>బోర్డ్‌ను ముద్రించలేకపోయాం</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>వినియోగ నివేదిక</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 రోజులు</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 రోజులు</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>అన్నీ</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>ఎక్కువగా వాడిన పదాలు</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>రోజుకు పదాలు</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>హోమ్ పేజీ నుండి: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>ఎప్పుడూ వాడని బోర్డ్ పదాలు</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV ఎగుమతి చేయి</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>లాగ్‌ను తుడిచివేయి</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>ఈ ప్రొఫైల్ వినియోగ లాగ్‌ను తుడిచివేయాలా? దీన్ని రద్దు చేయలేరు.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>వినియోగ లాగ్ తుడిచివేయబడింది</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>అజ్ఞాత మోడ్ ఆన్‌లో ఉంది: పదాలు నమోదు కావు.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>ఈ వ్యవధిలో పదాలు లేవు.</translation>
+    </message>
 </context>
 </TS>

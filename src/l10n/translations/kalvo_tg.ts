@@ -605,5 +605,97 @@ Kalvo AAC ҳамеша ройгон аст.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>«{name}» ҳамчун профили нав ворид карда шавад?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Чопи тахта</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Ҳамаи саҳифаҳо</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Саҳифаи намоишдодашуда</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Коғаз</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Хонаҳо мисли экран</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Ҳар саҳифа дар як варақ</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, варақи {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Тахта ҳамчун PDF нигоҳ дошта шуд</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Тахтаро чоп кардан нашуд</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Ҳисоботи истифода</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 рӯз</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 рӯз</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Ҳама</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Калимаҳои бештар истифодашуда</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Калимаҳо дар як рӯз</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Аз саҳифаи асосӣ: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Калимаҳои тахта, ки ҳеҷ гоҳ истифода нашудаанд</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Содироти CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Тоза кардани сабт</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Сабти истифодаи ин профил тоза карда шавад? Инро бекор кардан мумкин нест.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Сабти истифода тоза шуд</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Реҷаи пинҳонӣ фаъол аст: калимаҳо сабт намешаванд.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Дар ин давра калима нест.</translation>
+    </message>
 </context>
 </TS>

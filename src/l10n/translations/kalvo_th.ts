@@ -605,5 +605,97 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>นำเข้า “{name}” เป็นโปรไฟล์ใหม่ไหม</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>พิมพ์บอร์ด</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>ทุกหน้า</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>หน้าที่แสดง</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>กระดาษ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>ช่องเหมือนบนหน้าจอ</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>แต่ละหน้าในกระดาษแผ่นเดียว</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, แผ่นที่ {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>บันทึกบอร์ดเป็น PDF แล้ว</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>พิมพ์บอร์ดไม่ได้</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>รายงานการใช้งาน</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 วัน</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 วัน</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>คำที่ใช้บ่อยที่สุด</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>จำนวนคำต่อวัน</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>จากหน้าหลัก: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>คำบนบอร์ดที่ไม่เคยใช้</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>ส่งออก CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>ล้างบันทึก</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>ล้างบันทึกการใช้งานของโปรไฟล์นี้หรือไม่ การกระทำนี้ย้อนกลับไม่ได้</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>ล้างบันทึกการใช้งานแล้ว</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>โหมดไม่ระบุตัวตนเปิดอยู่: จะไม่บันทึกคำ</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>ไม่มีคำในช่วงนี้</translation>
+    </message>
 </context>
 </TS>

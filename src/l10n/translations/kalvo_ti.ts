@@ -605,5 +605,97 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>«{name}» ከም ሓድሽ ፕሮፋይል ይምጻእ ድዩ?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>ሰሌዳ ሕተም</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>ኩሎም ገጻት</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>ዝርአ ዘሎ ገጽ</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>ወረቐት</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>ሳጹናት ከም ኣብ ስክሪን</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>ነፍሲ ወከፍ ገጽ ኣብ ሓደ ወረቐት</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}፣ ወረቐት {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>ሰሌዳ ከም PDF ተዓቂቡ</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>ሰሌዳ ክሕተም ኣይከኣለን</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>ጸብጻብ ኣጠቓቕማ</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 መዓልቲ</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 መዓልቲ</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>ኩሉ</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>ብዝበዝሐ ዝተጠቕምሉ ቃላት</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>ቃላት ብመዓልቲ</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>ካብ መበገሲ ገጽ: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>ፈጺሞም ዘይተጠቕምሉ ቃላት ሰሌዳ</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV ኣውጽእ</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>መዝገብ ኣጽሪ</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>መዝገብ ኣጠቓቕማ ናይዚ ፕሮፋይል ይጽረ ድዩ? እዚ ክምለስ ኣይክእልን እዩ።</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>መዝገብ ኣጠቓቕማ ተጸሪዩ</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>ሕቡእ ኩነታት ተወሊዑ ኣሎ: ቃላት ኣይምዝገቡን።</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>ኣብዚ እዋን ቃላት የለን።</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC hemişe mugt.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” täze profil hökmünde import edilsinmi?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Tagtany çap et</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Ähli sahypalar</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Görkezilýän sahypa</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Kagyz</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Öýjükler ekrandaky ýaly</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Her sahypa bir kagyzda</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, {sheet}-nji kagyz</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tagta PDF hökmünde saklandy</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Tagtany çap edip bolmady</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Ulanyş hasabaty</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 gün</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 gün</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Ählisi</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Iň köp ulanylan sözler</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Gündelik sözler</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Baş sahypadan: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Tagtanyň hiç ulanylmadyk sözleri</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV eksport et</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Ýazgyny arassala</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Bu profiliň ulanyş ýazgysy arassalansynmy? Muny yzyna gaýtaryp bolmaýar.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Ulanyş ýazgysy arassalandy</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Gizlin režim açyk: sözler ýazylmaýar.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Bu döwürde söz ýok.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” yeni profil olarak içe aktarılsın mı?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Panoyu yazdır</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Tüm sayfalar</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Gösterilen sayfa</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Kâğıt</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Hücreler ekrandaki gibi</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Her sayfa tek yaprağa</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, yaprak {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Pano PDF olarak kaydedildi</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Pano yazdırılamadı</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Kullanım raporu</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 gün</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 gün</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>En çok kullanılan sözcükler</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Günlük sözcük sayısı</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Ana sayfadan: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Panoda hiç kullanılmayan sözcükler</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV olarak dışa aktar</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Kaydı temizle</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Bu profilin kullanım kaydı temizlensin mi? Bu işlem geri alınamaz.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Kullanım kaydı temizlendi</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Gizli mod açık: sözcükler kaydedilmiyor.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Bu dönemde sözcük yok.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>«{name}» يېڭى ئارخىپ سۈپىتىدە ئەكىرىلسۇنمۇ؟</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>تاختىنى بېسىش</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>بارلىق بەتلەر</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>كۆرسىتىلگەن بەت</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>قەغەز</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>كاتەكلەر ئېكراندىكىدەك</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>ھەر بەت بىر ۋاراققا</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>← {page}، {sheet}-ۋاراق</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>تاختا PDF قىلىپ ساقلاندى</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>تاختىنى بېسىشقا بولمىدى</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>ئىشلىتىش دوكلاتى</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 كۈن</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 كۈن</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>ھەممىسى</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>ئەڭ كۆپ ئىشلىتىلگەن سۆزلەر</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>كۈنىگە سۆز</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>باش بەتتىن: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>تاختىدىكى ھېچ ئىشلىتىلمىگەن سۆزلەر</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV چىقىرىش</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>خاتىرىنى تازىلاش</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>بۇ سەپلىمىنىڭ ئىشلىتىش خاتىرىسى تازىلانسۇنمۇ؟ بۇنى ئەسلىگە كەلتۈرگىلى بولمايدۇ.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>ئىشلىتىش خاتىرىسى تازىلاندى</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>يوشۇرۇن ھالەت ئوچۇق: سۆزلەر خاتىرىلەنمەيدۇ.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>بۇ مەزگىلدە سۆز يوق.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC завжди буде безкоштовним.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Імпортувати «{name}» як новий профіль?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Надрукувати дошку</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Усі сторінки</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Відкрита сторінка</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Папір</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Клітинки як на екрані</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Кожна сторінка на одному аркуші</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, аркуш {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Дошку збережено як PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Не вдалося надрукувати дошку</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Звіт про використання</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 днів</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 днів</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Увесь час</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Найчастіші слова</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Слів на день</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>З головної сторінки: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Слова дошки, які не використовувалися</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Експорт у CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Очистити журнал</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Очистити журнал використання цього профілю? Цю дію не можна скасувати.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Журнал використання очищено</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Режим інкогніто увімкнено: слова не записуються.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>За цей період слів немає.</translation>
+    </message>
 </context>
 </TS>

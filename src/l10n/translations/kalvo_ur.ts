@@ -605,5 +605,97 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>کیا “{name}” کو نئے پروفائل کے طور پر امپورٹ کریں؟</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>بورڈ پرنٹ کریں</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>تمام صفحات</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>دکھایا گیا صفحہ</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>کاغذ</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>خانے اسکرین کی طرح</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>ہر صفحہ ایک شیٹ پر</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>← {page}، شیٹ {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>بورڈ PDF کے طور پر محفوظ ہو گیا</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>بورڈ پرنٹ نہیں ہو سکا</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>استعمال کی رپورٹ</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 دن</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 دن</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>سب</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>سب سے زیادہ استعمال ہونے والے الفاظ</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>روزانہ الفاظ</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>ہوم صفحے سے: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>بورڈ کے الفاظ جو کبھی استعمال نہیں ہوئے</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV برآمد کریں</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>لاگ صاف کریں</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>اس پروفائل کا استعمال لاگ صاف کریں؟ یہ واپس نہیں ہو سکتا۔</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>استعمال لاگ صاف ہو گیا</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>پوشیدہ موڈ آن ہے: الفاظ محفوظ نہیں ہوتے۔</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>اس مدت میں کوئی لفظ نہیں۔</translation>
+    </message>
 </context>
 </TS>

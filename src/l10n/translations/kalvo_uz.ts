@@ -605,5 +605,97 @@ Kalvo AAC doim bepul.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” yangi profil sifatida import qilinsinmi?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Doskani chop etish</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Barcha sahifalar</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Koʻrsatilgan sahifa</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Qogʻoz</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Kataklar ekrandagidek</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Har bir sahifa bitta varaqda</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, {sheet}-varaq</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Doska PDF sifatida saqlandi</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Doskani chop etib boʻlmadi</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Foydalanish hisoboti</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 kun</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 kun</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Hammasi</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Eng koʻp ishlatilgan soʻzlar</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Kunlik soʻzlar</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Bosh sahifadan: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Doskaning hech ishlatilmagan soʻzlari</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>CSV eksport qilish</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Jurnalni tozalash</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Bu profilning foydalanish jurnali tozalansinmi? Buni qaytarib boʻlmaydi.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Foydalanish jurnali tozalandi</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Inkognito rejimi yoqilgan: soʻzlar yozib olinmaydi.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Bu davrda soʻz yoʻq.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC miễn phí mãi mãi.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Nhập “{name}” thành hồ sơ mới?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>In bảng</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Tất cả các trang</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Trang đang hiển thị</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Khổ giấy</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Ô như trên màn hình</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Mỗi trang trên một tờ</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, tờ {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Đã lưu bảng dưới dạng PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Không thể in bảng</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Báo cáo sử dụng</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 ngày</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 ngày</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Tất cả</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Từ dùng nhiều nhất</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Số từ mỗi ngày</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Từ trang chủ: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Từ trên bảng chưa từng dùng</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Xuất CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Xóa nhật ký</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Xóa nhật ký sử dụng của hồ sơ này? Không thể hoàn tác.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Đã xóa nhật ký sử dụng</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Chế độ ẩn danh đang bật: từ không được ghi lại.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Không có từ nào trong khoảng thời gian này.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC amul pay ba fàww.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Dugal “{name}” niki profil bu bees?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Imprime tablo bi</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Xët yépp</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Xët bi ñu wone</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Kayit</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Néeg yi ni ci ekraan bi</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Benn xët ci benn kayit</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, kayit {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Tablo bi denc nañu ko ni PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Manunu woon a imprime tablo bi</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Rapoor jëfandikoo</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 fan</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 fan</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Lépp</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Baat yi ñu gën a jëfandikoo</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Baat yu bés bu nekk</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Ci xët bu njëkk bi: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Baati tablo yi ñu masul a jëfandikoo</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Génne CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Far téere bi</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Ndax nga bëgg a far téereb jëfandikoo bu profil bii? Mënuñu ko delloo.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Téereb jëfandikoo bi far nañu ko</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Anam bu nëbbu bi dafa taal: baat yi duñu leen bind.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Amul benn baat ci jamono jii.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC 永远免费。</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>拿“{name}”导入做新档案伐？</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>打印沟通板</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>所有页面</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>现在显示个页面</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>纸头</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>格子搭屏幕一样</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>每页印辣一张纸浪</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}，第 {sheet} 张</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>沟通板已经存成 PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>沟通板印勿出来</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>使用报告</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 日</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 日</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>用得顶多个词</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>每日个词数</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>从主页来个：{percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>沟通板浪从来呒没用过个词</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>清脱记录</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>要清脱迭个个人资料个使用记录哦？清脱仔就还原勿转来。</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>使用记录已经清脱</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>无痕模式开辣海：勿记录词语。</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>迭段辰光呒没词语。</translation>
+    </message>
 </context>
 </TS>

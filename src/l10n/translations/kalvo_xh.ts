@@ -605,5 +605,97 @@ Kalvo AAC isimahla ngonaphakade.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Ngenisa “{name}” njengeprofayile entsha?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Printa ibhodi</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Onke amaphepha</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Iphepha eliboniswayo</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Iphepha lokushicilela</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Iibhokisi njengakwiskrini</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Iphepha ngalinye kwiphepha elinye</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, iphepha {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Ibhodi igcinwe njenge-PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Ibhodi ayikwazanga ukuprintwa</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Ingxelo yokusetyenziswa</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>Iintsuku ezi-7</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>Iintsuku ezingama-30</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Konke</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Amagama asetyenziswa kakhulu</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Amagama ngosuku</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Ukusuka kwiphepha lasekhaya: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Amagama ebhodi angazange asetyenziswe</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Thumela i-CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Cima irekhodi</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Cima irekhodi yokusetyenziswa yale profayile? Oku akunakubuyiselwa.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Irekhodi yokusetyenziswa icinyiwe</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Imo efihlakeleyo ivuliwe: amagama akabhalwa.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Akukho magama kweli xesha.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Ṣé kí a gbé “{name}” wọlé gẹ́gẹ́ bí profaili tuntun?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Tẹ pátákó jáde</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Gbogbo ojú-ewé</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Ojú-ewé tí a ń fihàn</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Bébà</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Àwọn àpótí bí ó ṣe wà lójú iboju</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Ojú-ewé kọ̀ọ̀kan sórí bébà kan</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, bébà {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>A ti fi pátákó pamọ́ bí PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>A kò lè tẹ pátákó jáde</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Ìròyìn ìlò</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>Ọjọ́ 7</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>Ọjọ́ 30</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Gbogbo rẹ̀</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Àwọn ọ̀rọ̀ tí a lò jù</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Ọ̀rọ̀ lójoojúmọ́</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Láti ojú-ewé àkọ́kọ́: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Àwọn ọ̀rọ̀ pátákó tí a kò lò rí</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Gbé CSV jáde</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Pa àkọsílẹ̀ rẹ́</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Ṣé kí a pa àkọsílẹ̀ ìlò profaili yìí rẹ́? A kò lè dá a padà.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>A ti pa àkọsílẹ̀ ìlò rẹ́</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Ipò àìfarahàn wà ní títàn: a kò kọ àwọn ọ̀rọ̀ sílẹ̀.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Kò sí ọ̀rọ̀ ní àkókò yìí.</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC 永久免費。</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>係咪將「{name}」匯入做新個人檔案？</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>打印溝通板</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>所有頁面</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>而家顯示嘅頁面</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>紙張</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>格仔同螢幕一樣</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>每頁印喺一張紙</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}，第 {sheet} 張</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>溝通板已經儲存做 PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>印唔到溝通板</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>使用報告</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 日</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 日</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>最常用嘅詞</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>每日嘅詞數</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>嚟自主頁：{percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>溝通板上從未用過嘅詞</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>匯出 CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>清除記錄</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>要清除呢個個人檔案嘅使用記錄嗎？清除咗就冇得還原。</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>使用記錄已經清除</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>無痕模式開咗：唔會記錄詞語。</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>呢段時間冇詞語。</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC 永久免费。</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>将“{name}”导入为新档案？</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>打印沟通板</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>所有页面</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>当前页面</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>纸张</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>格子与屏幕相同</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>每页打印在一张纸上</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}，第 {sheet} 张</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>沟通板已保存为 PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>无法打印沟通板</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>使用报告</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>7 天</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>30 天</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>最常用的词</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>每天的词数</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>来自主页：{percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>沟通板上从未使用的词</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>清除记录</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>要清除此个人资料的使用记录吗？此操作无法撤销。</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>使用记录已清除</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>无痕模式已开启：不记录词语。</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>此期间没有词语。</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,97 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Ngenisa “{name}” njengephrofayela entsha?</translation>
     </message>
+    <message id="printBoard">
+        <source>Print board</source>
+        <translation>Phrinta ibhodi</translation>
+    </message>
+    <message id="printAllPages">
+        <source>All pages</source>
+        <translation>Wonke amakhasi</translation>
+    </message>
+    <message id="printShownPage">
+        <source>Shown page</source>
+        <translation>Ikhasi elibonisiwe</translation>
+    </message>
+    <message id="printPaper">
+        <source>Paper</source>
+        <translation>Iphepha</translation>
+    </message>
+    <message id="printCellsAsScreen">
+        <source>Cells as on screen</source>
+        <translation>Amabhokisi njengasesikrinini</translation>
+    </message>
+    <message id="printCellsFitted">
+        <source>Each page on one sheet</source>
+        <translation>Ikhasi ngalinye ephepheni elilodwa</translation>
+    </message>
+    <message id="printFolderTarget">
+        <source>→ {page}, sheet {sheet}</source>
+        <translation>→ {page}, ishidi {sheet}</translation>
+    </message>
+    <message id="printDone">
+        <source>Board saved as PDF</source>
+        <translation>Ibhodi ilondolozwe njenge-PDF</translation>
+    </message>
+    <message id="printFailed">
+        <source>The board could not be printed</source>
+        <translation>Ibhodi ayikwazanga ukuphrintwa</translation>
+    </message>
+    <message id="usageReport">
+        <source>Usage report</source>
+        <translation>Umbiko wokusetshenziswa</translation>
+    </message>
+    <message id="usageDays7">
+        <source>7 days</source>
+        <translation>Izinsuku ezi-7</translation>
+    </message>
+    <message id="usageDays30">
+        <source>30 days</source>
+        <translation>Izinsuku ezingu-30</translation>
+    </message>
+    <message id="usageAll">
+        <source>All</source>
+        <translation>Konke</translation>
+    </message>
+    <message id="usageTopWords">
+        <source>Most used words</source>
+        <translation>Amagama asetshenziswa kakhulu</translation>
+    </message>
+    <message id="usageWordsPerDay">
+        <source>Words per day</source>
+        <translation>Amagama ngosuku</translation>
+    </message>
+    <message id="usageHomeShare">
+        <source>From the home page: {percent}</source>
+        <translation>Kusuka ekhasini lasekhaya: {percent}</translation>
+    </message>
+    <message id="usageNeverUsed">
+        <source>Board words never used</source>
+        <translation>Amagama ebhodi angakaze asetshenziswe</translation>
+    </message>
+    <message id="usageExportCsv">
+        <source>Export CSV</source>
+        <translation>Thumela i-CSV</translation>
+    </message>
+    <message id="usageClearLog">
+        <source>Clear log</source>
+        <translation>Sula irekhodi</translation>
+    </message>
+    <message id="usageClearConfirm">
+        <source>Clear the usage log of this profile? This cannot be undone.</source>
+        <translation>Sula irekhodi lokusetshenziswa kwale phrofayela? Lokhu akukwazi ukuhlehliswa.</translation>
+    </message>
+    <message id="usageCleared">
+        <source>Usage log cleared</source>
+        <translation>Irekhodi lokusetshenziswa lisuliwe</translation>
+    </message>
+    <message id="usageIncognito">
+        <source>Incognito is on: words are not recorded.</source>
+        <translation>Imodi eyimfihlo ivuliwe: amagama awarekhodwa.</translation>
+    </message>
+    <message id="usageNoWords">
+        <source>No words in this period.</source>
+        <translation>Awekho amagama kulesi sikhathi.</translation>
+    </message>
 </context>
 </TS>

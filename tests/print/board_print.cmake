@@ -1,0 +1,1 @@
+kalvo_add_test(tst_board_print SOURCES tst_board_print.cpp)

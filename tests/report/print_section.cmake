@@ -1,0 +1,1 @@
+kalvo_add_test(tst_print_section SOURCES tst_print_section.cpp)

@@ -1,0 +1,1 @@
+kalvo_add_test(tst_usage_report SOURCES tst_usage_report.cpp)
