@@ -605,5 +605,29 @@ Kalvo AAC je zauvijek besplatan.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Uvesti „{name}“ kao novi profil?</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Nedavne poruke</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Sačuvaj kao frazu</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Sačuvano u vašim frazama</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Uredi frazu</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Pomjeri gore</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Pomjeri dolje</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,29 @@ Kalvo AAC er gratis for altid.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importér »{name}« som ny profil?</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Seneste beskeder</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Gem som sætning</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Gemt i dine sætninger</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Rediger sætning</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Flyt op</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Flyt ned</translation>
+    </message>
 </context>
 </TS>

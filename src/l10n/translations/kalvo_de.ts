@@ -605,5 +605,29 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>„{name}“ als neues Profil importieren?</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Letzte Nachrichten</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Als Satz speichern</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>In deinen Sätzen gespeichert</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Satz bearbeiten</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,29 @@ Kalvo AAC is free forever.</source>
         <source>Import “{name}” as a new profile?</source>
         <translation>Εισαγωγή του «{name}» ως νέο προφίλ;</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Πρόσφατα μηνύματα</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Αποθήκευση ως φράση</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Αποθηκεύτηκε στις φράσεις σας</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Επεξεργασία φράσης</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Μετακίνηση πάνω</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Μετακίνηση κάτω</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,29 @@ Kalvo AAC is free forever.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Import “{name}” as a new profile?</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Recent messages</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Save as phrase</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Saved to your phrases</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Edit phrase</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
 </context>
 </TS>

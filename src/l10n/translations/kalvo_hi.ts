@@ -605,5 +605,29 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” को नई प्रोफ़ाइल के रूप में आयात करें?</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>हाल के संदेश</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>वाक्य के रूप में सहेजें</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>आपके वाक्यों में सहेजा गया</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>वाक्य संपादित करें</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ऊपर ले जाएँ</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>नीचे ले जाएँ</translation>
+    </message>
 </context>
 </TS>

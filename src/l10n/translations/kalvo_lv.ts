@@ -605,5 +605,29 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importēt „{name}” kā jaunu profilu?</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Nesenās ziņas</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Saglabāt kā frāzi</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Saglabāts jūsu frāzēs</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Rediģēt frāzi</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Pārvietot augšup</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Pārvietot lejup</translation>
+    </message>
 </context>
 </TS>

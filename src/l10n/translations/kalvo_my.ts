@@ -605,5 +605,29 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” ကို ပရိုဖိုင်အသစ်အဖြစ် ထည့်သွင်းမလား။</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>မကြာသေးမီက မက်ဆေ့ချ်များ</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>စကားစုအဖြစ် သိမ်းရန်</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>သင်၏ စကားစုများထဲ သိမ်းပြီးပါပြီ</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>စကားစု ပြင်ရန်</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>အပေါ်သို့ ရွှေ့ရန်</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>အောက်သို့ ရွှေ့ရန်</translation>
+    </message>
 </context>
 </TS>

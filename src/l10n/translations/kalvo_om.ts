@@ -605,5 +605,29 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>“{name}” akka profaayilii haaraatti galchuu?</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Ergaawwan dhiyoo</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Akka himaatti olkaa'i</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Himoota kee keessatti olkaa'ameera</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Hima gulaali</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Ol qabi</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Gadi qabi</translation>
+    </message>
 </context>
 </TS>

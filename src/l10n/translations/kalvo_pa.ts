@@ -605,5 +605,29 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>ਕੀ “{name}” ਨੂੰ ਨਵੀਂ ਪ੍ਰੋਫਾਈਲ ਵਜੋਂ ਆਯਾਤ ਕਰਨਾ ਹੈ?</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>ਹਾਲੀਆ ਸੁਨੇਹੇ</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>ਵਾਕ ਵਜੋਂ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>ਤੁਹਾਡੇ ਵਾਕਾਂ ਵਿੱਚ ਸੰਭਾਲਿਆ ਗਿਆ</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>ਵਾਕ ਸੋਧੋ</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ਉੱਪਰ ਲਿਜਾਓ</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>ਹੇਠਾਂ ਲਿਜਾਓ</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,29 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Importovať „{name}“ ako nový profil?</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Nedávne správy</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Uložiť ako frázu</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Uložené do vašich fráz</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Upraviť frázu</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Posunúť nahor</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Posunúť nadol</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,29 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>Ma soo gelinaysaa “{name}” borofayl cusub ahaan?</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Fariimihii ugu dambeeyay</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>U kaydi weedh ahaan</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Waxaa lagu kaydiyay weedhahaaga</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Wax ka beddel weedha</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Kor u qaad</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Hoos u dhig</translation>
+    </message>
 </context>
 </TS>

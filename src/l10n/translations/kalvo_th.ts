@@ -605,5 +605,29 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>Import “{name}” as a new profile?</source>
         <translation>นำเข้า “{name}” เป็นโปรไฟล์ใหม่ไหม</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>ข้อความล่าสุด</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>บันทึกเป็นวลี</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>บันทึกไว้ในวลีของคุณแล้ว</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>แก้ไขวลี</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ย้ายขึ้น</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>ย้ายลง</translation>
+    </message>
 </context>
 </TS>
