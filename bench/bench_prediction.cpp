@@ -1,7 +1,9 @@
 #include "bench_util.h"
 
 #include "data/db/app_database.h"
+#include "features/keyboard/base_lexicon.h"
 #include "features/keyboard/prediction_service.h"
+#include "platform/asset_bundle.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -139,6 +141,58 @@ void suggestEmptyPrefix(benchmark::State& state) {
     }
 }
 BENCHMARK(suggestEmptyPrefix)->Unit(benchmark::kMicrosecond);
+
+// Reading one shipped base lexicon (the largest, German), as the first load of a profile in that language does.
+void lexiconParse(benchmark::State& state) {
+    ResourceAssetBundle assets;
+    const QString path = BaseLexicon::assetPath(QStringLiteral("de"));
+    for (auto _ : state) {
+        BaseLexicon lexicon = BaseLexicon::parse(assets.readBytes(path));
+        benchmark::DoNotOptimize(lexicon);
+    }
+}
+BENCHMARK(lexiconParse)->Unit(benchmark::kMillisecond);
+
+// Loading the large profile with the German lexicon added, first read of the file included.
+void ensureLoadedWithLexicon(benchmark::State& state) {
+    Store& s = store();
+    bench::run(s.db->transaction([](DbSession& session) {
+        session.update(Query().where(QStringLiteral("id"), QStringLiteral("big")), ProfilesCompanion{.languageCode = QStringLiteral("de")});
+    }));
+    ResourceAssetBundle assets;
+    for (auto _ : state) {
+        PredictionService service(*s.db, &assets);
+        bench::run(service.ensureLoaded(QStringLiteral("big")));
+        benchmark::DoNotOptimize(service);
+    }
+}
+BENCHMARK(ensureLoadedWithLexicon)->Unit(benchmark::kMillisecond);
+
+// One keystroke as in suggestPerKeystroke, with the German lexicon's 8,000 words beside the profile's 5,000.
+void suggestPerKeystrokeWithLexicon(benchmark::State& state) {
+    Store& s = store();
+    bench::run(s.db->transaction([](DbSession& session) {
+        session.update(Query().where(QStringLiteral("id"), QStringLiteral("big")), ProfilesCompanion{.languageCode = QStringLiteral("de")});
+    }));
+    ResourceAssetBundle assets;
+    PredictionService service(*s.db, &assets);
+    bench::run(service.ensureLoaded(QStringLiteral("big")));
+    const QStringList german{QStringLiteral("möchte"), QStringLiteral("muss"), QStringLiteral("haben"),
+                             QStringLiteral("vielleicht"), QStringLiteral("trinken")};
+    QList<std::pair<QString, QString>> keystrokes;
+    for (int i = 0; i < 200; ++i) {
+        const QString word = i % 2 ? s.words[(i * 37) % kDistinctWords] : german[i % german.size()];
+        for (qsizetype n = 0; n <= word.size(); ++n)
+            keystrokes.append({word.left(n), QStringLiteral("ich")});
+    }
+    qsizetype i = 0;
+    for (auto _ : state) {
+        const auto& [typed, previous] = keystrokes[i++ % keystrokes.size()];
+        QStringList result = service.suggest(typed, previous);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(suggestPerKeystrokeWithLexicon)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

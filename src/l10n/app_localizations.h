@@ -137,6 +137,12 @@ public:
     QString redo() const;
     QString pageFull() const;
     QString moveToPage() const;
+    QString recentMessages() const;
+    QString saveAsPhrase() const;
+    QString phraseSaved() const;
+    QString editPhrase() const;
+    QString moveUp() const;
+    QString moveDown() const;
     QString changePin() const;
     QString pinOld() const;
     QString pinNew() const;

@@ -8,6 +8,9 @@
 #include "features/shared/parent_gate.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPasswordDigestor>
@@ -391,8 +394,19 @@ private Q_SLOTS:
         gate = openGate();
         QTest::keyClicks(gate->answerField(), QStringLiteral(" %1").arg(gate->a() * gate->b()));
         QTest::mouseClick(gate->findChildren<QPushButton*>().last(), Qt::LeftButton); // "ok"
-        QTRY_COMPARE(opened, QList<QUrl>{QUrl(docsRoot() + path)});
-        QCOMPARE(docsUri(std::nullopt), QUrl(docsRoot() + QStringLiteral("docs/")));
+        if (docsRoot().isEmpty()) {
+            // No address in this build: the shipped guide, written out and opened as a local file.
+            QTRY_COMPARE(opened.size(), 1);
+            QVERIFY(opened.first().isLocalFile());
+            QVERIFY(opened.first().toLocalFile().endsWith(QStringLiteral("/guide/en/index.html")));
+            QFile page(opened.first().toLocalFile());
+            QVERIFY(page.open(QIODevice::ReadOnly));
+            QVERIFY(page.readAll().contains("first-steps.html"));
+            QVERIFY(QFile::exists(QFileInfo(page).dir().filePath(QStringLiteral("../guide.css"))));
+        } else {
+            QTRY_COMPARE(opened, QList<QUrl>{QUrl(docsRoot() + path)});
+            QCOMPARE(docsUri(std::nullopt), QUrl(docsRoot() + QStringLiteral("docs/")));
+        }
     }
 };
 

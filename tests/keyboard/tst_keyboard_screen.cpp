@@ -3,7 +3,10 @@
 #include "app/app_scope.h"
 #include "app/kalvo_app.h"
 #include "data/db/app_database.h"
+#include "app/backup_providers.h"
+#include "data/repositories/profile_store.h"
 #include "features/keyboard/keyboard_screen.h"
+#include "features/keyboard/message_history.h"
 #include "features/keyboard/prediction_provider.h"
 #include "features/keyboard/prediction_service.h"
 #include "features/shared/growing_text_edit.h"
@@ -14,6 +17,7 @@
 #include "support/test_util.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -137,6 +141,8 @@ private Q_SLOTS:
                                                 << "I want\twater ";
         QTest::newRow("whole word replaced") << "WATER"
                                              << "water ";
+        QTest::newRow("opening bracket kept") << "I want (wa"
+                                              << "I want (water ";
     }
     void applySuggestion() {
         QFETCH(QString, text);
@@ -150,14 +156,14 @@ private Q_SLOTS:
         QVERIFY(!cursor.hasSelection());
         QCOMPARE(cursor.position(), int(expected.size()));
         // The inserted word is now the previous word: its followers come first.
-        QCOMPARE(_screen->suggestions().value(0), QStringLiteral("i"));
+        QCOMPARE(_screen->suggestions().value(0), QStringLiteral("I"));
     }
 
     void suggestionsFollowTheText() {
         open();
-        QCOMPARE(chipLabels(_screen), (QStringList{"i", "want", "water", "walk"}));
+        QCOMPARE(chipLabels(_screen), (QStringList{"I", "Want", "Water", "Walk"}));
         type(QStringLiteral("I want "));
-        QCOMPARE(chipLabels(_screen), (QStringList{"water", "walk", "i", "want"}));
+        QCOMPARE(chipLabels(_screen), (QStringList{"water", "walk", "I", "want"}));
         type(QStringLiteral("wa"));
         QCOMPARE(chipLabels(_screen), (QStringList{"water", "walk", "want"}));
         QTest::mouseClick(_screen->suggestionChips().at(1), Qt::LeftButton);
@@ -168,7 +174,129 @@ private Q_SLOTS:
 
         QTest::mouseClick(_screen->clearButton(), Qt::LeftButton);
         QVERIFY(_screen->field()->toPlainText().isEmpty());
-        QCOMPARE(chipLabels(_screen), (QStringList{"i", "want", "water", "walk"}));
+        QCOMPARE(chipLabels(_screen), (QStringList{"I", "Want", "Water", "Walk"}));
+        QTest::keyClick(_screen->field(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(_screen->field()->toPlainText(), QStringLiteral("I want walk zz"));
+    }
+
+    void sentenceStart_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("start");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("only white space") << " \n" << true;
+        QTest::newRow("after a word") << "I want " << false;
+        QTest::newRow("after a full stop") << "I want water. " << true;
+        QTest::newRow("after a question mark") << "Where? " << true;
+        QTest::newRow("after a comma") << "Yes, " << false;
+    }
+    void sentenceStart() {
+        QFETCH(QString, before);
+        QFETCH(bool, start);
+        QCOMPARE(KeyboardScreen::_atSentenceStart(before), start);
+    }
+
+    void casedSuggestions_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("mid-sentence as written") << "water" << "wa" << false << "water";
+        QTest::newRow("sentence start") << "water" << "wa" << true << "Water";
+        QTest::newRow("typed with a capital") << "water" << "Wa" << false << "Water";
+        QTest::newRow("a name keeps its capital") << "Anna" << "an" << false << "Anna";
+        QTest::newRow("a phrase gets one capital") << "i want more" << "" << true << "I want more";
+    }
+    void casedSuggestions() {
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(bool, start);
+        QFETCH(QString, expected);
+        QCOMPARE(KeyboardScreen::_cased(shown, typed, start), expected);
+    }
+
+    void chipsShowTheirTextLiterally() {
+        open();
+        model().learn(std::nullopt, QStringLiteral("r&b"));
+        model().learn(std::nullopt, QStringLiteral("r&b"));
+        type(QStringLiteral("I like r"));
+        QTRY_VERIFY(!_screen->suggestionChips().isEmpty());
+        QPushButton* chip = _screen->suggestionChips().first();
+        QCOMPARE(chip->accessibleName(), QStringLiteral("r&b"));
+        QCOMPARE(chip->text(), QStringLiteral("r&&b")); // drawn as "r&b", with no shortcut
+        QTest::mouseClick(chip, Qt::LeftButton);
+        QCOMPARE(_screen->field()->toPlainText(), QStringLiteral("I like r&b "));
+    }
+
+    // The text survives leaving the page, Escape included, and a new page (as after a restart) reads it back.
+    void draftKeptPerProfile() {
+        open();
+        QTRY_VERIFY(_screen->draftLoaded());
+        type(QStringLiteral("half a thought"));
+        QTest::keyClick(_screen->field(), Qt::Key_Escape);
+        QTRY_VERIFY(_root->currentPage() != _screen);
+        std::map<QString, QString> options;
+        QTRY_VERIFY((options = await(profileStoreProvider(*_scope).options(QStringLiteral("p1"))),
+                     options[QStringLiteral("_keyboardDraft")] == QLatin1String("half a thought")));
+
+        auto* again = new KeyboardScreen(*_scope);
+        _root->pushPage(again);
+        QTRY_COMPARE(again->field()->toPlainText(), QStringLiteral("half a thought"));
+        QCOMPARE(again->field()->textCursor().position(), 14);
+        QTest::mouseClick(again->clearButton(), Qt::LeftButton);
+        delete again; // a page closed at once still writes the last text
+        QTRY_COMPARE(await(profileStoreProvider(*_scope).options(QStringLiteral("p1")))[QStringLiteral("_keyboardDraft")],
+                     QString());
+    }
+
+    void ctrlEnterSpeaksAndHistoryRecalls() {
+        open();
+        QTRY_VERIFY(_screen->draftLoaded());
+        QVERIFY(!_screen->historyButton()->isEnabled());
+        for (const char* text : {"first", "second", "first"}) {
+            _screen->field()->setPlainText(QString::fromLatin1(text));
+            QTest::keyClick(_screen->field(), Qt::Key_Return, Qt::ControlModifier);
+            QTRY_COMPARE(_fakes->speech.spoken().value(_fakes->speech.spoken().size() - 1), QString::fromLatin1(text));
+            QTRY_COMPARE(_screen->history().value(0), QString::fromLatin1(text));
+        }
+        QCOMPARE(_screen->field()->toPlainText(), QStringLiteral("first")); // Ctrl+Enter breaks no line
+        QCOMPARE(_screen->history(), (QStringList{"first", "second"}));
+        QVERIFY(_screen->historyButton()->isEnabled());
+        QMenu* menu = _screen->historyButton()->menu();
+        Q_EMIT menu->aboutToShow();
+        QCOMPARE(menu->actions().size(), 2);
+        menu->actions().at(1)->trigger();
+        QCOMPARE(_screen->field()->toPlainText(), QStringLiteral("second"));
+        QTest::keyClick(_screen->field(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(_screen->field()->toPlainText(), QStringLiteral("first"));
+
+        // A new page reads the history back.
+        auto* again = new KeyboardScreen(*_scope);
+        _root->pushPage(again);
+        QTRY_COMPARE(again->history(), (QStringList{"first", "second"}));
+    }
+
+    void historyKeepsTheLastFifty() {
+        QStringList history;
+        for (int i = 0; i < 60; ++i)
+            history = messageHistory::with(history, QStringLiteral("m%1").arg(i));
+        QCOMPARE(history.size(), messageHistory::maxMessages);
+        QCOMPARE(history.first(), QStringLiteral("m59"));
+        QCOMPARE(history.last(), QStringLiteral("m10"));
+        history = messageHistory::with(history, QStringLiteral("  m30 "));
+        QCOMPARE(history.first(), QStringLiteral("m30"));
+        QCOMPARE(history.count(QStringLiteral("m30")), 1);
+        QCOMPARE(messageHistory::with(history, QStringLiteral(" ")), history);
+        QCOMPARE(messageHistory::parse(messageHistory::serialize({"a \"b\"", "ü\n"})), (QStringList{"a \"b\"", "ü\n"}));
+        QCOMPARE(messageHistory::parse(QStringLiteral("{broken")), QStringList());
+    }
+
+    void saveAsPhrase() {
+        open();
+        _screen->field()->setPlainText(QStringLiteral("  Please call my sister  "));
+        QTest::mouseClick(_screen->savePhraseButton(), Qt::LeftButton);
+        QTRY_COMPARE(await(db().phrases.get()).size(), size_t(1));
+        QCOMPARE(await(db().phrases.get()).front().textContent, QStringLiteral("Please call my sister"));
+        QCOMPARE(await(db().phrases.get()).front().profileId, QStringLiteral("p1"));
     }
 
     void speakLearnsAndLogs_data() {

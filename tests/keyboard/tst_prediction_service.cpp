@@ -1,5 +1,7 @@
 #include "data/db/app_database.h"
+#include "features/keyboard/base_lexicon.h"
 #include "features/keyboard/prediction_service.h"
+#include "support/fakes.h"
 #include "support/test_util.h"
 
 #include <QTemporaryDir>
@@ -204,6 +206,109 @@ private Q_SLOTS:
         QCOMPARE(_service->loadedProfileId(), Opt());
         QVERIFY2(!failureOf(_service->ensureLoaded(QStringLiteral("p1"))).isEmpty(),
                  "p1 is read again instead of being taken for loaded");
+    }
+
+    void punctuationDoesNotSplitCounts() {
+        await(_db->transaction([](DbSession& s) {
+            log(s, QStringLiteral("p1"), {"hello,", "\"Hello\"", "hello.", "...", "don't!", "(don't)"});
+        }));
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        QCOMPARE(_service->wordCount(QStringLiteral("hello")), 9);
+        QCOMPARE(_service->wordCount(QStringLiteral("don't")), 6);
+        QCOMPARE(_service->followerCount(QStringLiteral("hello"), QStringLiteral("don't")), 1);
+        QVERIFY2(!_service->suggest(QStringLiteral("."), std::nullopt).contains(QStringLiteral("...")),
+                 "bare punctuation is no word");
+        _service->learn(QStringLiteral("hello!"), QStringLiteral("world?"));
+        QCOMPARE(_service->followerCount(QStringLiteral("hello"), QStringLiteral("world")), 1);
+    }
+
+    void writtenForms_data() {
+        QTest::addColumn<QStringList>("logged");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a name logged with its capital") << QStringList{"Anna"} << "anna" << "Anna";
+        QTest::newRow("a word logged once in lower case") << QStringList{"Rain", "rain"} << "rain" << "rain";
+        QTest::newRow("an unknown key") << QStringList{} << "zebra" << "zebra";
+    }
+    void writtenForms() {
+        QFETCH(QStringList, logged);
+        QFETCH(QString, key);
+        QFETCH(QString, shown);
+        await(_db->transaction([logged](DbSession& s) { log(s, QStringLiteral("p1"), logged); }));
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        QCOMPARE(_service->shownForm(key), shown);
+    }
+
+    void learnedCapitals() {
+        await(_service->ensureLoaded(QStringLiteral("p1")));
+        _service->learn(std::nullopt, QStringLiteral("Sunday"), true);
+        QCOMPARE(_service->shownForm(QStringLiteral("sunday")), QStringLiteral("sunday")); // the sentence asked for it
+        _service->learn(QStringLiteral("on"), QStringLiteral("Sunday,"));
+        QCOMPARE(_service->shownForm(QStringLiteral("sunday")), QStringLiteral("Sunday"));
+        _service->learn(std::nullopt, QStringLiteral("McDonald"), true);
+        QCOMPARE(_service->shownForm(QStringLiteral("mcdonald")), QStringLiteral("McDonald"));
+        _service->learn(QStringLiteral("on"), QStringLiteral("sunday"));
+        QCOMPARE(_service->shownForm(QStringLiteral("sunday")), QStringLiteral("sunday"));
+    }
+
+    void parseLexicon() {
+        const BaseLexicon lexicon = BaseLexicon::parse(
+            "kalvo-lexicon 1\n# comment\nich\nHaus\n\nich\nmöchte,\n--pairs\nich\tmöchte\nich\tnie\n");
+        QCOMPARE(lexicon.words().size(), size_t(3));
+        QCOMPARE(lexicon.words()[1].key, QStringLiteral("haus"));
+        QCOMPARE(lexicon.words()[1].shown, QStringLiteral("Haus"));
+        QCOMPARE(lexicon.words()[2].key, QStringLiteral("möchte"));
+        QCOMPARE(lexicon.words()[0].weight, BaseLexicon::topWeight);
+        QVERIFY(lexicon.words()[0].weight > lexicon.words()[1].weight);
+        QVERIFY(lexicon.words()[2].weight > 0);
+        QCOMPARE(lexicon.pairs().size(), size_t(1)); // "nie" is no word of the list
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, BaseLexicon::parse("ich\nHaus\n"));
+        QCOMPARE(BaseLexicon::assetPath(QStringLiteral("pt-BR")), QStringLiteral("assets/lexicon/pt.txt"));
+    }
+
+    // A profile in a language with a lexicon: frequent words are offered before they are used, board words and
+    // words of the log rank above them, and a word used twice overtakes the most frequent one.
+    void baseLexiconUnderThePersonsWords() {
+        test::FakeAssets assets;
+        assets.files[QStringLiteral("assets/lexicon/xx.txt")] =
+            "kalvo-lexicon 1\nthe\nwe\nwhat\nwhen\nwhere\nwould\nwell\nHans\n--pairs\nwhat\twhere\n";
+        await(_db->transaction([](DbSession& s) {
+            s.update(Query().where(QStringLiteral("id"), QStringLiteral("p1")), ProfilesCompanion{.languageCode = QStringLiteral("xx-YY")});
+        }));
+        PredictionService service(*_db, &assets);
+        await(service.ensureLoaded(QStringLiteral("p1")));
+        QCOMPARE(service.language(), QStringLiteral("xx-YY"));
+        QCOMPARE(service.suggest(QStringLiteral("w"), std::nullopt),
+                 (QStringList{"want", "water", "we", "walk", "what", "when", "where", "would"}));
+        QCOMPARE(service.suggest(QStringLiteral("wh"), QStringLiteral("what")),
+                 (QStringList{"where", "what", "when"}));
+        QCOMPARE(service.shownForm(QStringLiteral("hans")), QStringLiteral("Hans"));
+        QCOMPARE(service.wordCount(QStringLiteral("the")), 0);
+        service.learn(std::nullopt, QStringLiteral("would"));
+        service.learn(std::nullopt, QStringLiteral("would"));
+        QVERIFY(service.suggest(QString(), std::nullopt).indexOf(QStringLiteral("would")) <
+                service.suggest(QString(), std::nullopt).indexOf(QStringLiteral("the")));
+
+        // A language without a file keeps the counts alone; a broken file counts as none.
+        assets.files[QStringLiteral("assets/lexicon/xx.txt")] = "not a lexicon";
+        PredictionService plain(*_db, &assets);
+        await(plain.ensureLoaded(QStringLiteral("p1")));
+        QCOMPARE(plain.suggest(QStringLiteral("w"), std::nullopt),
+                 (QStringList{"want", "water", "walk", "wash", "we"}));
+    }
+
+    void shippedGermanLexicon() {
+        test::FakeAssets assets;
+        assets.realAssets = true;
+        await(_db->transaction([](DbSession& s) {
+            s.update(Query().where(QStringLiteral("id"), QStringLiteral("p2")), ProfilesCompanion{.languageCode = QStringLiteral("de")});
+        }));
+        PredictionService service(*_db, &assets);
+        await(service.ensureLoaded(QStringLiteral("p2")));
+        const QStringList m = service.suggest(QStringLiteral("m"), QStringLiteral("ich"));
+        QVERIFY2(m.contains(QStringLiteral("möchte")) || m.contains(QStringLiteral("muss")), qPrintable(m.join(u' ')));
+        QCOMPARE(service.shownForm(QStringLiteral("haus")), QStringLiteral("Haus"));
+        QCOMPARE(service.shownForm(QStringLiteral("ich")), QStringLiteral("ich"));
     }
 
     void anyLogContent() {

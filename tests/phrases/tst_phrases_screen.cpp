@@ -2,7 +2,10 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "app/kalvo_app.h"
+#include "app/backup_providers.h"
 #include "data/db/app_database.h"
+#include "data/repositories/profile_store.h"
+#include "features/keyboard/message_history.h"
 #include "features/phrases/phrases_provider.h"
 #include "features/phrases/phrases_screen.h"
 #include "features/shared/growing_text_edit.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -139,17 +143,28 @@ private Q_SLOTS:
                  (QList<std::pair<QString, qint64>>{{"first", 0}, {"second", 1}, {"third", 2}}));
         QCOMPARE(shownTexts(), (QStringList{"first", "second", "third"}));
 
-        // A right click asks too; cancel keeps the phrase.
+        // A right click offers the actions; delete asks, cancel keeps the phrase.
         QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5),
                                row(QStringLiteral("third"))->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(row(QStringLiteral("third")), &menu);
+        QTRY_VERIFY(_screen->rowMenu() && _screen->rowMenu()->isVisible());
+        QVERIFY2(!_screen->rowMenu()->findChild<QAction*>(QStringLiteral("moveDownAction"))->isEnabled(),
+                 "the last phrase cannot move down");
+        _screen->rowMenu()->findChild<QAction*>(QStringLiteral("deleteAction"))->trigger();
+        _screen->rowMenu()->hide();
+        _root->activateWindow(); // as a chosen action does
+        _root->activateWindow();
         QTest::mouseClick(waitForDialog()->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
         QTRY_VERIFY(!test::openDialog(_screen));
 
-        // A long press asks the question; delete removes only that row.
+        // A long press offers them too; delete removes only that row.
         QTest::mousePress(row(QStringLiteral("second")), Qt::LeftButton);
-        QDialog* question = waitForDialog();
+        QTRY_VERIFY(_screen->rowMenu() && _screen->rowMenu()->isVisible());
         QTest::mouseRelease(row(QStringLiteral("second")), Qt::LeftButton);
+        _screen->rowMenu()->findChild<QAction*>(QStringLiteral("deleteAction"))->trigger();
+        _screen->rowMenu()->hide();
+        _root->activateWindow();
+        QDialog* question = waitForDialog();
         QCOMPARE(question->findChild<QLabel*>(QStringLiteral("questionText"))->text(),
                  QStringLiteral("Delete: \"second\"?"));
         QVERIFY2(_fakes->speech.spoken().isEmpty(), "a long press does not speak");
@@ -200,10 +215,54 @@ private Q_SLOTS:
         QVERIFY2(await(db().usageLogs.get()).empty(), "speaking a phrase logs nothing");
 
         QCOMPARE(row(QStringLiteral("Line one\nLine two"))->shownLines(), (QStringList{"Line one", "Line two"}));
-        const QStringList cut = row(longPhrase)->shownLines();
-        QCOMPARE(cut.size(), PhraseRow::maxLines);
-        QVERIFY(cut.last().endsWith(QChar(0x2026)));
-        QVERIFY(row(longPhrase)->height() < 200);
+        // The whole phrase shows, wrapped: every word on some line, the row as tall as its lines.
+        const QStringList lines = row(longPhrase)->shownLines();
+        QVERIFY(lines.size() > 50);
+        QCOMPARE(lines.join(QString()).simplified(), longPhrase);
+        QVERIFY(row(longPhrase)->height() > 50 * 18);
+    }
+
+    void editReorderAndHistory() {
+        open();
+        for (const char* text : {"one", "two", "three"})
+            add(QString::fromLatin1(text));
+        QTRY_COMPARE(shownTexts(), (QStringList{"one", "two", "three"}));
+
+        // Ctrl+Down moves a phrase, and the focus stays with it.
+        row(QStringLiteral("one"))->setFocus();
+        QTest::keyClick(row(QStringLiteral("one")), Qt::Key_Down, Qt::ControlModifier);
+        QTRY_COMPARE(shownTexts(), (QStringList{"two", "one", "three"}));
+        QTRY_VERIFY(row(QStringLiteral("one"))->hasFocus());
+        QCOMPARE(stored(QStringLiteral("p1")),
+                 (QList<std::pair<QString, qint64>>{{"two", 0}, {"one", 1}, {"three", 2}}));
+        QTest::keyClick(row(QStringLiteral("two")), Qt::Key_Up, Qt::ControlModifier); // already first
+        QTest::qWait(50);
+        QCOMPARE(shownTexts(), (QStringList{"two", "one", "three"}));
+
+        // A drag drops a phrase at the row where it is let go.
+        PhraseRow* three = row(QStringLiteral("three"));
+        QTest::mousePress(three, Qt::LeftButton, {}, QPoint(20, 10));
+        QTest::mouseMove(three, QPoint(20, -5));
+        const QPoint over = three->mapFrom(three->parentWidget(), row(QStringLiteral("two"))->geometry().center());
+        QTest::mouseMove(three, over);
+        QTest::mouseRelease(three, Qt::LeftButton, {}, over);
+        QTRY_COMPARE(shownTexts(), (QStringList{"three", "two", "one"}));
+        QVERIFY2(_fakes->speech.spoken().isEmpty(), "a drag does not speak");
+
+        // F2 edits.
+        row(QStringLiteral("two"))->setFocus();
+        QTest::keyClick(row(QStringLiteral("two")), Qt::Key_F2);
+        QDialog* dialog = waitForDialog();
+        auto* field = dialog->findChild<GrowingTextEdit*>(QStringLiteral("phraseField"));
+        QCOMPARE(field->toPlainText(), QStringLiteral("two"));
+        field->setPlainText(QStringLiteral(" two and a half "));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("confirmButton")), Qt::LeftButton);
+        QTRY_COMPARE(shownTexts(), (QStringList{"three", "two and a half", "one"}));
+
+        // A spoken phrase joins the recent messages.
+        QTest::mouseClick(row(QStringLiteral("one")), Qt::LeftButton);
+        QTRY_COMPARE(await(profileStoreProvider(*_scope).options(QStringLiteral("p1")))[messageHistory::optionKey],
+                     QStringLiteral("[\"one\"]"));
     }
 
     void eachProfileSeesItsOwn() {

@@ -122,4 +122,16 @@ QCoro::Task<void> ProfileStore::setOption(QString profileId, QString key, QStrin
     return _db.transaction([profileId, key, value](DbSession& s) { setOptionIn(s, profileId, key, value); });
 }
 
+QCoro::Task<QString> ProfileStore::updateOption(QString profileId, QString key,
+                                                std::function<QString(const QString&)> change) {
+    return _db.transaction([profileId, key, change](DbSession& s) {
+        QString value;
+        for (const ProfileOption& o : s.select<ProfileOption>(byProfile(profileId).where(QStringLiteral("key"), key)))
+            value = o.value;
+        const QString next = change(value);
+        setOptionIn(s, profileId, key, next);
+        return next;
+    });
+}
+
 } // namespace kalvo

@@ -5,6 +5,7 @@
 
 #include "data/db/records.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -46,6 +47,9 @@ public:
 
     QCoro::Task<std::map<QString, QString>> options(QString profileId);
     QCoro::Task<void> setOption(QString profileId, QString key, QString value);
+    // Reads an option ("" when unset) and writes what change makes of it, in one transaction, so that two quick
+    // changes do not read the same value. change runs on the database thread. Gives the new value.
+    QCoro::Task<QString> updateOption(QString profileId, QString key, std::function<QString(const QString&)> change);
 
 private:
     AppDatabase& _db;

@@ -33,8 +33,15 @@ QCoro::Task<void> openDocumentation(QWidget* context, AppScope& scope) {
     if (!co_await showParentGate(context, scope))
         co_return;
     const Profile* profile = activeProfileProvider(scope).valueOrNull();
-    const QUrl address = docsUri(profile ? std::optional<QString>(profile->languageCode) : std::nullopt);
-    if (UrlLauncher* urls = scope.platform().urls)
+    const std::optional<QString> language =
+        profile ? std::optional<QString>(profile->languageCode) : std::nullopt;
+    QUrl address;
+    const Platform& platform = scope.platform();
+    if (!docsRoot().isEmpty())
+        address = docsUri(language);
+    else if (platform.assets && platform.folders)
+        address = writeLocalGuide(*platform.assets, *platform.folders, language);
+    if (UrlLauncher* urls = platform.urls; urls && address.isValid())
         co_await urls->openUrl(address); // a refused opening is not reported
 }
 

@@ -2,12 +2,17 @@
 
 #include "app/app_providers.h"
 #include "app/app_scope.h"
+#include "app/backup_providers.h"
 #include "data/db/app_database.h"
+#include "data/repositories/profile_store.h"
+#include "features/keyboard/message_history.h"
 #include "features/keyboard/prediction_provider.h"
 #include "features/keyboard/prediction_service.h"
+#include "features/phrases/phrases_provider.h"
 #include "features/shared/flow_layout.h"
 #include "features/shared/growing_text_edit.h"
 #include "features/shared/icons.h"
+#include "features/shared/modal.h"
 #include "features/shared/page_bar.h"
 #include "features/talker/talker_screen.h"
 #include "features/talker/tts_provider.h"
@@ -16,6 +21,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -35,6 +41,14 @@ namespace {
 constexpr int kFieldFontPx = 22;
 constexpr int kMinLines = 2;
 constexpr int kMaxLines = 4;
+constexpr int kDraftDelayMs = 400;
+constexpr int kHistoryItemChars = 60;
+const QString kDraftOption = QStringLiteral("_keyboardDraft");
+
+// QAbstractButton and QAction read "&" as a shortcut marker; a text shown as typed doubles it.
+QString literal(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 // The typed text, full screen: white bold letters on black, scaled as a whole to fit inside a margin of 24. One
 // line, except where the text itself breaks. A click or tap anywhere (or Escape) closes it.
@@ -115,7 +129,10 @@ KeyboardScreen::KeyboardScreen(AppScope& scope, QWidget* parent)
     , _speakButton(new QPushButton)
     , _fullscreenButton(new QPushButton)
     , _attention(new QToolButton)
-    , _clear(new QToolButton) {
+    , _clear(new QToolButton)
+    , _historyButton(new QToolButton)
+    , _savePhrase(new QToolButton)
+    , _historyMenu(new QMenu(this)) {
     setObjectName(QStringLiteral("keyboardScreen"));
     auto* content = new QWidget;
     auto* rows = new QVBoxLayout(content);
@@ -133,6 +150,14 @@ KeyboardScreen::KeyboardScreen(AppScope& scope, QWidget* parent)
     fieldBox->addWidget(_field);
     rows->addLayout(fieldBox);
     connect(_field, &QTextEdit::textChanged, this, &KeyboardScreen::_updateSuggestions);
+    connect(_field, &QTextEdit::textChanged, this, [this] {
+        if (_draftReady)
+            _draftTimer.start();
+    });
+    _field->installEventFilter(this);
+    _draftTimer.setSingleShot(true);
+    _draftTimer.setInterval(kDraftDelayMs);
+    connect(&_draftTimer, &QTimer::timeout, this, &KeyboardScreen::_saveDraft);
     connect(_field, &QTextEdit::cursorPositionChanged, this, &KeyboardScreen::_updateSuggestions);
 
     // 2. The suggestion chips, one line that scrolls sideways.
@@ -167,13 +192,21 @@ KeyboardScreen::KeyboardScreen(AppScope& scope, QWidget* parent)
     }
     _speakButton->setObjectName(QStringLiteral("speakButton"));
     _fullscreenButton->setObjectName(QStringLiteral("fullscreenButton"));
-    for (QToolButton* b : {_attention, _clear}) {
+    for (QToolButton* b : {_attention, _historyButton, _savePhrase, _clear}) {
         b->setIconSize(QSize(24, 24));
         b->setFixedSize(48, 48);
         b->setCursor(Qt::PointingHandCursor);
         flow->addWidget(b);
     }
     _attention->setObjectName(QStringLiteral("attentionButton"));
+    _historyButton->setObjectName(QStringLiteral("historyButton"));
+    _historyButton->setMenu(_historyMenu);
+    _historyButton->setPopupMode(QToolButton::InstantPopup);
+    _historyButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    _historyButton->setEnabled(false);
+    _savePhrase->setObjectName(QStringLiteral("savePhraseButton"));
+    _clear->setObjectName(QStringLiteral("clearButton"));
+    connect(_historyMenu, &QMenu::aboutToShow, this, &KeyboardScreen::_fillHistoryMenu);
     rows->addWidget(controls);
     rows->addStretch(1);
     setContent(content);
@@ -187,7 +220,8 @@ KeyboardScreen::KeyboardScreen(AppScope& scope, QWidget* parent)
         if (const Profile* profile = activeProfileProvider(_scope).valueOrNull())
             ignoreFailure(_attentionCall(*profile));
     });
-    connect(_clear, &QToolButton::clicked, _field, &QTextEdit::clear);
+    connect(_clear, &QToolButton::clicked, this, &KeyboardScreen::_clearText);
+    connect(_savePhrase, &QToolButton::clicked, this, [this] { ignoreFailure(_saveAsPhrase()); });
 
     connect(&activeProfileProvider(scope), &Cell::changed, this, &KeyboardScreen::_onProfileChanged);
     connect(&themeProvider(scope), &Cell::changed, this, &KeyboardScreen::_applyTheme);
@@ -196,7 +230,10 @@ KeyboardScreen::KeyboardScreen(AppScope& scope, QWidget* parent)
     _onProfileChanged();
 }
 
-KeyboardScreen::~KeyboardScreen() = default;
+KeyboardScreen::~KeyboardScreen() {
+    if (_draftTimer.isActive())
+        _saveDraft();
+}
 
 QList<QPushButton*> KeyboardScreen::suggestionChips() const {
     QList<QPushButton*> out;
@@ -232,19 +269,41 @@ std::pair<QString, QString> KeyboardScreen::_context(const QString& text) {
     return {n >= 1 ? words[n - 1] : QString(), QString()};
 }
 
+bool KeyboardScreen::_atSentenceStart(const QString& text) {
+    const QString before = text.trimmed();
+    if (before.isEmpty())
+        return true;
+    static const QString ends = QStringLiteral(".!?\u2026\u3002\uFF01\uFF1F\u061F\u0964");
+    return ends.contains(before.back());
+}
+
+QString KeyboardScreen::_cased(const QString& shown, const QString& typed, bool sentenceStart) {
+    const bool capital = sentenceStart || (!typed.isEmpty() && typed.front().isUpper());
+    if (!capital || shown.isEmpty() || shown.front().isUpper())
+        return shown;
+    return shown.front().toUpper() + shown.mid(1);
+}
+
 QString KeyboardScreen::_withSuggestion(const QString& text, const QString& suggestion) {
     qsizetype start = text.size();
     while (start > 0 && !text.at(start - 1).isSpace())
         --start;
+    // An opening bracket or quotation mark before the word stays.
+    while (start < text.size() && text.at(start).isPunct())
+        ++start;
     return text.left(start) + suggestion + QLatin1Char(' ');
 }
 
 void KeyboardScreen::_updateSuggestions() {
     QStringList next;
     if (_ready) {
-        const auto [previous, typed] = _context(_field->toPlainText());
-        next = predictionServiceProvider(_scope).suggest(typed, previous.isEmpty() ? std::nullopt
-                                                                                   : std::optional<QString>(previous));
+        const QString text = _field->toPlainText();
+        const auto [previous, typed] = _context(text);
+        const PredictionService& prediction = predictionServiceProvider(_scope);
+        const bool start = _atSentenceStart(text.left(text.size() - typed.size()));
+        for (const QString& key : prediction.suggest(
+                 typed, previous.isEmpty() ? std::nullopt : std::optional<QString>(previous)))
+            next << _cased(prediction.shownForm(key), typed, start);
     }
     if (next == _suggestions)
         return;
@@ -259,8 +318,9 @@ void KeyboardScreen::_showSuggestions() {
     }
     int at = 0;
     for (const QString& s : _suggestions) {
-        auto* chip = new QPushButton(s);
+        auto* chip = new QPushButton(literal(s));
         chip->setObjectName(QStringLiteral("suggestionChip"));
+        chip->setAccessibleName(s);
         chip->setFocusPolicy(Qt::TabFocus); // a click leaves the focus in the field
         chip->setCursor(Qt::PointingHandCursor);
         connect(chip, &QPushButton::clicked, this, [this, s] { _applySuggestion(s); });
@@ -273,6 +333,8 @@ void KeyboardScreen::_applySuggestion(const QString& suggestion) {
     const QString text = _field->toPlainText();
     const QString next = _withSuggestion(text, suggestion);
     const qsizetype keep = next.size() - suggestion.size() - 1;
+    if (keep < 0)
+        return;
     QTextCursor cursor(_field->document());
     cursor.setPosition(int(keep));
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -288,18 +350,24 @@ QCoro::Task<void> KeyboardScreen::_speak(Profile profile) {
     const QString text = _field->toPlainText().trimmed();
     if (text.isEmpty())
         co_return;
-    // Only the scope is used after the first await: the screen may be closed by then.
+    // Only the scope is used after the first await, and the screen through self: it may be closed by then.
+    QPointer<KeyboardScreen> self(this);
     AppScope& scope = _scope;
     TtsService& tts = ttsProvider(scope);
     co_await tts.configure(profile.languageCode, profile.voiceName, profile.pitch, profile.speechRate);
     co_await tts.speak(text);
     if (profile.incognito)
         co_return;
+    const QString stored = co_await messageHistory::record(profileStoreProvider(scope), profile.id, text);
+    if (self && self->_draftFor == profile.id) {
+        self->_history = messageHistory::parse(stored);
+        self->_historyButton->setEnabled(true);
+    }
     PredictionService& prediction = predictionServiceProvider(scope);
     AppDatabase& db = databaseProvider(scope);
     std::optional<QString> previous;
     for (const QString& word : _words(text)) {
-        prediction.learn(previous, word);
+        prediction.learn(previous, word, !previous || _atSentenceStart(*previous));
         // A named companion: GCC 12 destroys braced temporaries inside a co_await expression twice.
         const UsageLogsCompanion log{.profileId = profile.id, .word = word};
         co_await db.usageLogs.insert(log);
@@ -323,7 +391,73 @@ void KeyboardScreen::_fullscreen() {
         delete page;
 }
 
+void KeyboardScreen::_clearText() {
+    QTextCursor cursor(_field->document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    _field->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyboardScreen::_recall(const QString& message) {
+    QTextCursor cursor(_field->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(message);
+    _field->setTextCursor(cursor);
+    _field->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyboardScreen::_fillHistoryMenu() {
+    _historyMenu->clear();
+    for (const QString& message : std::as_const(_history)) {
+        QString line = message.simplified();
+        if (line.size() > kHistoryItemChars)
+            line = line.left(kHistoryItemChars - 1) + QChar(0x2026);
+        QAction* action = _historyMenu->addAction(literal(line));
+        action->setToolTip(message);
+        connect(action, &QAction::triggered, this, [this, message] { _recall(message); });
+    }
+}
+
+QCoro::Task<void> KeyboardScreen::_saveAsPhrase() {
+    const QString text = _field->toPlainText().trimmed();
+    const Profile* profile = activeProfileProvider(_scope).valueOrNull();
+    if (text.isEmpty() || !profile)
+        co_return;
+    QPointer<KeyboardScreen> self(this);
+    const QString saved = l10n(_scope).phraseSaved();
+    co_await addPhrase(databaseProvider(_scope), profile->id, text);
+    if (self)
+        showSnackbar(self, saved);
+}
+
 // --- state ---
+
+QCoro::Task<void> KeyboardScreen::_loadDraft(QString profileId) {
+    QPointer<KeyboardScreen> self(this);
+    const std::map<QString, QString> options = co_await profileStoreProvider(_scope).options(profileId);
+    if (!self || self->_draftFor != profileId)
+        co_return;
+    const auto value = [&](const QString& key) {
+        const auto found = options.find(key);
+        return found == options.end() ? QString() : found->second;
+    };
+    self->_history = messageHistory::parse(value(messageHistory::optionKey));
+    self->_historyButton->setEnabled(!self->_history.isEmpty());
+    const QString draft = value(kDraftOption);
+    // Whatever was typed while the store was read stays.
+    if (self->_field->document()->isEmpty() && !draft.isEmpty()) {
+        self->_field->setPlainText(draft);
+        self->_field->moveCursor(QTextCursor::End);
+    }
+    self->_draftReady = true;
+}
+
+void KeyboardScreen::_saveDraft() {
+    _draftTimer.stop();
+    if (!_draftReady || _draftFor.isEmpty())
+        return;
+    ignoreFailure(profileStoreProvider(_scope).setOption(_draftFor, kDraftOption, _field->toPlainText()));
+}
 
 QCoro::Task<void> KeyboardScreen::_prepare() {
     QPointer<KeyboardScreen> self(this);
@@ -346,6 +480,18 @@ void KeyboardScreen::_onProfileChanged() {
         _preparedFor = profile.value().id;
         ignoreFailure(_prepare());
     }
+    if (profile.value().id != _draftFor) {
+        if (_draftTimer.isActive())
+            _saveDraft(); // the text typed for the profile that was active
+        const bool had = !_draftFor.isEmpty();
+        _draftFor = profile.value().id;
+        _draftReady = false;
+        _history.clear();
+        _historyButton->setEnabled(false);
+        if (had)
+            _field->clear();
+        ignoreFailure(_loadDraft(_draftFor));
+    }
 }
 
 // --- look ---
@@ -356,6 +502,26 @@ void KeyboardScreen::showEvent(QShowEvent* event) {
         _focused = true;
         _field->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void KeyboardScreen::hideEvent(QHideEvent* event) {
+    if (_draftTimer.isActive())
+        _saveDraft();
+    QWidget::hideEvent(event);
+}
+
+bool KeyboardScreen::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+Enter speaks; a plain Enter still breaks the line.
+    if (watched == _field && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & Qt::ControlModifier)) {
+            if (const Profile* profile = activeProfileProvider(_scope).valueOrNull())
+                ignoreFailure(_speak(*profile));
+            return true;
+        }
+    }
+    return FullPage::eventFilter(watched, event);
 }
 
 void KeyboardScreen::changeEvent(QEvent* event) {
@@ -375,6 +541,10 @@ void KeyboardScreen::_retranslate() {
     _attention->setAccessibleName(texts.attentionButton());
     _clear->setToolTip(texts.clearSentence());
     _clear->setAccessibleName(texts.clearSentence());
+    _historyButton->setToolTip(texts.recentMessages());
+    _historyButton->setAccessibleName(texts.recentMessages());
+    _savePhrase->setToolTip(texts.saveAsPhrase());
+    _savePhrase->setAccessibleName(texts.saveAsPhrase());
 }
 
 void KeyboardScreen::_applyTheme() {
@@ -383,6 +553,8 @@ void KeyboardScreen::_applyTheme() {
     _fullscreenButton->setIcon(themedIcon(QStringLiteral("fullscreen"), s.primary, 20));
     _attention->setIcon(themedIcon(QStringLiteral("bell_ringing"), s.onSecondaryContainer));
     _clear->setIcon(themedIcon(QStringLiteral("clear_sentence"), s.onSurfaceVariant));
+    _historyButton->setIcon(themedIcon(QStringLiteral("history"), s.onSurfaceVariant));
+    _savePhrase->setIcon(themedIcon(QStringLiteral("star_outline"), s.onSurfaceVariant));
     setStyleSheet(QStringLiteral(R"(
 QPushButton#fullscreenButton { background-color: transparent; color: %1; border: 1px solid %2; }
 QPushButton#fullscreenButton:hover { background-color: %3; }

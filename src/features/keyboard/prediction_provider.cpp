@@ -12,8 +12,8 @@ namespace {
 
 class PredictionCell : public Cell {
 public:
-    explicit PredictionCell(AppDatabase& db)
-        : service(db) {}
+    PredictionCell(AppDatabase& db, const AssetBundle* assets)
+        : service(db, assets) {}
     PredictionService service;
 };
 
@@ -22,7 +22,7 @@ public:
 PredictionService& predictionServiceProvider(AppScope& scope) {
     return scope
         .cell<PredictionCell>("predictionServiceProvider",
-                              [&] { return std::make_unique<PredictionCell>(databaseProvider(scope)); })
+                              [&] { return std::make_unique<PredictionCell>(databaseProvider(scope), scope.platform().assets); })
         .service;
 }
 

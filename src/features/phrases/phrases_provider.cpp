@@ -4,6 +4,8 @@
 #include "app/app_scope.h"
 #include "data/db/app_database.h"
 
+#include <QUuid>
+
 namespace kalvo {
 
 namespace {
@@ -44,6 +46,30 @@ StreamCell<std::vector<Phrase>>& phrasesProvider(AppScope& scope) {
             *shownFor = profile.value().id;
         cell->resubscribe();
         return cell;
+    });
+}
+
+// Built outside a coroutine: GCC 12 miscompiles lambdas that capture a coroutine's own parameters.
+QCoro::Task<void> addPhrase(AppDatabase& db, const QString& profileId, const QString& text) {
+    return db.transaction([profileId, text](DbSession& s) {
+        const auto existing = s.select<Phrase>(Query().where(QStringLiteral("profile_id"), profileId));
+        s.insert(PhrasesCompanion{.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                  .profileId = profileId,
+                                  .textContent = text,
+                                  .sortOrder = qint64(existing.size())});
+    });
+}
+
+QCoro::Task<void> reorderPhrases(AppDatabase& db, const QStringList& ids) {
+    return db.transaction([ids](DbSession& s) {
+        for (qsizetype i = 0; i < ids.size(); ++i)
+            s.update(Query().where(QStringLiteral("id"), ids[i]), PhrasesCompanion{.sortOrder = qint64(i)});
+    });
+}
+
+QCoro::Task<void> editPhrase(AppDatabase& db, const QString& id, const QString& text) {
+    return db.transaction([id, text](DbSession& s) {
+        s.update(Query().where(QStringLiteral("id"), id), PhrasesCompanion{.textContent = text});
     });
 }
 

@@ -3,13 +3,25 @@
 #include "core/state_cell.h"
 #include "data/db/records.h"
 
+#include <QCoroTask>
+#include <QStringList>
+
 #include <vector>
 
 namespace kalvo {
 
+class AppDatabase;
 class AppScope;
 
 // The active profile's phrases, by sort order; follows the active profile and every write to the phrases.
 StreamCell<std::vector<Phrase>>& phrasesProvider(AppScope& scope);
+
+// Adds text (already trimmed, not empty) to the end of the profile's phrases: its sort order is the number of
+// phrases the profile had, counted in the same transaction so that two quick additions do not share it.
+QCoro::Task<void> addPhrase(AppDatabase& db, const QString& profileId, const QString& text);
+// Gives the phrases with these ids (of one profile) the sort orders 0, 1, 2, … in this order, in one transaction.
+QCoro::Task<void> reorderPhrases(AppDatabase& db, const QStringList& ids);
+// Replaces a phrase's text (already trimmed, not empty).
+QCoro::Task<void> editPhrase(AppDatabase& db, const QString& id, const QString& text);
 
 } // namespace kalvo

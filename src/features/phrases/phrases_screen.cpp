@@ -2,7 +2,9 @@
 
 #include "app/app_providers.h"
 #include "app/app_scope.h"
+#include "app/backup_providers.h"
 #include "data/db/app_database.h"
+#include "features/keyboard/message_history.h"
 #include "features/phrases/phrases_provider.h"
 #include "features/shared/growing_text_edit.h"
 #include "features/shared/icons.h"
@@ -16,7 +18,9 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -85,17 +89,21 @@ QDialog* makeDialog(const QString& title, QWidget* content, const QString& cance
     return dialog;
 }
 
-// Counts the profile's phrases and inserts the new one at that position, in one transaction so that two quick
-// additions do not read the same count. Built outside a coroutine: GCC 12 miscompiles lambdas that capture a
-// coroutine's own parameters.
-QCoro::Task<void> insertPhrase(AppDatabase& db, const QString& profileId, const QString& text) {
-    return db.transaction([profileId, text](DbSession& s) {
-        const auto existing = s.select<Phrase>(Query().where(QStringLiteral("profile_id"), profileId));
-        s.insert(PhrasesCompanion{.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
-                                  .profileId = profileId,
-                                  .textContent = text,
-                                  .sortOrder = qint64(existing.size())});
+// The edit dialog, with the phrase in its field; text receives the field's text when the dialog is accepted. Built
+// outside the coroutine that awaits it: GCC 12 mishandles capturing lambdas made inside coroutines.
+QDialog* makeEditDialog(const AppLocalizations& texts, const QString& phrase, std::shared_ptr<QString> text) {
+    auto* field = new GrowingTextEdit(1, 6);
+    field->setObjectName(QStringLiteral("phraseField"));
+    field->setAccessibleName(texts.editPhrase());
+    field->setPlainText(phrase);
+    QDialog* dialog = makeDialog(texts.editPhrase(), field, texts.cancel(), texts.save());
+    dialog->setMinimumWidth(420);
+    QTimer::singleShot(0, field, [field] {
+        field->setFocus(Qt::OtherFocusReason);
+        field->moveCursor(QTextCursor::End);
     });
+    QObject::connect(dialog, &QDialog::accepted, field, [field, text] { *text = field->toPlainText(); });
+    return dialog;
 }
 
 } // namespace
@@ -128,7 +136,9 @@ int PhraseRow::_textWidth(int width) const {
 }
 
 QStringList PhraseRow::_linesFor(int textWidth) const {
-    const QFontMetricsF metrics(font());
+    // Layouts ask for the height many times per resize; a long phrase is laid out once per width.
+    if (textWidth == _linesWidth)
+        return _lines;
     QStringList paragraphs = _phrase.textContent.split(QLatin1Char('\n'));
     for (QString& p : paragraphs)
         p.remove(QLatin1Char('\r'));
@@ -138,18 +148,12 @@ QStringList PhraseRow::_linesFor(int textWidth) const {
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(textWidth);
-            if (lines.size() == maxLines - 1) {
-                // The last line holds what is left, cut with an ellipsis when it does not fit.
-                QStringList rest{paragraphs[p].mid(line.textStart())};
-                rest += paragraphs.mid(p + 1);
-                layout.endLayout();
-                lines << metrics.elidedText(rest.join(QLatin1Char(' ')), Qt::ElideRight, textWidth);
-                return lines;
-            }
             lines << paragraphs[p].mid(line.textStart(), line.textLength());
         }
         layout.endLayout();
     }
+    _linesWidth = textWidth;
+    _lines = lines;
     return lines;
 }
 
@@ -167,7 +171,7 @@ QSize PhraseRow::sizeHint() const {
     return {400, heightForWidth(width() > 0 ? width() : 400)};
 }
 
-void PhraseRow::paintEvent(QPaintEvent*) {
+void PhraseRow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (_hovered || _pressed || hasFocus())
@@ -177,6 +181,7 @@ void PhraseRow::paintEvent(QPaintEvent*) {
     const qreal lineHeight = QFontMetricsF(font()).lineSpacing();
     const qreal textHeight = std::max<qsizetype>(1, lines.size()) * lineHeight;
     const qreal top = (height() - textHeight) / 2;
+    const QRect visible = event->rect();
 
     const int iconX = rtl ? width() - kRowPadH - kIconSize : kRowPadH;
     const int iconY = int(top + (lineHeight - kIconSize) / 2);
@@ -187,8 +192,11 @@ void PhraseRow::paintEvent(QPaintEvent*) {
     const int textWidth = _textWidth(width());
     const int textX = rtl ? kRowPadH : kRowPadH + kIconSize + kIconGap;
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading) | Qt::AlignVCenter;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        painter.drawText(QRectF(textX, top + i * lineHeight, textWidth, lineHeight), align, lines[i]);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRectF box(textX, top + i * lineHeight, textWidth, lineHeight);
+        if (box.bottom() >= visible.top() && box.top() <= visible.bottom()) // a long phrase paints what shows
+            painter.drawText(box, align, lines[i]);
+    }
 }
 
 void PhraseRow::mousePressEvent(QMouseEvent* event) {
@@ -196,19 +204,37 @@ void PhraseRow::mousePressEvent(QMouseEvent* event) {
         return QWidget::mousePressEvent(event);
     _pressed = true;
     _held = false;
+    _dragging = false;
+    _pressAt = event->position().toPoint();
     _hold.start();
     update();
+}
+
+void PhraseRow::mouseMoveEvent(QMouseEvent* event) {
+    if (!_pressed || _held)
+        return QWidget::mouseMoveEvent(event);
+    if (!_dragging &&
+        (event->position().toPoint() - _pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+        _dragging = true;
+        _hold.stop();
+        setCursor(Qt::ClosedHandCursor);
+    }
 }
 
 void PhraseRow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
-    const bool tap = _pressed && !_held && rect().contains(event->position().toPoint());
+    const bool tap = _pressed && !_held && !_dragging && rect().contains(event->position().toPoint());
+    const bool drop = _pressed && _dragging;
     _pressed = false;
+    _dragging = false;
     _hold.stop();
+    setCursor(Qt::PointingHandCursor);
     update();
     if (tap)
         Q_EMIT tapped();
+    else if (drop)
+        Q_EMIT dropped(event->globalPosition().toPoint());
 }
 
 void PhraseRow::contextMenuEvent(QContextMenuEvent* event) {
@@ -219,6 +245,7 @@ void PhraseRow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void PhraseRow::keyPressEvent(QKeyEvent* event) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -226,8 +253,22 @@ void PhraseRow::keyPressEvent(QKeyEvent* event) {
         Q_EMIT tapped();
         break;
     case Qt::Key_Delete:
+        Q_EMIT deleteRequested();
+        break;
     case Qt::Key_Menu:
         Q_EMIT longPressed();
+        break;
+    case Qt::Key_F2:
+        Q_EMIT editRequested();
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (ctrl) {
+            Q_EMIT moveRequested(event->key() == Qt::Key_Up ? -1 : 1);
+            break;
+        }
+        // Without Ctrl the arrows walk the list.
+        focusNextPrevChild(event->key() == Qt::Key_Down);
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -319,8 +360,18 @@ void PhrasesScreen::_refresh() {
     for (const Phrase& phrase : phrases) {
         auto* row = new PhraseRow(phrase, s.onSurface, s.onSurfaceVariant, s.surfaceContainerHigh);
         connect(row, &PhraseRow::tapped, this, [this, phrase] { ignoreFailure(_speak(phrase)); });
-        connect(row, &PhraseRow::longPressed, this, [this, phrase] { ignoreFailure(_confirmDelete(phrase)); });
+        connect(row, &PhraseRow::longPressed, this, [this, phrase] { _openMenu(phrase); });
+        connect(row, &PhraseRow::deleteRequested, this, [this, phrase] { ignoreFailure(_confirmDelete(phrase)); });
+        connect(row, &PhraseRow::editRequested, this, [this, phrase] { ignoreFailure(_editPhrase(phrase)); });
+        connect(row, &PhraseRow::moveRequested, this, [this, id = phrase.id](int by) { ignoreFailure(_move(id, by)); });
+        connect(row, &PhraseRow::dropped, this,
+                [this, id = phrase.id](QPoint at) { ignoreFailure(_dropAt(id, at)); });
         _listLayout->insertWidget(at++, row);
+        if (phrase.id == _focusId) {
+            // Once the layout has shown the new row: a hidden widget takes no focus.
+            QTimer::singleShot(0, row, [row] { row->setFocus(Qt::OtherFocusReason); });
+            _focusId.clear();
+        }
     }
 }
 
@@ -329,9 +380,85 @@ QCoro::Task<void> PhrasesScreen::_speak(Phrase phrase) {
     if (!active)
         co_return;
     const Profile profile = *active;
-    TtsService& tts = ttsProvider(_scope);
+    AppScope& scope = _scope;
+    TtsService& tts = ttsProvider(scope);
     co_await tts.configure(profile.languageCode, profile.voiceName, profile.pitch, profile.speechRate);
     co_await tts.speak(phrase.textContent);
+    if (!profile.incognito)
+        co_await messageHistory::record(profileStoreProvider(scope), profile.id, phrase.textContent);
+}
+
+void PhrasesScreen::_openMenu(const Phrase& phrase) {
+    const AppLocalizations texts = l10n(_scope);
+    delete _menu;
+    _menu = new QMenu(this);
+    _menu->setObjectName(QStringLiteral("phraseMenu"));
+    const auto add = [&](const char* name, const QString& text) {
+        QAction* action = _menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    connect(add("editAction", texts.editPhrase()), &QAction::triggered, this,
+            [this, phrase] { ignoreFailure(_editPhrase(phrase)); });
+    QAction* up = add("moveUpAction", texts.moveUp());
+    QAction* down = add("moveDownAction", texts.moveDown());
+    up->setEnabled(!_shown.empty() && _shown.front().id != phrase.id);
+    down->setEnabled(!_shown.empty() && _shown.back().id != phrase.id);
+    connect(up, &QAction::triggered, this, [this, id = phrase.id] { ignoreFailure(_move(id, -1)); });
+    connect(down, &QAction::triggered, this, [this, id = phrase.id] { ignoreFailure(_move(id, 1)); });
+    connect(add("deleteAction", texts.delete_()), &QAction::triggered, this,
+            [this, phrase] { ignoreFailure(_confirmDelete(phrase)); });
+    // At the pointer after a long press or right click, else (the menu key) over the row.
+    QPoint at = QCursor::pos();
+    for (PhraseRow* r : rows())
+        if (r->phrase().id == phrase.id && !r->rect().contains(r->mapFromGlobal(at)))
+            at = r->mapToGlobal(QPoint(r->width() / 2, r->height() / 2));
+    _menu->popup(at);
+}
+
+QCoro::Task<void> PhrasesScreen::_move(QString id, int by) {
+    QStringList ids;
+    for (const Phrase& p : _shown)
+        ids << p.id;
+    const qsizetype from = ids.indexOf(id);
+    const qsizetype to = std::clamp<qsizetype>(from + by, 0, ids.size() - 1);
+    if (from < 0 || to == from)
+        co_return;
+    ids.move(from, to);
+    co_await _reorder(ids, id);
+}
+
+QCoro::Task<void> PhrasesScreen::_dropAt(QString id, QPoint globalPos) {
+    QStringList ids;
+    for (const Phrase& p : _shown)
+        ids << p.id;
+    const qsizetype from = ids.indexOf(id);
+    qsizetype to = -1;
+    const QList<PhraseRow*> all = rows();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (all[i]->rect().contains(all[i]->mapFromGlobal(globalPos)))
+            to = i;
+    if (from < 0 || to < 0 || to == from || to >= ids.size())
+        co_return;
+    ids.move(from, to);
+    co_await _reorder(ids, id);
+}
+
+QCoro::Task<void> PhrasesScreen::_reorder(QStringList ids, QString focusId) {
+    _focusId = focusId;
+    // The sort orders are written 0, 1, 2, …, so that orders shared after a deletion come apart as well.
+    co_await reorderPhrases(databaseProvider(_scope), ids);
+}
+
+QCoro::Task<void> PhrasesScreen::_editPhrase(Phrase phrase) {
+    auto text = std::make_shared<QString>();
+    QDialog* dialog = makeEditDialog(l10n(_scope), phrase.textContent, text);
+    AppScope& scope = _scope;
+    const bool saved = co_await showDialog(this, dialog);
+    const QString entered = text->trimmed();
+    if (!saved || entered.isEmpty() || entered == phrase.textContent)
+        co_return;
+    co_await editPhrase(databaseProvider(scope), phrase.id, entered);
 }
 
 QCoro::Task<void> PhrasesScreen::_addPhrase() {
@@ -352,7 +479,7 @@ QCoro::Task<void> PhrasesScreen::_addPhrase() {
     if (!saved || entered.isEmpty())
         co_return;
     const Profile profile = co_await activeProfileProvider(scope).future();
-    co_await insertPhrase(databaseProvider(scope), profile.id, entered);
+    co_await addPhrase(databaseProvider(scope), profile.id, entered);
 }
 
 QCoro::Task<void> PhrasesScreen::_confirmDelete(Phrase phrase) {

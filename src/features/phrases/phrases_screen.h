@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QMenu;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
@@ -19,18 +20,18 @@ namespace kalvo {
 class AppScope;
 class TalkerScreen;
 
-// One saved phrase in the list: a speech bubble and the phrase, cut to a few lines. A tap (click, Enter or Space)
-// speaks it; a long press (or a right click, the menu key or Delete) asks to delete it.
+// One saved phrase in the list: a speech bubble and the whole phrase, wrapped. A tap (click, Enter or Space) speaks
+// it; a long press (or a right click or the menu key) offers its actions; Delete asks to delete it, F2 edits it,
+// Ctrl+Up and Ctrl+Down move it. Pressing and dragging it drops it where the pointer is let go.
 class PhraseRow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int maxLines = 3;
     static constexpr int longPressMs = 500;
 
     PhraseRow(const Phrase& phrase, QColor ink, QColor icon, QColor hover, QWidget* parent = nullptr);
 
     const Phrase& phrase() const { return _phrase; }
-    // The lines as drawn at the current width; the last one ends in an ellipsis when the phrase is cut.
+    // The lines as drawn at the current width.
     QStringList shownLines() const;
 
     bool hasHeightForWidth() const override { return true; }
@@ -40,11 +41,17 @@ public:
 Q_SIGNALS:
     void tapped();
     void longPressed();
+    void deleteRequested();
+    void editRequested();
+    void moveRequested(int by);
+    // A drag ended at this point of the screen.
+    void dropped(QPoint globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -59,13 +66,17 @@ private:
     QColor _icon;
     QColor _hover;
     QTimer _hold;
+    QPoint _pressAt;
+    mutable int _linesWidth = -1; // the width _lines were laid out for
+    mutable QStringList _lines;
+    bool _dragging = false;
     bool _pressed = false;
     bool _held = false;
     bool _hovered = false;
 };
 
-// The active profile's saved phrases: tap to speak, long press to delete, the floating button to add one. A full
-// page over the home.
+// The active profile's saved phrases: tap to speak, long press for edit, move and delete, drag to reorder, the
+// floating button to add one. A spoken phrase joins the keyboard's recent messages. A full page over the home.
 class PhrasesScreen : public FullPage {
     Q_OBJECT
 public:
@@ -74,9 +85,16 @@ public:
 
     QToolButton* addButton() const { return _add; }
     QList<PhraseRow*> rows() const;
+    // The actions of the last long-pressed row (objects editAction, moveUpAction, moveDownAction, deleteAction).
+    QMenu* rowMenu() const { return _menu; }
 
     QCoro::Task<void> _addPhrase();
+    QCoro::Task<void> _editPhrase(Phrase phrase);
     QCoro::Task<void> _confirmDelete(Phrase phrase);
+    // Moves a phrase by places in the list (negative: up), within its ends.
+    QCoro::Task<void> _move(QString id, int by);
+    // Moves a phrase to the place of the row under globalPos.
+    QCoro::Task<void> _dropAt(QString id, QPoint globalPos);
     QCoro::Task<void> _speak(Phrase phrase);
 
     // The text of the delete question: the word for delete, a colon, and the phrase in straight double quotes.
@@ -92,12 +110,16 @@ private:
     void _retranslate();
     void _applyTheme();
     void _placeAddButton();
+    void _openMenu(const Phrase& phrase);
+    QCoro::Task<void> _reorder(QStringList ids, QString focusId);
 
     AppScope& _scope;
     QScrollArea* _scroll;
     QWidget* _list;
     QVBoxLayout* _listLayout;
     QToolButton* _add;
+    QMenu* _menu = nullptr;
+    QString _focusId; // the row that keeps the focus when the list is rebuilt
     std::vector<Phrase> _shown;
     bool _shownOnce = false;
 };

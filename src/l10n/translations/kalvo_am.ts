@@ -697,5 +697,29 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>No words in this period.</source>
         <translation>በዚህ ጊዜ ውስጥ ምንም ቃል የለም።</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>የቅርብ ጊዜ መልዕክቶች</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>እንደ ሐረግ አስቀምጥ</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>በሐረጎችዎ ውስጥ ተቀምጧል</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>ሐረጉን አርትዕ</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ወደ ላይ ውሰድ</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>ወደ ታች ውሰድ</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>No words in this period.</source>
         <translation>لا توجد كلمات في هذه الفترة.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>الرسائل الأخيرة</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>حفظ كعبارة</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>حُفظت في عباراتك</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>تعديل العبارة</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>نقل إلى الأعلى</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>نقل إلى الأسفل</translation>
+    </message>
 </context>
 </TS>

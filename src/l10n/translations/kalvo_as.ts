@@ -697,5 +697,29 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>No words in this period.</source>
         <translation>এই সময়ছোৱাত কোনো শব্দ নাই।</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>শেহতীয়া বাৰ্তা</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>বাক্যাংশ হিচাপে সাঁচি থওক</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>আপোনাৰ বাক্যাংশত সাঁচি থোৱা হ'ল</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>বাক্যাংশ সম্পাদনা কৰক</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ওপৰলৈ নিয়ক</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>তললৈ নিয়ক</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC həmişə pulsuzdur.</translation>
         <source>No words in this period.</source>
         <translation>Bu dövrdə söz yoxdur.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Son mesajlar</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>İfadə kimi saxla</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>İfadələrinizə saxlanıldı</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>İfadəni redaktə et</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Yuxarı köçür</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Aşağı köçür</translation>
+    </message>
 </context>
 </TS>

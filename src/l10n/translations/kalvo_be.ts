@@ -697,5 +697,29 @@ Kalvo AAC заўсёды будзе бясплатным.</translation>
         <source>No words in this period.</source>
         <translation>За гэты перыяд слоў няма.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Апошнія паведамленні</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Захаваць як фразу</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Захавана ў вашых фразах</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Змяніць фразу</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Перамясціць вышэй</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Перамясціць ніжэй</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC е безплатен завинаги.</translation>
         <source>No words in this period.</source>
         <translation>Няма думи за този период.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Последни съобщения</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Запази като фраза</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Запазено във вашите фрази</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Редактирай фразата</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Премести нагоре</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Премести надолу</translation>
+    </message>
 </context>
 </TS>

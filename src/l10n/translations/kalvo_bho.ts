@@ -697,5 +697,29 @@ Kalvo AAC हमेशा मुफत बा।</translation>
         <source>No words in this period.</source>
         <translation>एह समय में कवनो शब्द नइखे।</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>हाल के संदेश</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>वाक्य के रूप में सहेजीं</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>रउआ वाक्य में सहेजा गइल</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>वाक्य बदलीं</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ऊपर ले जाईं</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>नीचे ले जाईं</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC চিরকাল বিনামূল্যে।</translation>
         <source>No words in this period.</source>
         <translation>এই সময়ে কোনো শব্দ নেই।</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>সাম্প্রতিক বার্তা</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>বাক্য হিসেবে সংরক্ষণ করুন</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>আপনার বাক্যে সংরক্ষিত হয়েছে</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>বাক্য সম্পাদনা করুন</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>উপরে সরান</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>নিচে সরান</translation>
+    </message>
 </context>
 </TS>

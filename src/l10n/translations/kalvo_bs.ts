@@ -697,5 +697,29 @@ Kalvo AAC je zauvijek besplatan.</translation>
         <source>No words in this period.</source>
         <translation>Nema riječi u ovom periodu.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Nedavne poruke</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Sačuvaj kao frazu</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Sačuvano u vašim frazama</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Uredi frazu</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Pomjeri gore</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Pomjeri dolje</translation>
+    </message>
 </context>
 </TS>

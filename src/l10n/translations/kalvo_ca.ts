@@ -697,5 +697,29 @@ Kalvo AAC és gratuït per sempre.</translation>
         <source>No words in this period.</source>
         <translation>No hi ha paraules en aquest període.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Missatges recents</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Desa com a frase</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>S'ha desat a les teves frases</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Edita la frase</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Mou amunt</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Mou avall</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Libre ang Kalvo AAC sa kanunay.</translation>
         <source>No words in this period.</source>
         <translation>Walay pulong niini nga panahon.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Bag-ong mga mensahe</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>I-save isip tudling-pulong</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Na-save sa imong mga tudling-pulong</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Usba ang tudling-pulong</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Ibalhin pataas</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Ibalhin paubos</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC je navždy zdarma.</translation>
         <source>No words in this period.</source>
         <translation>V tomto období nejsou žádná slova.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Nedávné zprávy</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Uložit jako frázi</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Uloženo do vašich frází</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Upravit frázi</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Posunout nahoru</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Posunout dolů</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>No words in this period.</source>
         <translation>Dim geiriau yn y cyfnod hwn.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Negeseuon diweddar</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Cadw fel ymadrodd</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Wedi'i gadw yn eich ymadroddion</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Golygu'r ymadrodd</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Symud i fyny</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Symud i lawr</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC er gratis for altid.</translation>
         <source>No words in this period.</source>
         <translation>Ingen ord i denne periode.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Seneste beskeder</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Gem som sætning</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Gemt i dine sætninger</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Rediger sætning</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Flyt op</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Flyt ned</translation>
+    </message>
 </context>
 </TS>

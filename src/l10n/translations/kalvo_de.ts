@@ -697,5 +697,29 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>No words in this period.</source>
         <translation>Keine Wörter in diesem Zeitraum.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Letzte Nachrichten</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Als Satz speichern</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>In deinen Sätzen gespeichert</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Satz bearbeiten</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
 </context>
 </TS>

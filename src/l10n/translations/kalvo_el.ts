@@ -697,5 +697,29 @@ Kalvo AAC is free forever.</source>
         <source>No words in this period.</source>
         <translation>Καμία λέξη σε αυτή την περίοδο.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Πρόσφατα μηνύματα</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Αποθήκευση ως φράση</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Αποθηκεύτηκε στις φράσεις σας</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Επεξεργασία φράσης</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Μετακίνηση πάνω</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Μετακίνηση κάτω</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC is free forever.</translation>
         <source>No words in this period.</source>
         <translation>No words in this period.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Recent messages</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Save as phrase</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Saved to your phrases</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Edit phrase</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC es gratis para siempre.</translation>
         <source>No words in this period.</source>
         <translation>No hay palabras en este período.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Mensajes recientes</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Guardar como frase</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Guardada en tus frases</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Editar frase</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Bajar</translation>
+    </message>
 </context>
 </TS>

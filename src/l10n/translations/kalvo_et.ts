@@ -697,5 +697,29 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>No words in this period.</source>
         <translation>Selles perioodis pole sõnu.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Viimased sõnumid</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Salvesta lausena</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Salvestatud sinu lausetesse</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Muuda lauset</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Liiguta üles</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Liiguta alla</translation>
+    </message>
 </context>
 </TS>

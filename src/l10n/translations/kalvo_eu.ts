@@ -697,5 +697,29 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>No words in this period.</source>
         <translation>Ez dago hitzik aldi honetan.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Azken mezuak</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Gorde esaldi gisa</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Zure esaldietan gorde da</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Editatu esaldia</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Eraman gora</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Eraman behera</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>No words in this period.</source>
         <translation>در این بازه واژه‌ای نیست.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>پیام‌های اخیر</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>ذخیره به‌عنوان عبارت</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>در عبارت‌های شما ذخیره شد</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>ویرایش عبارت</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>انتقال به بالا</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>انتقال به پایین</translation>
+    </message>
 </context>
 </TS>

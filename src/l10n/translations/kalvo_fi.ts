@@ -697,5 +697,29 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>No words in this period.</source>
         <translation>Ei sanoja tällä jaksolla.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Viimeisimmät viestit</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Tallenna lauseeksi</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Tallennettu omiin lauseisiisi</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Muokkaa lausetta</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Siirrä ylös</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Siirrä alas</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Libre ang Kalvo AAC habambuhay.</translation>
         <source>No words in this period.</source>
         <translation>Walang salita sa panahong ito.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Mga kamakailang mensahe</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>I-save bilang parirala</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Na-save sa iyong mga parirala</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>I-edit ang parirala</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Ilipat pataas</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Ilipat pababa</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC est gratuit pour toujours.</translation>
         <source>No words in this period.</source>
         <translation>Aucun mot sur cette période.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Messages récents</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Enregistrer comme phrase</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Enregistrée dans vos phrases</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Modifier la phrase</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
 </context>
 </TS>

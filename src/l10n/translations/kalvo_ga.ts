@@ -697,5 +697,29 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>No words in this period.</source>
         <translation>Níl aon fhocal sa tréimhse seo.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Teachtaireachtaí le déanaí</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Sábháil mar fhrása</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Sábháilte i do fhrásaí</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Cuir an frása in eagar</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Bog suas</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Bog síos</translation>
+    </message>
 </context>
 </TS>

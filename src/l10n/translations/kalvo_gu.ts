@@ -697,5 +697,29 @@ Kalvo AAC હંમેશાં મફત છે.</translation>
         <source>No words in this period.</source>
         <translation>આ સમયગાળામાં કોઈ શબ્દ નથી.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>તાજેતરના સંદેશા</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>વાક્ય તરીકે સાચવો</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>તમારાં વાક્યોમાં સાચવ્યું</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>વાક્ય બદલો</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ઉપર ખસેડો</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>નીચે ખસેડો</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>No words in this period.</source>
         <translation>Babu kalmomi a wannan lokaci.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Saƙonni na baya-bayan nan</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Ajiye a matsayin jumla</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>An ajiye a cikin jumlolinka</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Gyara jumla</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Matsar sama</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Matsar ƙasa</translation>
+    </message>
 </context>
 </TS>

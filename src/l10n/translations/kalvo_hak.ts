@@ -697,5 +697,29 @@ Kalvo AAC 永遠免費。</translation>
         <source>No words in this period.</source>
         <translation>這段時間無詞語。</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>最近个訊息</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>存做常用句</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>已經存到你个常用句</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>改常用句</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>移上去</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>移下去</translation>
+    </message>
 </context>
 </TS>

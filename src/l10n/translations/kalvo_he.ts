@@ -697,5 +697,29 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>No words in this period.</source>
         <translation>אין מילים בתקופה זו.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>הודעות אחרונות</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>שמירה כביטוי</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>נשמר בביטויים שלך</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>עריכת הביטוי</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>העברה למעלה</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>העברה למטה</translation>
+    </message>
 </context>
 </TS>

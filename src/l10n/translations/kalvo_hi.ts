@@ -697,5 +697,29 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>No words in this period.</source>
         <translation>इस अवधि में कोई शब्द नहीं।</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>हाल के संदेश</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>वाक्य के रूप में सहेजें</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>आपके वाक्यों में सहेजा गया</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>वाक्य संपादित करें</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ऊपर ले जाएँ</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>नीचे ले जाएँ</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC pub dawb mus ib txhis.</translation>
         <source>No words in this period.</source>
         <translation>Tsis muaj lus nyob rau lub sijhawm no.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Cov lus tsis ntev los no</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Khaws ua kab lus</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Khaws rau hauv koj cov kab lus lawm</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Kho kab lus</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Txav mus saum</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Txav mus hauv qab</translation>
+    </message>
 </context>
 </TS>

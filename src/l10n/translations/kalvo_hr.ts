@@ -697,5 +697,29 @@ Kalvo AAC zauvijek je besplatan.</translation>
         <source>No words in this period.</source>
         <translation>Nema riječi u ovom razdoblju.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Nedavne poruke</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Spremi kao frazu</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Spremljeno u vaše fraze</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Uredi frazu</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Pomakni gore</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Pomakni dolje</translation>
+    </message>
 </context>
 </TS>

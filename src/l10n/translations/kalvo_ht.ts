@@ -697,5 +697,29 @@ Kalvo AAC gratis pou tout tan.</translation>
         <source>No words in this period.</source>
         <translation>Pa gen mo nan peryòd sa a.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Dènye mesaj yo</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Sove kòm fraz</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Sove nan fraz ou yo</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Modifye fraz la</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Monte</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Desann</translation>
+    </message>
 </context>
 </TS>

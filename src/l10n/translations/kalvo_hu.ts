@@ -697,5 +697,29 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>No words in this period.</source>
         <translation>Ebben az időszakban nincsenek szavak.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Legutóbbi üzenetek</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Mentés mondatként</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Elmentve a mondataid közé</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Mondat szerkesztése</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Feljebb</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Lejjebb</translation>
+    </message>
 </context>
 </TS>

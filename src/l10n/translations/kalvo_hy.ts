@@ -697,5 +697,29 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>No words in this period.</source>
         <translation>Այս ժամանակահատվածում բառեր չկան։</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Վերջին հաղորդագրությունները</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Պահել որպես արտահայտություն</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Պահվեց ձեր արտահայտություններում</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Խմբագրել արտահայտությունը</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Տեղափոխել վեր</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Տեղափոխել վար</translation>
+    </message>
 </context>
 </TS>

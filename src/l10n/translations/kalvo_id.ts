@@ -697,5 +697,29 @@ Kalvo AAC gratis selamanya.</translation>
         <source>No words in this period.</source>
         <translation>Tidak ada kata dalam periode ini.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Pesan terbaru</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Simpan sebagai frasa</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Tersimpan di frasamu</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Ubah frasa</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Pindah ke atas</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Pindah ke bawah</translation>
+    </message>
 </context>
 </TS>

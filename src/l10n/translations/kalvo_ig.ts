@@ -697,5 +697,29 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>No words in this period.</source>
         <translation>Enweghị okwu n'oge a.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Ozi ndị na-adịbeghị anya</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Chekwaa dịka ahịrịokwu</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Echekwara ya n'ahịrịokwu gị</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Dezie ahịrịokwu</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Bulite elu</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Budata ala</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>No words in this period.</source>
         <translation>Engin orð á þessu tímabili.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Nýleg skilaboð</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Vista sem setningu</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Vistað í setningunum þínum</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Breyta setningu</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Færa upp</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Færa niður</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC è gratis per sempre.</translation>
         <source>No words in this period.</source>
         <translation>Nessuna parola in questo periodo.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Messaggi recenti</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Salva come frase</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Salvata nelle tue frasi</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Modifica frase</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Sposta giù</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC はずっと無料です。</translation>
         <source>No words in this period.</source>
         <translation>この期間の言葉はありません。</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>最近のメッセージ</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>フレーズとして保存</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>マイフレーズに保存しました</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>フレーズを編集</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>下へ移動</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC gratis salawase.</translation>
         <source>No words in this period.</source>
         <translation>Ora ana tembung ing wektu iki.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Pesen anyar</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Simpen dadi ukara</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Wis disimpen ing ukaramu</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Owahi ukara</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Pindhah munggah</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Pindhah mudhun</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>No words in this period.</source>
         <translation>ამ პერიოდში სიტყვები არ არის.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>ბოლო შეტყობინებები</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>ფრაზად შენახვა</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>შეინახა თქვენს ფრაზებში</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>ფრაზის რედაქტირება</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ზემოთ გადატანა</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>ქვემოთ გადატანა</translation>
+    </message>
 </context>
 </TS>

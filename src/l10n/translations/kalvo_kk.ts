@@ -697,5 +697,29 @@ Kalvo AAC әрқашан тегін.</translation>
         <source>No words in this period.</source>
         <translation>Бұл кезеңде сөз жоқ.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Соңғы хабарлар</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Сөйлем ретінде сақтау</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Сөйлемдеріңізге сақталды</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Сөйлемді өзгерту</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Жоғары жылжыту</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Төмен жылжыту</translation>
+    </message>
 </context>
 </TS>

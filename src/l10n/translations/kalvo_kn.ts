@@ -697,5 +697,29 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>No words in this period.</source>
         <translation>ಈ ಅವಧಿಯಲ್ಲಿ ಪದಗಳಿಲ್ಲ.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>ಇತ್ತೀಚಿನ ಸಂದೇಶಗಳು</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>ವಾಕ್ಯವಾಗಿ ಉಳಿಸಿ</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>ನಿಮ್ಮ ವಾಕ್ಯಗಳಲ್ಲಿ ಉಳಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>ವಾಕ್ಯವನ್ನು ಸಂಪಾದಿಸಿ</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ಮೇಲಕ್ಕೆ ಸರಿಸಿ</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>ಕೆಳಕ್ಕೆ ಸರಿಸಿ</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC는 영원히 무료예요.</translation>
         <source>No words in this period.</source>
         <translation>이 기간에는 단어가 없습니다.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>최근 메시지</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>문구로 저장</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>내 문구에 저장했어요</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>문구 편집</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>아래로 이동</translation>
+    </message>
 </context>
 </TS>

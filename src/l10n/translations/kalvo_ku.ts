@@ -697,5 +697,29 @@ Kalvo AAC her û her belaş e.</translation>
         <source>No words in this period.</source>
         <translation>Di vê demê de tu peyv tune ne.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Peyamên dawî</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Wek hevok tomar bike</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Di hevokên te de hat tomarkirin</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Hevokê biguherîne</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Bibe jor</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Bibe jêr</translation>
+    </message>
 </context>
 </TS>

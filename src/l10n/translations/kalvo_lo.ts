@@ -697,5 +697,29 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>No words in this period.</source>
         <translation>ບໍ່ມີຄຳໃນຊ່ວງນີ້.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>ຂໍ້ຄວາມຫຼ້າສຸດ</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>ບັນທຶກເປັນວະລີ</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>ບັນທຶກໃນວະລີຂອງທ່ານແລ້ວ</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>ແກ້ໄຂວະລີ</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ຍ້າຍຂຶ້ນ</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>ຍ້າຍລົງ</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC visada bus nemokama.</translation>
         <source>No words in this period.</source>
         <translation>Šiuo laikotarpiu žodžių nėra.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Naujausi pranešimai</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Išsaugoti kaip frazę</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Išsaugota jūsų frazėse</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Redaguoti frazę</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Perkelti aukštyn</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Perkelti žemyn</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>No words in this period.</source>
         <translation>Šajā periodā nav vārdu.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Nesenās ziņas</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Saglabāt kā frāzi</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Saglabāts jūsu frāzēs</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Rediģēt frāzi</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Pārvietot augšup</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Pārvietot lejup</translation>
+    </message>
 </context>
 </TS>

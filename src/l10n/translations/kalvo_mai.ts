@@ -697,5 +697,29 @@ Kalvo AAC सदिखन निःशुल्क अछि।</translation>
         <source>No words in this period.</source>
         <translation>एहि अवधिमे कोनो शब्द नहि।</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>हालक संदेश</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>वाक्यक रूपमे सहेजू</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>अहाँक वाक्यमे सहेजल गेल</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>वाक्य बदलू</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ऊपर लऽ जाउ</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>नीचाँ लऽ जाउ</translation>
+    </message>
 </context>
 </TS>

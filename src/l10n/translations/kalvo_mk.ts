@@ -697,5 +697,29 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>No words in this period.</source>
         <translation>Нема зборови во овој период.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Неодамнешни пораки</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Зачувај како фраза</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Зачувано во вашите фрази</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Уреди ја фразата</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Помести нагоре</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Помести надолу</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>No words in this period.</source>
         <translation>ഈ കാലയളവിൽ വാക്കുകളൊന്നുമില്ല.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>സമീപകാല സന്ദേശങ്ങൾ</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>വാക്യമായി സംരക്ഷിക്കുക</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>നിങ്ങളുടെ വാക്യങ്ങളിൽ സംരക്ഷിച്ചു</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>വാക്യം തിരുത്തുക</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>മുകളിലേക്ക് നീക്കുക</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>താഴേക്ക് നീക്കുക</translation>
+    </message>
 </context>
 </TS>

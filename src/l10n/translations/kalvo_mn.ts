@@ -697,5 +697,29 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>No words in this period.</source>
         <translation>Энэ хугацаанд үг алга.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Сүүлийн мессежүүд</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Хэллэг болгон хадгалах</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Таны хэллэгүүдэд хадгалагдлаа</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Хэллэг засах</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Дээш зөөх</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Доош зөөх</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>No words in this period.</source>
         <translation>या कालावधीत एकही शब्द नाही.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>अलीकडील संदेश</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>वाक्य म्हणून जतन करा</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>तुमच्या वाक्यांमध्ये जतन केले</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>वाक्य संपादित करा</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>वर हलवा</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>खाली हलवा</translation>
+    </message>
 </context>
 </TS>

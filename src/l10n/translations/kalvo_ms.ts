@@ -697,5 +697,29 @@ Kalvo AAC percuma selamanya.</translation>
         <source>No words in this period.</source>
         <translation>Tiada perkataan dalam tempoh ini.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Mesej terkini</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Simpan sebagai frasa</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Disimpan dalam frasa anda</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Sunting frasa</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Alih ke atas</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Alih ke bawah</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>No words in this period.</source>
         <translation>ဤကာလတွင် စကားလုံး မရှိပါ။</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>မကြာသေးမီက မက်ဆေ့ချ်များ</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>စကားစုအဖြစ် သိမ်းရန်</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>သင်၏ စကားစုများထဲ သိမ်းပြီးပါပြီ</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>စကားစု ပြင်ရန်</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>အပေါ်သို့ ရွှေ့ရန်</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>အောက်သို့ ရွှေ့ရန်</translation>
+    </message>
 </context>
 </TS>

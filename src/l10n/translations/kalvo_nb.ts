@@ -697,5 +697,29 @@ Kalvo AAC er gratis for alltid.</translation>
         <source>No words in this period.</source>
         <translation>Ingen ord i denne perioden.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Nylige meldinger</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Lagre som setning</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Lagret i setningene dine</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Rediger setning</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Flytt opp</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Flytt ned</translation>
+    </message>
 </context>
 </TS>

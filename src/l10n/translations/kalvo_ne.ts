@@ -697,5 +697,29 @@ Kalvo AAC सधैँका लागि निःशुल्क छ।</trans
         <source>No words in this period.</source>
         <translation>यो अवधिमा कुनै शब्द छैन।</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>हालका सन्देशहरू</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>वाक्यांशको रूपमा सुरक्षित गर्नुहोस्</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>तपाईंका वाक्यांशहरूमा सुरक्षित गरियो</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>वाक्यांश सम्पादन गर्नुहोस्</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>माथि सार्नुहोस्</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>तल सार्नुहोस्</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC is altijd gratis.</translation>
         <source>No words in this period.</source>
         <translation>Geen woorden in deze periode.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Recente berichten</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Opslaan als zin</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Opgeslagen bij je zinnen</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Zin bewerken</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Omlaag</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>No words in this period.</source>
         <translation>Yeroo kana keessa jechi hin jiru.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Ergaawwan dhiyoo</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Akka himaatti olkaa'i</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Himoota kee keessatti olkaa'ameera</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Hima gulaali</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Ol qabi</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Gadi qabi</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>No words in this period.</source>
         <translation>ଏହି ସମୟରେ କୌଣସି ଶବ୍ଦ ନାହିଁ।</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>ସାମ୍ପ୍ରତିକ ବାର୍ତ୍ତା</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>ବାକ୍ୟ ଭାବେ ସେଭ କରନ୍ତୁ</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>ଆପଣଙ୍କ ବାକ୍ୟରେ ସେଭ ହେଲା</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>ବାକ୍ୟ ସମ୍ପାଦନ କରନ୍ତୁ</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ଉପରକୁ ନିଅନ୍ତୁ</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>ତଳକୁ ନିଅନ୍ତୁ</translation>
+    </message>
 </context>
 </TS>

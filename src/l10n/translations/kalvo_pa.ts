@@ -697,5 +697,29 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>No words in this period.</source>
         <translation>ਇਸ ਸਮੇਂ ਵਿੱਚ ਕੋਈ ਸ਼ਬਦ ਨਹੀਂ।</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>ਹਾਲੀਆ ਸੁਨੇਹੇ</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>ਵਾਕ ਵਜੋਂ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>ਤੁਹਾਡੇ ਵਾਕਾਂ ਵਿੱਚ ਸੰਭਾਲਿਆ ਗਿਆ</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>ਵਾਕ ਸੋਧੋ</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ਉੱਪਰ ਲਿਜਾਓ</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>ਹੇਠਾਂ ਲਿਜਾਓ</translation>
+    </message>
 </context>
 </TS>

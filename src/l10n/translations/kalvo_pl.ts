@@ -697,5 +697,29 @@ Kalvo AAC zawsze będzie bezpłatny.</translation>
         <source>No words in this period.</source>
         <translation>Brak słów w tym okresie.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Ostatnie wiadomości</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Zapisz jako zwrot</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Zapisano w Twoich zwrotach</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Edytuj zwrot</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Przenieś wyżej</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Przenieś niżej</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>No words in this period.</source>
         <translation>ایس ویلے وچ کوئی لفظ نہیں۔</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>نویں سنیہے</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>فقرے وانگوں سانبھو</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>تہاڈے فقریاں وچ سانبھ لیا گیا</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>فقرہ بدلو</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>اُتے لے جاؤ</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>تھلے لے جاؤ</translation>
+    </message>
 </context>
 </TS>

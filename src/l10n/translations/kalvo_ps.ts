@@ -697,5 +697,29 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>No words in this period.</source>
         <translation>په دې موده کې هېڅ کلمه نشته.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>وروستي پیغامونه</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>د عبارت په توګه خوندي کړئ</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>ستاسو په عبارتونو کې خوندي شو</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>عبارت سم کړئ</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>پورته یې یوسئ</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>ښکته یې یوسئ</translation>
+    </message>
 </context>
 </TS>

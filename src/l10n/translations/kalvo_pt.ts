@@ -697,5 +697,29 @@ O Kalvo AAC é gratuito para sempre.</translation>
         <source>No words in this period.</source>
         <translation>Nenhuma palavra neste período.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Mensagens recentes</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Guardar como frase</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Guardada nas suas frases</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Editar frase</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Mover para baixo</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC este gratuit pentru totdeauna.</translation>
         <source>No words in this period.</source>
         <translation>Niciun cuvânt în această perioadă.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Mesaje recente</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Salvează ca frază</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Salvată în frazele tale</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Editează fraza</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Mută în sus</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Mută în jos</translation>
+    </message>
 </context>
 </TS>

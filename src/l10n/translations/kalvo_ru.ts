@@ -697,5 +697,29 @@ Kalvo AAC всегда будет бесплатным.</translation>
         <source>No words in this period.</source>
         <translation>За этот период слов нет.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Недавние сообщения</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Сохранить как фразу</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Сохранено в ваших фразах</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Изменить фразу</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Переместить выше</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Переместить ниже</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC ni ubuntu iteka.</translation>
         <source>No words in this period.</source>
         <translation>Nta magambo muri iki gihe.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Ubutumwa buheruka</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Bika nk'interuro</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Byabitswe mu nteruro zawe</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Hindura interuro</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Zamura</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Manura</translation>
+    </message>
 </context>
 </TS>

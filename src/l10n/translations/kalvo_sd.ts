@@ -697,5 +697,29 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>No words in this period.</source>
         <translation>هن عرصي ۾ ڪو لفظ ناهي.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>تازا نياپا</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>فقري طور محفوظ ڪريو</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>توهان جي فقرن ۾ محفوظ ٿي ويو</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>فقرو بدلايو</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>مٿي کڻو</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>هيٺ کڻو</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>No words in this period.</source>
         <translation>මෙම කාලයේ වචන නැත.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>මෑත පණිවිඩ</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>වාක්‍යයක් ලෙස සුරකින්න</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>ඔබගේ වාක්‍යවලට සුරැකිණි</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>වාක්‍යය සංස්කරණය කරන්න</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ඉහළට ගෙන යන්න</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>පහළට ගෙන යන්න</translation>
+    </message>
 </context>
 </TS>

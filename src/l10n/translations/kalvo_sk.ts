@@ -697,5 +697,29 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>No words in this period.</source>
         <translation>V tomto období nie sú žiadne slová.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Nedávne správy</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Uložiť ako frázu</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Uložené do vašich fráz</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Upraviť frázu</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Posunúť nahor</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Posunúť nadol</translation>
+    </message>
 </context>
 </TS>

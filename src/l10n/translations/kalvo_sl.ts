@@ -697,5 +697,29 @@ Kalvo AAC bo vedno brezplačen.</translation>
         <source>No words in this period.</source>
         <translation>V tem obdobju ni besed.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Nedavna sporočila</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Shrani kot frazo</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Shranjeno med vaše fraze</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Uredi frazo</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Premakni gor</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Premakni dol</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC ndeyemahara nekusingaperi.</translation>
         <source>No words in this period.</source>
         <translation>Hapana mazwi panguva iyi.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Mameseji achangobva kutumirwa</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Chengeta semutsara</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Yachengetwa mumitsara yako</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Gadzirisa mutsara</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Isa kumusoro</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Isa pasi</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>No words in this period.</source>
         <translation>Ma jiraan erayo muddadan.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Fariimihii ugu dambeeyay</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>U kaydi weedh ahaan</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Waxaa lagu kaydiyay weedhahaaga</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Wax ka beddel weedha</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Kor u qaad</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Hoos u dhig</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC është falas përgjithmonë.</translation>
         <source>No words in this period.</source>
         <translation>Nuk ka fjalë në këtë periudhë.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Mesazhet e fundit</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Ruaje si frazë</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>U ruajt te frazat e tua</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Ndrysho frazën</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Zhvendos lart</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Zhvendos poshtë</translation>
+    </message>
 </context>
 </TS>

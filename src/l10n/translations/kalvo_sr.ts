@@ -697,5 +697,29 @@ Kalvo AAC је заувек бесплатан.</translation>
         <source>No words in this period.</source>
         <translation>Нема речи у овом периоду.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Недавне поруке</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Сачувај као фразу</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Сачувано у вашим фразама</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Измени фразу</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Помери горе</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Помери доле</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC gratis salamina.</translation>
         <source>No words in this period.</source>
         <translation>Teu aya kecap dina waktos ieu.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Pesen panganyarna</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Simpen jadi kalimah</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Geus disimpen dina kalimah anjeun</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Robah kalimah</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Pindahkeun ka luhur</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Pindahkeun ka handap</translation>
+    </message>
 </context>
 </TS>

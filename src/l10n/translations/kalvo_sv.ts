@@ -697,5 +697,29 @@ Kalvo AAC är gratis för alltid.</translation>
         <source>No words in this period.</source>
         <translation>Inga ord under den här perioden.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Senaste meddelanden</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Spara som fras</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Sparad bland dina fraser</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Redigera fras</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Flytta upp</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Flytta ned</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC ni bure milele.</translation>
         <source>No words in this period.</source>
         <translation>Hakuna maneno katika kipindi hiki.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Ujumbe wa hivi karibuni</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Hifadhi kama sentensi</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Imehifadhiwa kwenye sentensi zako</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Hariri sentensi</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Sogeza juu</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Sogeza chini</translation>
+    </message>
 </context>
 </TS>

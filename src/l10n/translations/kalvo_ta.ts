@@ -697,5 +697,29 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>No words in this period.</source>
         <translation>இந்தக் காலத்தில் சொற்கள் இல்லை.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>சமீபத்திய செய்திகள்</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>வாக்கியமாகச் சேமி</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>உங்கள் வாக்கியங்களில் சேமிக்கப்பட்டது</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>வாக்கியத்தைத் திருத்து</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>மேலே நகர்த்து</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>கீழே நகர்த்து</translation>
+    </message>
 </context>
 </TS>

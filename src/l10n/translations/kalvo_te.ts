@@ -697,5 +697,29 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>No words in this period.</source>
         <translation>ఈ వ్యవధిలో పదాలు లేవు.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>ఇటీవలి సందేశాలు</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>వాక్యంగా సేవ్ చేయి</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>మీ వాక్యాలలో సేవ్ చేయబడింది</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>వాక్యాన్ని సవరించు</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>పైకి జరుపు</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>కిందికి జరుపు</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC ҳамеша ройгон аст.</translation>
         <source>No words in this period.</source>
         <translation>Дар ин давра калима нест.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Паёмҳои охирин</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Ҳамчун ибора нигоҳ доштан</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Дар ибораҳои шумо нигоҳ дошта шуд</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Таҳрири ибора</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Ба боло гузоштан</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Ба поён гузоштан</translation>
+    </message>
 </context>
 </TS>

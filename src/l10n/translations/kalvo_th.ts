@@ -697,5 +697,29 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>No words in this period.</source>
         <translation>ไม่มีคำในช่วงนี้</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>ข้อความล่าสุด</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>บันทึกเป็นวลี</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>บันทึกไว้ในวลีของคุณแล้ว</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>แก้ไขวลี</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ย้ายขึ้น</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>ย้ายลง</translation>
+    </message>
 </context>
 </TS>

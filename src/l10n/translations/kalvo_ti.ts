@@ -697,5 +697,29 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>No words in this period.</source>
         <translation>ኣብዚ እዋን ቃላት የለን።</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>ናይ ቀረባ እዋን መልእኽትታት</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>ከም ሓረግ ዓቅብ</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>ኣብ ሓረጋትካ ተዓቂቡ</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>ሓረግ ኣርም</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>ናብ ላዕሊ ኣግዕዝ</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>ናብ ታሕቲ ኣግዕዝ</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC hemişe mugt.</translation>
         <source>No words in this period.</source>
         <translation>Bu döwürde söz ýok.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Soňky habarlar</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Jümle hökmünde sakla</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Jümleleriňize saklandy</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Jümläni üýtget</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Ýokary süýşür</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Aşak süýşür</translation>
+    </message>
 </context>
 </TS>

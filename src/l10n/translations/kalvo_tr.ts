@@ -697,5 +697,29 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>No words in this period.</source>
         <translation>Bu dönemde sözcük yok.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Son mesajlar</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>İfade olarak kaydet</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>İfadelerine kaydedildi</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>İfadeyi düzenle</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Yukarı taşı</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Aşağı taşı</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>No words in this period.</source>
         <translation>بۇ مەزگىلدە سۆز يوق.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>يېقىنقى ئۇچۇرلار</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>ئىبارە قىلىپ ساقلاش</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>ئىبارىلىرىڭىزگە ساقلاندى</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>ئىبارىنى تەھرىرلەش</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>يۇقىرىغا يۆتكەش</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>تۆۋەنگە يۆتكەش</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC завжди буде безкоштовним.</translation>
         <source>No words in this period.</source>
         <translation>За цей період слів немає.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Останні повідомлення</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Зберегти як фразу</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Збережено у ваших фразах</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Змінити фразу</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Перемістити вище</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Перемістити нижче</translation>
+    </message>
 </context>
 </TS>

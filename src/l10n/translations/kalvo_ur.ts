@@ -697,5 +697,29 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>No words in this period.</source>
         <translation>اس مدت میں کوئی لفظ نہیں۔</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>حالیہ پیغامات</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>فقرے کے طور پر محفوظ کریں</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>آپ کے فقروں میں محفوظ ہو گیا</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>فقرے میں ترمیم کریں</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>اوپر لے جائیں</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>نیچے لے جائیں</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC doim bepul.</translation>
         <source>No words in this period.</source>
         <translation>Bu davrda soʻz yoʻq.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Soʻnggi xabarlar</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Ibora sifatida saqlash</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Iboralaringizga saqlandi</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Iborani tahrirlash</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Yuqoriga surish</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Pastga surish</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC miễn phí mãi mãi.</translation>
         <source>No words in this period.</source>
         <translation>Không có từ nào trong khoảng thời gian này.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Tin nhắn gần đây</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Lưu thành câu</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Đã lưu vào câu của bạn</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Sửa câu</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Chuyển lên</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Chuyển xuống</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC amul pay ba fàww.</translation>
         <source>No words in this period.</source>
         <translation>Amul benn baat ci jamono jii.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Bataaxal yu mujj yi</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Denc ko ni kàddu</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Denc nañu ko ci say kàddu</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Soppi kàddu gi</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Yéegal ko</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Wàccal ko</translation>
+    </message>
 </context>
 </TS>

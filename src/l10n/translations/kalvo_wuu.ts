@@ -697,5 +697,29 @@ Kalvo AAC 永远免费。</translation>
         <source>No words in this period.</source>
         <translation>迭段辰光呒没词语。</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>最近个消息</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>存成常用语</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>已经存到侬个常用语里</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>改常用语</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>移上去</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>移下去</translation>
+    </message>
 </context>
 </TS>

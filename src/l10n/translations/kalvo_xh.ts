@@ -697,5 +697,29 @@ Kalvo AAC isimahla ngonaphakade.</translation>
         <source>No words in this period.</source>
         <translation>Akukho magama kweli xesha.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Imiyalezo yakutshanje</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Gcina njengesivakalisi</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Igcinwe kwizivakalisi zakho</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Hlela isivakalisi</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Nyusela phezulu</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Hlisela ezantsi</translation>
+    </message>
 </context>
 </TS>

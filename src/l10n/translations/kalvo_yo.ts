@@ -697,5 +697,29 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>No words in this period.</source>
         <translation>Kò sí ọ̀rọ̀ ní àkókò yìí.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Àwọn ìfiránṣẹ́ àìpẹ́</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Fi pamọ́ bí gbólóhùn</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>A ti fi pamọ́ sí àwọn gbólóhùn rẹ</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Ṣàtúnṣe gbólóhùn</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Gbé sókè</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Gbé sísàlẹ̀</translation>
+    </message>
 </context>
 </TS>

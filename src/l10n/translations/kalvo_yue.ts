@@ -697,5 +697,29 @@ Kalvo AAC 永久免費。</translation>
         <source>No words in this period.</source>
         <translation>呢段時間冇詞語。</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>最近嘅訊息</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>儲存做常用語</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>已經儲存喺你嘅常用語</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>編輯常用語</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>移上</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>移落</translation>
+    </message>
 </context>
 </TS>

@@ -697,5 +697,29 @@ Kalvo AAC 永久免费。</translation>
         <source>No words in this period.</source>
         <translation>此期间没有词语。</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>最近的消息</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>保存为常用语</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>已保存到你的常用语</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>编辑常用语</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
 </context>
 </TS>

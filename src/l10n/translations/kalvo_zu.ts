@@ -697,5 +697,29 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>No words in this period.</source>
         <translation>Awekho amagama kulesi sikhathi.</translation>
     </message>
+    <message id="recentMessages">
+        <source>Recent messages</source>
+        <translation>Imilayezo yakamuva</translation>
+    </message>
+    <message id="saveAsPhrase">
+        <source>Save as phrase</source>
+        <translation>Londoloza njengomusho</translation>
+    </message>
+    <message id="phraseSaved">
+        <source>Saved to your phrases</source>
+        <translation>Kulondolozwe emishweni yakho</translation>
+    </message>
+    <message id="editPhrase">
+        <source>Edit phrase</source>
+        <translation>Hlela umusho</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Yisa phezulu</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Yisa phansi</translation>
+    </message>
 </context>
 </TS>
