@@ -3,6 +3,7 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "data/db/app_database.h"
+#include "features/keyboard/on_screen_keyboard.h"
 #include "features/keyboard/prediction_provider.h"
 #include "features/keyboard/prediction_service.h"
 #include "features/shared/flow_layout.h"
@@ -175,6 +176,11 @@ KeyboardScreen::KeyboardScreen(AppScope& scope, QWidget* parent)
     }
     _attention->setObjectName(QStringLiteral("attentionButton"));
     rows->addWidget(controls);
+    // 4. The on-screen keys.
+    auto* keys = new OnScreenKeyboard(scope, _field, content);
+    connect(keys, &OnScreenKeyboard::speakRequested, _speakButton, &QPushButton::click);
+    connect(keys, &OnScreenKeyboard::clearRequested, _clear, &QToolButton::click);
+    rows->addWidget(keys);
     rows->addStretch(1);
     setContent(content);
 
