@@ -60,6 +60,8 @@ QStringList KeyLayout::exemplarLetters(const QString& localeName) {
     QCollator collator{QLocale(localeName)};
     std::stable_sort(letters.begin(), letters.end(),
                      [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    // Vowel signs and other marks sort first in collation; on the keys they follow the letters.
+    std::stable_partition(letters.begin(), letters.end(), [](const QString& key) { return !key.front().isMark(); });
     return letters;
 }
 

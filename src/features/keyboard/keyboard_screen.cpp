@@ -180,8 +180,7 @@ KeyboardScreen::KeyboardScreen(AppScope& scope, QWidget* parent)
     auto* keys = new OnScreenKeyboard(scope, _field, content);
     connect(keys, &OnScreenKeyboard::speakRequested, _speakButton, &QPushButton::click);
     connect(keys, &OnScreenKeyboard::clearRequested, _clear, &QToolButton::click);
-    rows->addWidget(keys);
-    rows->addStretch(1);
+    rows->addWidget(keys, 1);
     setContent(content);
 
     connect(_speakButton, &QPushButton::clicked, this, [this] {

@@ -18,6 +18,8 @@ namespace kalvo {
 namespace {
 
 constexpr int kKeySize = 52;
+constexpr int kMinKeyHeight = 36;
+constexpr int kMaxKeyHeight = 80;
 constexpr int kKeyFontPx = 22;
 
 } // namespace
@@ -42,8 +44,10 @@ OnScreenKeyboard::OnScreenKeyboard(AppScope& scope, QTextEdit* field, QWidget* p
 
 QPushButton* OnScreenKeyboard::_makeKey(const QString& text, QWidget* parent) {
     auto* key = new QPushButton(text, parent);
-    key->setMinimumSize(kKeySize, kKeySize);
-    key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Big where there is room, never below a comfortable target in a small window.
+    key->setMinimumSize(kKeySize, kMinKeyHeight);
+    key->setMaximumHeight(kMaxKeyHeight);
+    key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     key->setFocusPolicy(Qt::NoFocus); // the text field keeps the keyboard focus
     key->setAutoDefault(false);
     key->setCursor(Qt::PointingHandCursor);

@@ -249,9 +249,13 @@ void BoardGrid::_applyHighlights() {
     }
     _pager->setScanHighlighted(plain && scanning && _scanRowValue == -1);
     if (_paintedRow != (plain && scanning && !_buttonStageValue ? _scanRowValue : -100)) {
-        // Only the row border changes: repaint the strips around the old and the new row.
+        // Only the row border changes, in the gaps around the cells: repaint those strips and no tile.
         const int row = plain && scanning && !_buttonStageValue ? _scanRowValue : -100;
-        update(_rowRect(_paintedRow) | _rowRect(row));
+        auto ring = [this](int r) {
+            const QRect outer = _rowRect(r);
+            return outer.isNull() ? QRegion() : QRegion(outer).subtracted(QRegion(outer.adjusted(6, 6, -6, -6)));
+        };
+        update(ring(_paintedRow) | ring(row));
         _paintedRow = row;
     }
     _showOverlay();
