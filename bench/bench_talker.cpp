@@ -4,6 +4,7 @@
 #include "app/app_scope.h"
 #include "app/kalvo_app.h"
 #include "data/db/app_database.h"
+#include "features/shared/access_options.h"
 #include "features/talker/board_button_tile.h"
 #include "features/talker/board_grid.h"
 #include "features/talker/board_state.h"
@@ -69,6 +70,60 @@ void windowAndPaintThousandButtons(benchmark::State& state) {
     state.counters["cells"] = double(grid.currentLayout().cells.size());
 }
 BENCHMARK(windowAndPaintThousandButtons)->Unit(benchmark::kMillisecond);
+
+// Counts the paint events of every widget, to show that each step repaints something.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// One scanning step on a shown page of 1,000 buttons: the highlight moves and the changed part of the window is
+// repainted. Arguments: the style (0 plain, 1 high visibility) and the stage (0 rows, 1 buttons of a row).
+void scanStep(benchmark::State& state) {
+    test::TestPlatform fakes;
+    AppScope scope(fakes.platform());
+    SymbolCache symbols(fakes.assets);
+    BoardGrid grid(scope, symbols);
+    grid.resize(1264, 640);
+    AccessOptions options;
+    options.highVisibility = state.range(0) != 0;
+    grid.setAccessOptions(options);
+    GridInputs in;
+    in.buttons = std::make_shared<const std::vector<BoardButton>>(thousandButtons());
+    in.maxRows = 40;
+    in.maxCols = 25;
+    in.profile.scanningEnabled = true;
+    in.profile.scanIntervalMs = 3600000; // steps come from the benchmark only
+    grid.setInputs(in);
+    grid.show();
+    grid.grab();
+    symbols.waitForRenders();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    if (state.range(1) != 0)
+        grid._select();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        grid._advance();
+        QCoreApplication::sendPostedEvents(); // the update request: the changed region is painted now
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    qApp->removeEventFilter(&counter);
+    state.counters["paints/step"] = double(counter.paints) / double(state.iterations());
+    state.counters["cells"] = double(grid.currentLayout().cells.size());
+}
+BENCHMARK(scanStep)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 class TimedSpeech : public test::FakeSpeechEngine {
 public:

@@ -3,6 +3,8 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "core/languages.h"
+#include "features/shared/dwell_selector.h"
+#include "features/shared/page_scanner.h"
 #include "features/watch/watch_bridge.h"
 #include "l10n/app_localizations.h"
 #include "l10n/ui_language.h"
@@ -41,6 +43,10 @@ KalvoApp::KalvoApp(AppScope& scope, WatchBridge& watchBridge, QWidget* parent)
     auto& profile = activeProfileProvider(scope);
     connect(&profile, &Cell::changed, this, &KalvoApp::_onProfileChanged);
     _onProfileChanged();
+
+    // Switch scanning of the pages over the home and of every dialog; the board scans itself.
+    new PageScanner(scope, this, [this]() -> QWidget* { return currentPage() == home() ? nullptr : currentPage(); });
+    new DwellSelector(scope, this);
 
     auto& drawn = homeContentDrawnProvider(scope);
     connect(&drawn, &Cell::changed, this, [this, &drawn] {

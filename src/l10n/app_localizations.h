@@ -185,6 +185,19 @@ public:
     QString usageCleared() const;
     QString usageIncognito() const;
     QString usageNoWords() const;
+    QString scanBack() const;
+    QString settingsScanOrder() const;
+    QString scanOrderRowColumn() const;
+    QString scanOrderLinear() const;
+    QString settingsScanPause() const;
+    QString settingsScanStartOnPress() const;
+    QString settingsDwell() const;
+    QString dwellOff() const;
+    QString settingsHighVisibility() const;
+    QString keyboardNeedsInputMethod() const;
+    QString keySpace() const;
+    QString keyBackspace() const;
+    QString keyShift() const;
 
     // "Please solve: {a} × {b} = ?" with both factors in plain decimal digits, whatever the locale.
     QString parentGateQuestion(int a, int b) const;

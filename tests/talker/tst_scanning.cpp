@@ -1,6 +1,7 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "data/db/app_database.h"
+#include "features/shared/scan_overlay.h"
 #include "features/talker/board_button_tile.h"
 #include "features/talker/board_grid.h"
 #include "features/talker/board_state.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -161,7 +164,9 @@ private Q_SLOTS:
         key(Qt::Key_Space);
         QCOMPARE(_grid->_scanCol(), 1);
         key(Qt::Key_Space);
-        key(Qt::Key_Space); // wraps from the last button to the first
+        key(Qt::Key_Space); // the back item ends the row
+        QCOMPARE(_grid->_scanCol(), BoardGrid::kBackCol);
+        key(Qt::Key_Space); // wraps from the back item to the first button
         QCOMPARE(_grid->_scanCol(), 0);
         key(Qt::Key_Space);
         key(Qt::Key_Enter); // the keypad's Enter
@@ -169,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(sentenceProvider(*_scope).items()[0].label, QStringLiteral("want"));
         QCOMPARE(_grid->_buttonStage(), false);
         QCOMPARE(_grid->_scanRow(), 0);
-        QTRY_COMPARE(cues(), (QStringList{"I", "want", "Food", "I", "want"}));
+        QTRY_COMPARE(cues(), (QStringList{"I", "want", "Food", "Back", "I", "want"}));
     }
 
     void singleButtonRowAndEscape() {
@@ -178,7 +183,9 @@ private Q_SLOTS:
         key(Qt::Key_Select);
         QCOMPARE(_grid->_scanCol(), 1);
         key(Qt::Key_Space);
-        QCOMPARE(_grid->_scanCol(), 1); // the only button stays highlighted
+        QCOMPARE(_grid->_scanCol(), BoardGrid::kBackCol); // the only button, then the back item
+        key(Qt::Key_Space);
+        QCOMPARE(_grid->_scanCol(), 1);
         const qsizetype calls = _fakes->speech.calls.size();
         key(Qt::Key_Escape);
         QCOMPARE(_grid->_buttonStage(), false);
@@ -231,6 +238,137 @@ private Q_SLOTS:
         QVERIFY(!_grid->_scanTimer().isActive());
         QTest::qWait(20);
         QCOMPARE(cues(), QStringList{});
+    }
+
+    // The back item of a row returns to the row stage on the same row, without activating anything.
+    void backItemLeavesTheRow() {
+        showGrid(kThreeRows, scanningProfile());
+        key(Qt::Key_Return);
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Space);
+        QCOMPARE(_grid->_scanCol(), BoardGrid::kBackCol);
+        key(Qt::Key_Return);
+        QCOMPARE(_grid->_buttonStage(), false);
+        QCOMPARE(_grid->_scanRow(), 0);
+        QTest::qWait(20);
+        QCOMPARE(sentenceProvider(*_scope).items().size(), size_t(0));
+    }
+
+    // Groups outside the board follow the rows: each is entered like a row, its items end with a back item, and a
+    // selection clicks the item. A group with nothing in it is no stop.
+    void outerGroups() {
+        showGrid(kThreeRows, scanningProfile());
+        auto* first = new QPushButton(QStringLiteral("one"), _grid.get());
+        auto* second = new QPushButton(QStringLiteral("two"), _grid.get());
+        first->setAccessibleName(QStringLiteral("one"));
+        QSignalSpy clicked(second, &QPushButton::clicked);
+        _grid->setOuterScanGroups({[first, second] { return QList<QWidget*>{first, second}; },
+                                   [] { return QList<QWidget*>{}; }});
+        QList<int> seen{_grid->_scanRow()};
+        for (int i = 0; i < 4; ++i) {
+            _grid->_advance();
+            seen << _grid->_scanRow();
+        }
+        QCOMPARE(seen, (QList<int>{0, 1, 2, BoardGrid::outerStop(0), 0}));
+        while (_grid->_scanRow() != BoardGrid::outerStop(0))
+            _grid->_advance();
+        QTRY_COMPARE(cues().last(), QStringLiteral("one"));
+        key(Qt::Key_Return);
+        QCOMPARE(_grid->_buttonStage(), true);
+        QCOMPARE(_grid->_scanCol(), 0);
+        key(Qt::Key_Space);
+        key(Qt::Key_Space);
+        QCOMPARE(_grid->_scanCol(), BoardGrid::kBackCol);
+        key(Qt::Key_Return);
+        QCOMPARE(_grid->_buttonStage(), false);
+        QCOMPARE(_grid->_scanRow(), BoardGrid::outerStop(0));
+        key(Qt::Key_Return);
+        key(Qt::Key_Space);
+        key(Qt::Key_Return);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(_grid->_buttonStage(), false);
+    }
+
+    // Linear order: every button of the window in reading order, then the groups' items, with no row stage.
+    void linearOrder() {
+        showGrid(kThreeRows, scanningProfile());
+        auto* extra = new QPushButton(QStringLiteral("extra"), _grid.get());
+        _grid->setOuterScanGroups({[extra] { return QList<QWidget*>{extra}; }});
+        AccessOptions options;
+        options.scanOrder = ScanOrder::linear;
+        _grid->setAccessOptions(options);
+        QList<std::pair<int, int>> seen;
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY(_grid->_buttonStage());
+            seen.append({_grid->_scanRow(), _grid->_scanCol()});
+            _grid->_advance();
+        }
+        const QList<std::pair<int, int>> expected{{0, 0}, {0, 1}, {0, 2}, {1, 1}, {2, 0}, {2, 1},
+                                                  {BoardGrid::outerStop(0), 0}, {0, 0}};
+        QCOMPARE(seen, expected);
+        QCOMPARE(_grid->_scanCol(), 1); // "want"
+        key(Qt::Key_Return);
+        QTRY_COMPARE(sentenceProvider(*_scope).items().size(), size_t(1));
+        QCOMPARE(sentenceProvider(*_scope).items()[0].label, QStringLiteral("want"));
+        QVERIFY(_grid->_buttonStage());
+    }
+
+    // The pause after a selection: the highlight rests on the chosen button for one interval, a second selection
+    // meanwhile does nothing, and the next step returns to its row.
+    void pauseAfterSelection() {
+        showGrid(kThreeRows, scanningProfile(300));
+        AccessOptions options;
+        options.scanPause = true;
+        _grid->setAccessOptions(options);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(sentenceProvider(*_scope).items().size(), size_t(1));
+        QVERIFY(_grid->_resting());
+        QVERIFY(_grid->tileAt(0, 0)->highlighted());
+        QVERIFY2(_grid->_scanTimer().remainingTime() > 200, "the rest lasts a full interval");
+        key(Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(sentenceProvider(*_scope).items().size(), size_t(1));
+        QTRY_VERIFY_WITH_TIMEOUT(!_grid->_resting(), 1000);
+        QCOMPARE(_grid->_buttonStage(), false);
+        QCOMPARE(_grid->_scanRow(), 0);
+    }
+
+    // Started on the first press: no timer until a key, and that key only starts it.
+    void startOnFirstPress() {
+        showGrid(kThreeRows, scanningProfile(300));
+        AccessOptions options;
+        options.scanStartOnPress = true;
+        _grid->setAccessOptions(options);
+        QVERIFY(_grid->_waitingForPress());
+        QVERIFY(!_grid->_scanTimer().isActive());
+        QTest::qWait(400);
+        QCOMPARE(_grid->_scanRow(), 0);
+        key(Qt::Key_Return);
+        QVERIFY(_grid->_scanTimer().isActive());
+        QCOMPARE(_grid->_buttonStage(), false);
+        QCOMPARE(_grid->_scanRow(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(_grid->_scanRow(), 1, 1000);
+    }
+
+    // The high-visibility highlight is drawn over the window by the overlay, for both stages, and not on the tiles.
+    void highVisibilityHighlight() {
+        showGrid(kThreeRows, scanningProfile());
+        AccessOptions options;
+        options.highVisibility = true;
+        _grid->setAccessOptions(options);
+        ScanOverlay* overlay = ScanOverlay::of(_grid.get());
+        QVERIFY(overlay->highVisibility());
+        const QRect row = overlay->target();
+        BoardButtonTile* first = _grid->tileAt(0, 0);
+        BoardButtonTile* last = _grid->tileAt(0, 2);
+        QVERIFY(row.contains(QRect(first->mapTo(_grid.get(), QPoint()), first->size())));
+        QVERIFY(row.contains(QRect(last->mapTo(_grid.get(), QPoint()), last->size())));
+        key(Qt::Key_Return);
+        QCOMPARE(overlay->target(), QRect(first->mapTo(_grid.get(), QPoint()), first->size()));
+        QVERIFY(!first->highlighted());
+        _grid->setAccessOptions({});
+        QVERIFY(!overlay->highVisibility());
     }
 
     // Through the whole screen: a word chosen on a sub-page brings back the home page, scanned from its first row.

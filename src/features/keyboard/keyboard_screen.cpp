@@ -6,6 +6,7 @@
 #include "data/db/app_database.h"
 #include "data/repositories/profile_store.h"
 #include "features/keyboard/message_history.h"
+#include "features/keyboard/on_screen_keyboard.h"
 #include "features/keyboard/prediction_provider.h"
 #include "features/keyboard/prediction_service.h"
 #include "features/phrases/phrases_provider.h"
@@ -208,7 +209,11 @@ KeyboardScreen::KeyboardScreen(AppScope& scope, QWidget* parent)
     _clear->setObjectName(QStringLiteral("clearButton"));
     connect(_historyMenu, &QMenu::aboutToShow, this, &KeyboardScreen::_fillHistoryMenu);
     rows->addWidget(controls);
-    rows->addStretch(1);
+    // 4. The on-screen keys.
+    auto* keys = new OnScreenKeyboard(scope, _field, content);
+    connect(keys, &OnScreenKeyboard::speakRequested, _speakButton, &QPushButton::click);
+    connect(keys, &OnScreenKeyboard::clearRequested, _clear, &QToolButton::click);
+    rows->addWidget(keys, 1);
     setContent(content);
 
     connect(_speakButton, &QPushButton::clicked, this, [this] {

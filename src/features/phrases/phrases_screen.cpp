@@ -117,6 +117,7 @@ PhraseRow::PhraseRow(const Phrase& phrase, QColor ink, QColor icon, QColor hover
     , _icon(icon)
     , _hover(hover) {
     setObjectName(QStringLiteral("phraseRow"));
+    setProperty("kalvoScanItem", true); // scanning and dwell reach each phrase
     setFont(rowFont(font()));
     setAccessibleName(phrase.textContent);
     setFocusPolicy(Qt::StrongFocus);

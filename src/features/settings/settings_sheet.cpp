@@ -6,6 +6,7 @@
 #include "core/languages.h"
 #include "data/repositories/backup_service.h"
 #include "data/repositories/vocab_seeder.h"
+#include "features/settings/access_rows.h"
 #include "features/settings/language_picker.h"
 #include "features/settings/speaker_row.h"
 #include "features/settings/profile_manage.h"
@@ -328,6 +329,7 @@ SettingsSheet::SettingsSheet(AppScope& scope, QWidget* parent)
     list->addWidget(sliderRow(_delayTitle, _delay, content));
     _incognito = new SwitchRow(content);
     list->addWidget(_incognito);
+    list->addWidget(new AccessRows(scope, content));
 
     list->addSpacing(8);
     list->addWidget(makeDivider(content));

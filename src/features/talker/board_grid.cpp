@@ -9,18 +9,22 @@
 #include "features/keyboard/prediction_service.h"
 #include "features/shared/icons.h"
 #include "features/shared/modal.h"
+#include "features/shared/scan_overlay.h"
 #include "features/talker/board_button_tile.h"
 #include "features/talker/board_state.h"
 #include "features/talker/edit_cells.h"
 #include "features/talker/tts_provider.h"
 #include "features/talker/tts_service.h"
 
+#include <QAbstractButton>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
+
+#include <tuple>
 
 namespace kalvo {
 
@@ -235,13 +239,83 @@ BoardButtonTile* BoardGrid::tileAt(int row, int col) const {
 void BoardGrid::_applyHighlights() {
     const QColor& primary = primaryOf(_scope);
     const bool scanning = _scanning();
+    // The high-visibility style is drawn by the overlay alone.
+    const bool plain = !_access.highVisibility;
     for (auto* t : _tiles) {
-        const bool on =
-            scanning && _buttonStageValue && t->button().row == _scanRowValue && t->button().col == _scanColValue;
-        t->setHighlighted(on, primary);
+        const bool on = plain && scanning && _buttonStageValue && t->button().row == _scanRowValue &&
+                        t->button().col == _scanColValue;
+        if (on || on != t->highlighted())
+            t->setHighlighted(on, primary);
     }
-    _pager->setScanHighlighted(scanning && !_buttonStageValue && _scanRowValue == -1);
-    update();
+    _pager->setScanHighlighted(plain && scanning && _scanRowValue == -1);
+    if (_paintedRow != (plain && scanning && !_buttonStageValue ? _scanRowValue : -100)) {
+        // Only the row border changes, in the gaps around the cells: repaint those strips and no tile.
+        const int row = plain && scanning && !_buttonStageValue ? _scanRowValue : -100;
+        auto ring = [this](int r) {
+            const QRect outer = _rowRect(r);
+            return outer.isNull() ? QRegion() : QRegion(outer).subtracted(QRegion(outer.adjusted(6, 6, -6, -6)));
+        };
+        update(ring(_paintedRow) | ring(row));
+        _paintedRow = row;
+    }
+    _showOverlay();
+}
+
+QRect BoardGrid::_rowRect(int row) const {
+    if (row < 0)
+        return {};
+    QRectF r;
+    for (const GridCell& cell : _layout.cells)
+        if (cell.row == row)
+            r = r.isNull() ? _cellRect(cell.rect) : r.united(_cellRect(cell.rect));
+    return r.toAlignedRect().adjusted(-6, -6, 6, 6);
+}
+
+void BoardGrid::_showOverlay() {
+    // Only a shown grid knows its real window; hiding took its highlight away.
+    ScanOverlay* overlay = isVisible() ? ScanOverlay::of(this) : nullptr;
+    if (!overlay)
+        return;
+    if (!_scanning() || !isVisible() || (!_timer.isActive() && !_waitingValue && !_restingValue)) {
+        overlay->clearTarget(this);
+        return;
+    }
+    QRect target;
+    const bool item = _buttonStageValue;
+    bool board = true;
+    if (_scanRowValue <= -2) {
+        board = false;
+        const QList<QWidget*> items = _outerItems(_scanRowValue);
+        QWidget* root = window();
+        auto rectOf = [root](QWidget* w) { return QRect(w->mapTo(root, QPoint(0, 0)), w->size()); };
+        if (item && _scanColValue == kBackCol) {
+            // The back item: the group's own area, outlined as an item.
+            for (QWidget* w : items)
+                target |= rectOf(w);
+        } else if (item) {
+            if (_scanColValue >= 0 && _scanColValue < items.size())
+                target = rectOf(items[_scanColValue]);
+        } else {
+            for (QWidget* w : items)
+                target |= rectOf(w);
+        }
+    } else if (_scanRowValue == -1) {
+        target = QRect(_pager->mapTo(window(), QPoint(0, 0)), _pager->size());
+    } else if (item && _scanColValue == kBackCol) {
+        target = _rowRect(_scanRowValue).adjusted(6, 6, -6, -6).translated(mapTo(window(), QPoint(0, 0)));
+        board = false; // the plain back item is drawn by the overlay around the whole row
+    } else if (item) {
+        if (BoardButtonTile* t = tileAt(_scanRowValue, _scanColValue))
+            target = QRect(t->mapTo(window(), QPoint(0, 0)), t->size());
+    } else {
+        target = _rowRect(_scanRowValue).adjusted(6, 6, -6, -6).translated(mapTo(window(), QPoint(0, 0)));
+    }
+    if (target.isNull()) {
+        overlay->clearTarget(this);
+        return;
+    }
+    overlay->showTarget(this, target, item ? ScanOverlay::Stage::item : ScanOverlay::Stage::group,
+                        _access.highVisibility, primaryOf(_scope), board);
 }
 
 void BoardGrid::paintEvent(QPaintEvent*) {
@@ -250,7 +324,7 @@ void BoardGrid::paintEvent(QPaintEvent*) {
         Q_EMIT contentPainted();
     if (!_layout.draw)
         return;
-    if (_scanning() && !_buttonStageValue && _scanRowValue >= 0) {
+    if (_scanning() && !_buttonStageValue && _scanRowValue >= 0 && !_access.highVisibility) {
         // The highlighted row: a border around its cells, in the gaps between them.
         QRectF row;
         for (const GridCell& cell : _layout.cells)
@@ -544,6 +618,8 @@ void BoardGrid::_takeKeyboard() {
 
 void BoardGrid::hideEvent(QHideEvent* event) {
     _timer.stop();
+    if (ScanOverlay* overlay = ScanOverlay::of(this, false))
+        overlay->clearTarget(this);
     _dwellTimer.stop();
     QWidget::hideEvent(event);
 }
@@ -634,9 +710,16 @@ void BoardGrid::_goToPage(int page) {
         return;
     _geometry._goToPage(page);
     _buttonStageValue = false;
+    _restingValue = false;
     _scanRowValue = _geometry._rowOffset();
     const QList<int> columns = _geometry._fensterSpalten();
     _scanColValue = columns.isEmpty() ? 0 : columns.first();
+    if (_access.scanOrder == ScanOrder::linear && _scanning()) {
+        const auto stops = _linearStops();
+        _buttonStageValue = !stops.isEmpty();
+        if (!stops.isEmpty())
+            std::tie(_scanRowValue, _scanColValue) = stops.first();
+    }
     _relayout();
     _announceCurrent();
 }
@@ -647,18 +730,93 @@ bool BoardGrid::_scanning() const {
     return _hasInputs && _inputs.profile.scanningEnabled && !_inputs.editMode;
 }
 
+void BoardGrid::setAccessOptions(const AccessOptions& options) {
+    if (options == _access)
+        return;
+    _access = options;
+    if (_hasInputs)
+        _restartScan();
+}
+
+QString BoardGrid::_backText() const {
+    return l10n(_scope).scanBack();
+}
+
+QList<QWidget*> BoardGrid::_outerItems(int stop) const {
+    const int i = -2 - stop;
+    if (i < 0 || i >= int(_outer.size()) || !_outer[size_t(i)])
+        return {};
+    return _outer[size_t(i)]();
+}
+
+QList<int> BoardGrid::_rowStops() const {
+    QList<int> stops = _geometry._windowRows();
+    if (_geometry._pageCount() > 1)
+        stops << -1; // the pager
+    for (int i = 0; i < int(_outer.size()); ++i)
+        if (!_outerItems(outerStop(i)).isEmpty())
+            stops << outerStop(i);
+    return stops;
+}
+
+QList<int> BoardGrid::_stageItems() const {
+    QList<int> items;
+    if (_scanRowValue >= 0) {
+        items = _geometry._occupiedCols(_scanRowValue);
+    } else if (_scanRowValue <= -2) {
+        const qsizetype n = _outerItems(_scanRowValue).size();
+        for (int i = 0; i < int(n); ++i)
+            items << i;
+    }
+    if (!items.isEmpty())
+        items << kBackCol;
+    return items;
+}
+
+QList<std::pair<int, int>> BoardGrid::_linearStops() const {
+    QList<std::pair<int, int>> stops;
+    for (int row : _geometry._windowRows())
+        for (int col : _geometry._occupiedCols(row))
+            stops.append({row, col});
+    if (_geometry._pageCount() > 1)
+        stops.append({-1, 0});
+    for (int i = 0; i < int(_outer.size()); ++i) {
+        const qsizetype n = _outerItems(outerStop(i)).size();
+        for (int k = 0; k < int(n); ++k)
+            stops.append({outerStop(i), k});
+    }
+    return stops;
+}
+
+void BoardGrid::_startTimer() {
+    _waitingValue = false;
+    _timer.start(int(std::max<qint64>(1, _inputs.profile.scanIntervalMs)));
+}
+
 void BoardGrid::_restartScan() {
     _timer.stop();
+    _restingValue = false;
+    _waitingValue = false;
     _buttonStageValue = false;
     _scanRowValue = _geometry._rowOffset();
     const QList<int> columns = _geometry._fensterSpalten();
     _scanColValue = columns.isEmpty() ? 0 : columns.first();
     const bool active = _scanning() && _inputs.buttons && !_inputs.buttons->empty();
+    if (active && _access.scanOrder == ScanOrder::linear) {
+        const auto stops = _linearStops();
+        _buttonStageValue = !stops.isEmpty();
+        if (!stops.isEmpty())
+            std::tie(_scanRowValue, _scanColValue) = stops.first();
+    }
     setFocusPolicy(_scanning() ? Qt::StrongFocus : Qt::NoFocus);
     _applyHighlights();
     if (!active)
         return;
-    _timer.start(int(std::max<qint64>(1, _inputs.profile.scanIntervalMs)));
+    if (_access.scanStartOnPress)
+        _waitingValue = true; // the first press starts the timer
+    else
+        _startTimer();
+    _showOverlay();
     _takeKeyboard();
     _announceCurrent();
 }
@@ -667,18 +825,30 @@ void BoardGrid::_advance() {
     const QList<int> rows = _geometry._windowRows();
     if (!_scanning() || rows.isEmpty())
         return;
-    if (_buttonStageValue) {
-        const QList<int> cols = _geometry._occupiedCols(_scanRowValue);
-        if (cols.isEmpty()) {
+    if (isVisible() && isModalOpen(this))
+        return; // a dialog over the board is scanned by itself
+    if (_restingValue) {
+        // The pause after a selection is over: back to the row the selection was made in.
+        _restingValue = false;
+        if (_access.scanOrder == ScanOrder::rowColumn)
+            _buttonStageValue = false;
+    } else if (_access.scanOrder == ScanOrder::linear) {
+        const auto stops = _linearStops();
+        if (stops.isEmpty())
+            return;
+        const qsizetype i = stops.indexOf(std::pair<int, int>{_scanRowValue, _scanColValue});
+        std::tie(_scanRowValue, _scanColValue) = (i < 0 || i + 1 >= stops.size()) ? stops.first() : stops[i + 1];
+        _buttonStageValue = true;
+    } else if (_buttonStageValue) {
+        const QList<int> items = _stageItems();
+        if (items.isEmpty()) {
             _buttonStageValue = false;
         } else {
-            const qsizetype i = cols.indexOf(_scanColValue);
-            _scanColValue = (i < 0 || i + 1 >= cols.size()) ? cols.first() : cols[i + 1];
+            const qsizetype i = items.indexOf(_scanColValue);
+            _scanColValue = (i < 0 || i + 1 >= items.size()) ? items.first() : items[i + 1];
         }
     } else {
-        QList<int> stops = rows;
-        if (_geometry._pageCount() > 1)
-            stops << -1; // the pager
+        const QList<int> stops = _rowStops();
         const qsizetype i = stops.indexOf(_scanRowValue);
         _scanRowValue = (i < 0 || i + 1 >= stops.size()) ? stops.first() : stops[i + 1];
     }
@@ -686,28 +856,72 @@ void BoardGrid::_advance() {
     _announceCurrent();
 }
 
+void BoardGrid::_rest() {
+    // The highlight stays on the chosen item for a full interval before scanning goes on.
+    _restingValue = true;
+    if (_timer.isActive())
+        _timer.start();
+    _applyHighlights();
+}
+
+void BoardGrid::_selectItem() {
+    const int stop = _scanRowValue;
+    const int item = _scanColValue;
+    const bool pause = _access.scanPause;
+    if (_access.scanOrder == ScanOrder::rowColumn && !pause)
+        _buttonStageValue = false;
+    if (stop <= -2) {
+        const QList<QWidget*> items = _outerItems(stop);
+        QWidget* target = item >= 0 && item < items.size() ? items[item] : nullptr;
+        if (pause)
+            _rest();
+        else
+            _applyHighlights();
+        if (auto* b = qobject_cast<QAbstractButton*>(target))
+            b->click();
+        else if (target)
+            QMetaObject::invokeMethod(target, "accessiblePress");
+        return;
+    }
+    const BoardButton* button = _geometry.buttonAt(stop, item);
+    const std::optional<BoardButton> chosen = button ? std::optional<BoardButton>(*button) : std::nullopt;
+    if (pause && chosen)
+        _rest();
+    else {
+        if (_access.scanOrder == ScanOrder::rowColumn)
+            _buttonStageValue = false;
+        _applyHighlights();
+    }
+    if (chosen)
+        _press(*chosen); // the hold time does not apply to scanning
+}
+
 void BoardGrid::_select() {
     if (!_scanning())
         return;
+    if (_restingValue)
+        return; // the pause after a selection takes no second selection
     if (_scanRowValue == -1) {
         _goToPage(_geometry.page() + 1);
         return;
     }
-    if (_geometry._windowRows().isEmpty())
+    if (_scanRowValue >= 0 && _geometry._windowRows().isEmpty())
         return;
-    if (_buttonStageValue) {
-        const BoardButton* button = _geometry.buttonAt(_scanRowValue, _scanColValue);
-        _buttonStageValue = false;
-        _applyHighlights();
-        if (button)
-            _press(*button); // the hold time does not apply to scanning
+    if (_access.scanOrder == ScanOrder::linear || _buttonStageValue) {
+        if (_scanColValue == kBackCol) {
+            _buttonStageValue = false;
+            _applyHighlights();
+            _announceCurrent();
+            return;
+        }
+        _selectItem();
         return;
     }
-    const QList<int> cols = _geometry._occupiedCols(_scanRowValue);
-    if (cols.isEmpty())
+    const QList<int> items = _stageItems();
+    if (items.isEmpty())
         return;
     _buttonStageValue = true;
-    _scanColValue = cols.first();
+    _scanColValue = items.first();
     _applyHighlights();
     _announceCurrent();
 }
@@ -716,12 +930,22 @@ void BoardGrid::_announceCurrent() {
     if (!_inputs.profile.auditoryCues)
         return;
     QString cue;
+    auto outerName = [this](int stop, int index) {
+        const QList<QWidget*> items = _outerItems(stop);
+        return index >= 0 && index < items.size() ? items[index]->accessibleName() : QString();
+    };
     if (_scanRowValue == -1) {
         const int count = _geometry._pageCount();
         cue = QString::number((_geometry.page() + 1) % count + 1);
+    } else if (_buttonStageValue && _scanColValue == kBackCol) {
+        cue = _backText();
     } else if (_buttonStageValue) {
-        if (const BoardButton* b = _geometry.buttonAt(_scanRowValue, _scanColValue))
+        if (_scanRowValue <= -2)
+            cue = outerName(_scanRowValue, _scanColValue);
+        else if (const BoardButton* b = _geometry.buttonAt(_scanRowValue, _scanColValue))
             cue = b->label;
+    } else if (_scanRowValue <= -2) {
+        cue = outerName(_scanRowValue, 0);
     } else {
         const QList<int> cols = _geometry._occupiedCols(_scanRowValue);
         if (!cols.isEmpty())
@@ -741,7 +965,16 @@ void BoardGrid::keyPressEvent(QKeyEvent* event) {
         event->accept(); // held keys do not repeat
         return;
     }
-    switch (event->key()) {
+    const int key = event->key();
+    const bool scanKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                         key == Qt::Key_Select;
+    if (scanKey && _waitingValue) {
+        // Scanning starts on the first press; that press only starts it.
+        _startTimer();
+        event->accept();
+        return;
+    }
+    switch (key) {
     case Qt::Key_Space:
         // The next automatic step comes a full interval after the key. Only a running scan is restarted: a
         // timer that _restartScan did not start would run with no interval at all.
@@ -755,7 +988,10 @@ void BoardGrid::keyPressEvent(QKeyEvent* event) {
         _select();
         break;
     case Qt::Key_Escape:
-        _buttonStageValue = false;
+        if (_access.scanOrder == ScanOrder::rowColumn) {
+            _buttonStageValue = false;
+            _restingValue = false;
+        }
         _applyHighlights();
         break;
     default:

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "data/db/records.h"
+#include "features/shared/access_options.h"
 #include "features/talker/grid_geometry.h"
 
 #include <QCoroTask>
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,6 +97,22 @@ public:
     int _scanRow() const { return _scanRowValue; }
     int _scanCol() const { return _scanColValue; }
     const QTimer& _scanTimer() const { return _timer; }
+    // The back item that ends every group of the button stage (a row, or a group outside the board).
+    static constexpr int kBackCol = -100;
+    // The stop of the i-th scan group outside the board in the row stage.
+    static constexpr int outerStop(int i) { return -2 - i; }
+    // A selection rests on its item for one interval (the pause after a selection).
+    bool _resting() const { return _restingValue; }
+    // Before the first switch press (when the profile starts scanning on a press), no timer runs.
+    bool _waitingForPress() const { return _waitingValue; }
+
+    // Scan groups outside the board (the toolbar, the sentence bar): stops after the rows and the pager, each
+    // giving its items in reading order when asked. Groups without items are passed over.
+    using OuterScanGroup = std::function<QList<QWidget*>()>;
+    void setOuterScanGroups(std::vector<OuterScanGroup> groups) { _outer = std::move(groups); }
+    // Scanning order, pause, start on a press and the highlight style; a change restarts scanning.
+    void setAccessOptions(const AccessOptions& options);
+    const AccessOptions& accessOptions() const { return _access; }
 
     // Edit mode: the cell under a point of the grid, if any (the pager and the padding are none).
     const GridCell* _cellAt(QPoint gridPos) const;
@@ -123,6 +141,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QList<int> _rowStops() const;
+    // The items of the button stage at the current stop: columns or outer item indexes, then kBackCol.
+    QList<int> _stageItems() const;
+    // Linear order: every item as (stop, item), board cells first.
+    QList<std::pair<int, int>> _linearStops() const;
+    QList<QWidget*> _outerItems(int stop) const;
+    void _selectItem();
+    void _rest();
+    void _showOverlay();
+    QRect _rowRect(int row) const; // the border strip of a window row; empty for the pager and outer stops
+    void _startTimer();
+    QString _backText() const;
+
     // While scanning, the keyboard belongs to the grid, except while a dialog or sheet is open over it.
     void _takeKeyboard();
     void _relayout();
@@ -160,6 +191,11 @@ private:
     BoardButton _draggedButton;
 
     QTimer _timer;
+    std::vector<OuterScanGroup> _outer;
+    AccessOptions _access;
+    bool _restingValue = false;
+    int _paintedRow = -100; // the row whose border is drawn
+    bool _waitingValue = false;
     bool _buttonStageValue = false;
     int _scanRowValue = 0;
     int _scanColValue = 0;

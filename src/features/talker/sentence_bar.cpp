@@ -103,6 +103,7 @@ SentenceBar::SentenceBar(AppScope& scope, SymbolCache& symbols, QWidget* parent)
     _scroll->setWidget(_items);
     _scroll->viewport()->installEventFilter(this);
     markAsAccessibleButton(_scroll->viewport()); // one tap target that speaks the sentence
+    _scroll->viewport()->setProperty("kalvoScanItem", true); // and one for scanning and dwell
     _scroll->viewport()->setCursor(Qt::PointingHandCursor);
     _scroll->setFocusPolicy(Qt::NoFocus);
     row->addWidget(_scroll, 1);

@@ -5,6 +5,7 @@
 #include "app/kalvo_app.h"
 #include "features/edit/edit_providers.h"
 #include "features/edit/edit_timeout.h"
+#include "features/shared/access_options.h"
 #include "features/shared/busy_indicator.h"
 #include "features/shared/icons.h"
 #include "features/talker/board_grid.h"
@@ -142,6 +143,25 @@ TalkerScreen::TalkerScreen(AppScope& scope, QWidget* parent)
         _refresh();
     });
     connect(&themeProvider(scope), &Cell::changed, this, &TalkerScreen::_applyTheme);
+    // Scanning reaches the toolbar and the sentence bar's controls as two more groups after the board.
+    std::vector<BoardGrid::OuterScanGroup> outer;
+    outer.emplace_back([this] {
+        QList<QWidget*> items;
+        if (_home->isVisible())
+            items << _home;
+        for (QToolButton* b : _actions)
+            if (b->isVisible())
+                items << b;
+        return items;
+    });
+    outer.emplace_back([this] {
+        return QList<QWidget*>{_sentenceBar->sentenceArea(), _sentenceBar->backspaceButton(),
+                               _sentenceBar->clearButton()};
+    });
+    _grid->setOuterScanGroups(std::move(outer));
+    auto& access = accessOptionsProvider(scope);
+    connect(&access, &Cell::changed, this, [this, &access] { _grid->setAccessOptions(access.get()); });
+    _grid->setAccessOptions(access.get());
     if (currentButtonsProvider(scope).hasValue())
         _buttons = std::make_shared<const std::vector<BoardButton>>(currentButtonsProvider(scope).value());
     _editBanner->hide();

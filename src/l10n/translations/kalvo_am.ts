@@ -721,5 +721,57 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>Move down</source>
         <translation>ወደ ታች ውሰድ</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>ተመለስ</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>የቅኝት ቅደም ተከተል</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>መጀመሪያ ረድፎች፣ ከዚያ ንጥሎች</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>አንድ በአንድ</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>ከምርጫ በኋላ ቆም ማለት</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>ቅኝቱን በመጀመሪያው የመቀየሪያ ጫና ጀምር</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>ጠቋሚውን በማቆም መምረጥ</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>ጠፍቷል</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>በግልጽ የሚታይ ማድመቂያ</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ይህ ቋንቋ በኮምፒውተሩ የቁልፍ ሰሌዳ እና በግቤት ዘዴው ይጻፋል።</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>ክፍተት</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>ወደኋላ ደምስስ</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>Move down</source>
         <translation>نقل إلى الأسفل</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>ترتيب المسح</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>الصفوف ثم العناصر</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>عنصر واحد في كل مرة</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>توقف مؤقت بعد الاختيار</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>بدء المسح عند أول ضغطة على المفتاح</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>الاختيار بإبقاء المؤشر ثابتًا</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>تمييز واضح جدًا</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>تُكتب هذه اللغة بلوحة مفاتيح الحاسوب وطريقة الإدخال الخاصة بها.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>مسافة</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>حذف للخلف</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Move down</source>
         <translation>তললৈ নিয়ক</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>উভতি যাওক</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>স্কেনৰ ক্ৰম</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>প্ৰথমে শাৰী, তাৰ পিছত বস্তু</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>এবাৰত এটা বস্তু</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>বাছনিৰ পিছত বিৰতি</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>ছুইচৰ প্ৰথম টিপাত স্কেনিং আৰম্ভ কৰক</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>পইণ্টাৰ ৰখাই বাছনি</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>স্পষ্টকৈ দেখা হাইলাইট</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>এই ভাষা কম্পিউটাৰৰ কীবৰ্ড আৰু ইয়াৰ ইনপুট পদ্ধতিৰে লিখা হয়।</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>স্পেচ</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>বেকস্পেচ</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>শ্বিফ্ট</translation>
+    </message>
 </context>
 </TS>

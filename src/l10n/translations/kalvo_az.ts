@@ -721,5 +721,57 @@ Kalvo AAC həmişə pulsuzdur.</translation>
         <source>Move down</source>
         <translation>Aşağı köçür</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Skan sırası</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Əvvəl sətirlər, sonra elementlər</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Hər dəfə bir element</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Seçimdən sonra fasilə</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Skanı açarın ilk basılışında başlat</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Göstəricini saxlayaraq seçim</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Söndürülüb</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Yaxşı görünən vurğu</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Bu dil kompüterin klaviaturası və onun daxiletmə üsulu ilə yazılır.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Boşluq</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Geri sil</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC заўсёды будзе бясплатным.</translation>
         <source>Move down</source>
         <translation>Перамясціць ніжэй</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Парадак сканавання</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Спачатку радкі, потым элементы</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Па адным элеменце</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Паўза пасля выбару</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Пачынаць сканаванне з першага націску кнопкі</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Выбар затрымкай указальніка</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Добра заўважнае падсвятленне</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Гэтую мову ўводзяць з клавіятуры камп’ютара праз яе метад уводу.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Прабел</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Выдаліць</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC е безплатен завинаги.</translation>
         <source>Move down</source>
         <translation>Премести надолу</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Ред на сканиране</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Първо редове, после елементи</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>По един елемент</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Пауза след избор</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Започване на сканирането с първото натискане на превключвателя</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Избор със задържане на показалеца</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Изключено</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Силно видимо открояване</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Този език се въвежда с клавиатурата на компютъра и нейния метод за въвеждане.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Интервал</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Изтриване назад</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

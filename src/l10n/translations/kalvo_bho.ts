@@ -721,5 +721,57 @@ Kalvo AAC हमेशा मुफत बा।</translation>
         <source>Move down</source>
         <translation>नीचे ले जाईं</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>पाछे</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>स्कैन के क्रम</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>पहिले पंक्ति, फेर आइटम</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>एक बेरा में एगो आइटम</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>चुनला के बाद ठहराव</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>स्विच के पहिला दबाव पर स्कैनिंग शुरू करीं</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>पॉइंटर रोक के चुनाव</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>साफ लउके वाला हाइलाइट</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ई भाषा कंप्यूटर के कीबोर्ड आ ओकर इनपुट तरीका से लिखल जाला।</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>स्पेस</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>बैकस्पेस</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>शिफ्ट</translation>
+    </message>
 </context>
 </TS>

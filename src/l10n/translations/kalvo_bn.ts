@@ -721,5 +721,57 @@ Kalvo AAC চিরকাল বিনামূল্যে।</translation>
         <source>Move down</source>
         <translation>নিচে সরান</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>ফিরে যান</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>স্ক্যানের ক্রম</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>প্রথমে সারি, তারপর আইটেম</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>একবারে একটি আইটেম</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>নির্বাচনের পরে বিরতি</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>সুইচের প্রথম চাপে স্ক্যানিং শুরু করুন</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>পয়েন্টার থামিয়ে নির্বাচন</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>স্পষ্ট দৃশ্যমান হাইলাইট</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>এই ভাষা কম্পিউটারের কীবোর্ড ও তার ইনপুট পদ্ধতি দিয়ে লেখা হয়।</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>স্পেস</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>ব্যাকস্পেস</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>শিফট</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC je zauvijek besplatan.</translation>
         <source>Move down</source>
         <translation>Pomjeri dolje</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Nazad</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Redoslijed skeniranja</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Prvo redovi, zatim stavke</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Jedna po jedna stavka</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pauza nakon odabira</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Pokreni skeniranje prvim pritiskom prekidača</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Odabir zadržavanjem pokazivača</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Isključeno</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Dobro vidljivo isticanje</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Ovaj jezik se piše tastaturom računara i njenim načinom unosa.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Razmaknica</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC és gratuït per sempre.</translation>
         <source>Move down</source>
         <translation>Mou avall</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Enrere</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Ordre de l’escombratge</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Files i després elements</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Un element rere l’altre</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pausa després d’una selecció</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Començar l’escombratge amb la primera pulsació del commutador</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Selecció per permanència</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Ressaltat molt visible</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Aquesta llengua s’escriu amb el teclat de l’ordinador i el seu mètode d’entrada.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Espai</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Retrocés</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Majúscules</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Libre ang Kalvo AAC sa kanunay.</translation>
         <source>Move down</source>
         <translation>Ibalhin paubos</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Balik</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Han-ay sa pag-scan</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Mga laray una, dayon mga butang</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Usa ka butang matag higayon</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Hunong human sa pagpili</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Sugdi ang pag-scan sa unang pagpislit sa switch</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Pagpili pinaagi sa pagpahunong sa pointer</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Sirado</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Klarong highlight</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Kini nga pinulongan gi-type gamit ang keyboard sa kompyuter ug ang input method niini.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Espasyo</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC je navždy zdarma.</translation>
         <source>Move down</source>
         <translation>Posunout dolů</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Pořadí skenování</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Nejdřív řádky, pak položky</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Jedna položka po druhé</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pauza po výběru</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Spustit skenování prvním stiskem spínače</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Výběr setrváním ukazatele</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Výrazné zvýraznění</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Tento jazyk se píše klávesnicí počítače a její metodou zadávání.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Mezerník</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>Move down</source>
         <translation>Symud i lawr</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Yn ôl</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Trefn sganio</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Rhesi, yna eitemau</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Un eitem ar y tro</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Saib ar ôl dewis</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Dechrau sganio ar y pwysiad cyntaf ar y switsh</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Dewis drwy oedi’r pwyntydd</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>I ffwrdd</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Amlygu hawdd ei weld</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Mae’r iaith hon yn cael ei theipio gyda bysellfwrdd y cyfrifiadur a’i ddull mewnbynnu.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Bwlch</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Nôl-ddileu</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC er gratis for altid.</translation>
         <source>Move down</source>
         <translation>Flyt ned</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Scanningsrækkefølge</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Rækker, derefter elementer</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Ét element ad gangen</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pause efter et valg</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Start scanningen ved første tryk på kontakten</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Valg ved at holde markøren stille</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Fra</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Tydelig markering</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Dette sprog skrives med computerens tastatur og dets inputmetode.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Mellemrum</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Tilbage-tast</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Skift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>Move down</source>
         <translation>Nach unten</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Scan-Reihenfolge</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Erst Zeilen, dann Elemente</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Ein Element nach dem anderen</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pause nach einer Auswahl</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Scannen erst beim ersten Tastendruck starten</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Auswahl durch Verweilen</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Gut sichtbare Hervorhebung</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Diese Sprache wird mit der Tastatur des Computers und ihrer Eingabemethode geschrieben.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
 </context>
 </TS>

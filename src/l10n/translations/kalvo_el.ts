@@ -721,5 +721,57 @@ Kalvo AAC is free forever.</source>
         <source>Move down</source>
         <translation>Μετακίνηση κάτω</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Σειρά σάρωσης</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Πρώτα γραμμές, μετά στοιχεία</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Ένα στοιχείο τη φορά</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Παύση μετά από επιλογή</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Έναρξη σάρωσης με το πρώτο πάτημα του διακόπτη</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Επιλογή με παραμονή του δείκτη</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Ανενεργή</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Έντονα ορατή επισήμανση</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Αυτή η γλώσσα πληκτρολογείται με το πληκτρολόγιο του υπολογιστή και τη μέθοδο εισαγωγής του.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Διάστημα</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC is free forever.</translation>
         <source>Move down</source>
         <translation>Move down</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Scanning order</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Rows, then items</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>One item at a time</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pause after a selection</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Start scanning on the first switch press</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Dwell selection</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>High-visibility highlight</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>This language is typed with the computer's keyboard and its input method.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

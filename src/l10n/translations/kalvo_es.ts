@@ -721,5 +721,57 @@ Kalvo AAC es gratis para siempre.</translation>
         <source>Move down</source>
         <translation>Bajar</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Orden del barrido</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Filas y luego elementos</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Un elemento tras otro</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pausa tras una selección</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Empezar el barrido con la primera pulsación del conmutador</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Selección por permanencia</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Resaltado de alta visibilidad</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Este idioma se escribe con el teclado del ordenador y su método de entrada.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Mayúsculas</translation>
+    </message>
 </context>
 </TS>

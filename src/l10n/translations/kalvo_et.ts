@@ -721,5 +721,57 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>Move down</source>
         <translation>Liiguta alla</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Tagasi</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Skannimise järjekord</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Kõigepealt read, siis üksused</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Üks üksus korraga</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Paus pärast valikut</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Alusta skannimist lüliti esimesel vajutusel</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Valik kursori peatamisega</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Väljas</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Hästi nähtav esiletõst</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Seda keelt kirjutatakse arvuti klaviatuuri ja selle sisestusmeetodiga.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Tühik</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Tagasilüke</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>Move down</source>
         <translation>Eraman behera</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Atzera</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Eskaneatzeko ordena</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Lehenik errenkadak, gero elementuak</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Elementu bat aldi bakoitzean</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Etenaldia hautatu ondoren</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Hasi eskaneatzen etengailua lehen aldiz sakatzean</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Hautapena erakuslea geldi utzita</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Desaktibatuta</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Oso ikusgai dagoen nabarmentzea</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Hizkuntza hau ordenagailuaren teklatuarekin eta haren idazketa-metodoarekin idazten da.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Zuriunea</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Atzera-tekla</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Maiuskulak</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>Move down</source>
         <translation>انتقال به پایین</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>بازگشت</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>ترتیب پویش</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>اول ردیف‌ها، سپس موارد</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>یک مورد در هر بار</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>مکث پس از انتخاب</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>شروع پویش با اولین فشار کلید</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>انتخاب با نگه داشتن نشانگر</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>خاموش</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>برجسته‌سازی بسیار واضح</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>این زبان با صفحه‌کلید رایانه و روش ورودی آن نوشته می‌شود.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>فاصله</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>پس‌بَر</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>Move down</source>
         <translation>Siirrä alas</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Skannausjärjestys</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Ensin rivit, sitten kohteet</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Yksi kohde kerrallaan</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Tauko valinnan jälkeen</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Aloita skannaus ensimmäisestä kytkimen painalluksesta</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Valinta osoitinta pitämällä</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Pois</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Hyvin näkyvä korostus</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Tätä kieltä kirjoitetaan tietokoneen näppäimistöllä ja sen syöttötavalla.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Välilyönti</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Askelpalautin</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Vaihto</translation>
+    </message>
 </context>
 </TS>

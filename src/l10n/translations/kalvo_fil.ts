@@ -721,5 +721,57 @@ Libre ang Kalvo AAC habambuhay.</translation>
         <source>Move down</source>
         <translation>Ilipat pababa</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Bumalik</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Pagkakasunod ng pag-scan</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Mga hanay muna, saka mga item</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Isa-isang item</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pahinga pagkatapos pumili</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Simulan ang pag-scan sa unang pindot ng switch</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Pagpili sa pagpapatigil ng pointer</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Naka-off</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Malinaw na highlight</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Ang wikang ito ay tina-type gamit ang keyboard ng computer at ang input method nito.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Espasyo</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

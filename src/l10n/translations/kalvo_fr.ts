@@ -721,5 +721,57 @@ Kalvo AAC est gratuit pour toujours.</translation>
         <source>Move down</source>
         <translation>Descendre</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Ordre du défilement</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Lignes, puis éléments</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Un élément à la fois</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pause après une sélection</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Démarrer le défilement au premier appui sur le contacteur</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Sélection par maintien du pointeur</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Surbrillance très visible</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Cette langue se saisit avec le clavier de l’ordinateur et sa méthode de saisie.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Majuscule</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>Move down</source>
         <translation>Bog síos</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Siar</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Ord an scanta</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Rónna ar dtús, ansin míreanna</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Mír amháin ag an am</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Sos tar éis roghnaithe</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Tosaigh an scanadh ar an gcéad bhrú ar an lasc</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Roghnú trí an pointeoir a choinneáil socair</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>As</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Aibhsiú an-soiléir</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Clóscríobhtar an teanga seo le méarchlár an ríomhaire agus a mhodh ionchurtha.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Spás</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Cúlspás</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Iomlaoid</translation>
+    </message>
 </context>
 </TS>

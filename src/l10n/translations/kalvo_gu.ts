@@ -721,5 +721,57 @@ Kalvo AAC હંમેશાં મફત છે.</translation>
         <source>Move down</source>
         <translation>નીચે ખસેડો</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>પાછા</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>સ્કેનનો ક્રમ</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>પહેલાં હરોળ, પછી આઇટમ</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>એક સમયે એક આઇટમ</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>પસંદગી પછી વિરામ</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>સ્વિચના પહેલા દબાણે સ્કેનિંગ શરૂ કરો</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>પોઇન્ટર રોકીને પસંદગી</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>બંધ</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>સ્પષ્ટ દેખાતું હાઇલાઇટ</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>આ ભાષા કમ્પ્યુટરના કીબોર્ડ અને તેની ઇનપુટ પદ્ધતિથી લખાય છે.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>સ્પેસ</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>બેકસ્પેસ</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>શિફ્ટ</translation>
+    </message>
 </context>
 </TS>

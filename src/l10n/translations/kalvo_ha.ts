@@ -721,5 +721,57 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>Move down</source>
         <translation>Matsar ƙasa</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Koma baya</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Tsarin dubawa</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Layuka da farko, sannan abubuwa</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Abu ɗaya a lokaci guda</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Dakatawa bayan zaɓi</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Fara dubawa a danna makunnin farko</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Zaɓi ta hanyar tsayar da mai nuni</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>A kashe</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Haske mai bayyane sosai</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Ana rubuta wannan harshe da madannin kwamfuta da hanyar shigarwarta.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Sarari</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Goge baya</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC 永遠免費。</translation>
         <source>Move down</source>
         <translation>移下去</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>轉去</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>掃描順序</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>先行後項</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>一項一項掃描</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>揀好以後停一下</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>第一擺撳開關正開始掃描</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>停留選擇</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>關</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>高可見度突出顯示</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>這種語言愛用電腦鍵盤同佢个輸入法來打字。</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>退格</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

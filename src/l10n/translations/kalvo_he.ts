@@ -721,5 +721,57 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>Move down</source>
         <translation>העברה למטה</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>סדר הסריקה</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>שורות ואחר כך פריטים</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>פריט אחד בכל פעם</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>השהיה אחרי בחירה</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>התחלת הסריקה בלחיצה הראשונה על המתג</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>בחירה בהשהיית הסמן</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>כבוי</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>הדגשה בולטת במיוחד</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>שפה זו מוקלדת במקלדת המחשב ובשיטת הקלט שלה.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>רווח</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>מחיקה לאחור</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>Move down</source>
         <translation>नीचे ले जाएँ</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>स्कैन का क्रम</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>पहले पंक्तियाँ, फिर आइटम</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>एक बार में एक आइटम</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>चयन के बाद विराम</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>स्विच के पहले दबाव पर स्कैनिंग शुरू करें</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>पॉइंटर रोककर चयन</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>साफ़ दिखने वाली हाइलाइट</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>यह भाषा कंप्यूटर के कीबोर्ड और उसकी इनपुट विधि से लिखी जाती है।</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>स्पेस</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>बैकस्पेस</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>शिफ़्ट</translation>
+    </message>
 </context>
 </TS>

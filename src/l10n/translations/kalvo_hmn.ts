@@ -721,5 +721,57 @@ Kalvo AAC pub dawb mus ib txhis.</translation>
         <source>Move down</source>
         <translation>Txav mus hauv qab</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Rov qab</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Kev txheeb xyuas ua ntu</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Kab ua ntej, ces cov khoom</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Ib yam ib zaug</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Nres me ntsis tom qab xaiv</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Pib txheeb thaum nias lub switch thawj zaug</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Xaiv los ntawm kev tuav tus taw</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Kaw</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Kev teeb pom tseeb</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Hom lus no ntaus nrog lub computer cov keyboard thiab nws txoj kev sau.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Qhov chaw</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Rho tawm rov qab</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC zauvijek je besplatan.</translation>
         <source>Move down</source>
         <translation>Pomakni dolje</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Natrag</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Redoslijed skeniranja</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Prvo redovi, zatim stavke</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Jedna po jedna stavka</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Stanka nakon odabira</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Pokreni skeniranje prvim pritiskom prekidača</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Odabir zadržavanjem pokazivača</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Isključeno</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Dobro vidljivo isticanje</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Ovaj se jezik piše tipkovnicom računala i njezinim načinom unosa.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Razmaknica</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

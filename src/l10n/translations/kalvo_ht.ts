@@ -721,5 +721,57 @@ Kalvo AAC gratis pou tout tan.</translation>
         <source>Move down</source>
         <translation>Desann</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Retounen</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Lòd eskanaj la</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Ranje anvan, apre eleman yo</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Yon eleman alafwa</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Poz apre yon seleksyon</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Kòmanse eskanaj la nan premye peze switch la</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Chwazi lè w kenbe konsèy la an plas</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Etenn</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Limyè ki byen vizib</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Lang sa a tape ak klavye òdinatè a ak metòd antre li.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Espas</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Efase dèyè</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

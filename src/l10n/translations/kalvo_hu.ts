@@ -721,5 +721,57 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>Move down</source>
         <translation>Lejjebb</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Léptetés sorrendje</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Előbb sorok, aztán elemek</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Egyszerre egy elem</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Szünet a kiválasztás után</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>A léptetés az első kapcsolónyomásra induljon</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Kiválasztás a mutató megtartásával</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Ki</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Jól látható kiemelés</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Ezt a nyelvet a számítógép billentyűzetével és annak beviteli módjával lehet írni.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Szóköz</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Visszatörlés</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>Move down</source>
         <translation>Տեղափոխել վար</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Հետ</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Սկանավորման հերթականություն</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Նախ տողեր, հետո տարրեր</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Մեկ-մեկ տարր</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Դադար ընտրությունից հետո</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Սկսել սկանավորումը անջատիչի առաջին սեղմումով</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Ընտրություն ցուցիչը պահելով</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Անջատված</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Լավ տեսանելի ընդգծում</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Այս լեզուն գրվում է համակարգչի ստեղնաշարով և դրա ներածման եղանակով։</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Բացատ</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Ջնջել</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC gratis selamanya.</translation>
         <source>Move down</source>
         <translation>Pindah ke bawah</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Urutan pemindaian</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Baris dulu, lalu item</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Satu item setiap kali</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Jeda setelah memilih</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Mulai pemindaian pada tekanan sakelar pertama</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Pilih dengan menahan penunjuk</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Sorotan sangat jelas</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Bahasa ini diketik dengan keyboard komputer dan metode inputnya.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Spasi</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Hapus mundur</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>Move down</source>
         <translation>Budata ala</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Laghachi</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Usoro nyocha</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Ahịrị mbụ, mgbe ahụ ihe</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Otu ihe n'otu oge</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Nkwụsịtụ mgbe ịhọrọ</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Bido nyocha mgbe a pịrị mgba ọkụ nke mbụ</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Ịhọrọ site n'ịkwụsị ihe ntụaka</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Gbanyụrụ</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Ngosipụta doro anya</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>A na-ede asụsụ a site na kiiboodu kọmputa na usoro ntinye ya.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Oghere</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Hichapụ azụ</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>Move down</source>
         <translation>Færa niður</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Til baka</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Röð skönnunar</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Raðir, síðan atriði</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Eitt atriði í einu</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Hlé eftir val</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Hefja skönnun við fyrstu snertingu rofans</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Val með því að hvíla bendilinn</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Slökkt</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Vel sýnileg áhersla</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Þetta tungumál er skrifað með lyklaborði tölvunnar og innsláttaraðferð hennar.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Bil</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Bakklykill</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Hástafur</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC è gratis per sempre.</translation>
         <source>Move down</source>
         <translation>Sposta giù</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Ordine della scansione</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Righe, poi elementi</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Un elemento alla volta</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pausa dopo una selezione</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Avvia la scansione alla prima pressione del sensore</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Selezione per permanenza</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Disattivata</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Evidenziazione ad alta visibilità</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Questa lingua si scrive con la tastiera del computer e il suo metodo di inserimento.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Maiuscole</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC はずっと無料です。</translation>
         <source>Move down</source>
         <translation>下へ移動</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>スキャンの順序</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>行から項目へ</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>1項目ずつ</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>選択後に一時停止</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>最初のスイッチ操作でスキャンを開始</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>滞留による選択</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>高視認性のハイライト</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>この言語はコンピューターのキーボードと入力方式で入力します。</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>バックスペース</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

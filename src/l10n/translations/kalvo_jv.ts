@@ -721,5 +721,57 @@ Kalvo AAC gratis salawase.</translation>
         <source>Move down</source>
         <translation>Pindhah mudhun</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Bali</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Urutan pindai</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Baris dhisik, banjur item</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Siji-siji item</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Mandheg sawise milih</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Miwiti pindai nalika saklar dipencet sepisanan</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Milih kanthi nahan penuding</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Sorotan sing cetha banget</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Basa iki diketik nganggo keyboard komputer lan cara input-é.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Spasi</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Busak mundur</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>Move down</source>
         <translation>ქვემოთ გადატანა</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>უკან</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>სკანირების თანმიმდევრობა</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>ჯერ რიგები, შემდეგ ელემენტები</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>თითო ელემენტი</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>პაუზა არჩევის შემდეგ</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>სკანირების დაწყება ღილაკის პირველი დაჭერით</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>არჩევა მაჩვენებლის გაჩერებით</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>გამორთული</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>კარგად ხილული მონიშვნა</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ეს ენა იწერება კომპიუტერის კლავიატურით და მისი შეყვანის მეთოდით.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>ჰარი</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>წაშლა</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

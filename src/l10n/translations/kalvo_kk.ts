@@ -721,5 +721,57 @@ Kalvo AAC әрқашан тегін.</translation>
         <source>Move down</source>
         <translation>Төмен жылжыту</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Артқа</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Сканерлеу реті</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Алдымен жолдар, сосын элементтер</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Бір-бір элементтен</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Таңдаудан кейін үзіліс</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Сканерлеуді батырманың алғашқы басылуынан бастау</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Меңзерді ұстап тұрып таңдау</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Өшірулі</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Анық көрінетін ерекшелеу</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Бұл тіл компьютер пернетақтасымен және оның енгізу әдісімен жазылады.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Бос орын</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Өшіру</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

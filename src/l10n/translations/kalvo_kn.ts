@@ -721,5 +721,57 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>Move down</source>
         <translation>ಕೆಳಕ್ಕೆ ಸರಿಸಿ</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>ಹಿಂದೆ</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>ಸ್ಕ್ಯಾನ್ ಕ್ರಮ</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>ಮೊದಲು ಸಾಲುಗಳು, ನಂತರ ಅಂಶಗಳು</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>ಒಮ್ಮೆಗೆ ಒಂದು ಅಂಶ</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>ಆಯ್ಕೆಯ ನಂತರ ವಿರಾಮ</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>ಸ್ವಿಚ್‌ನ ಮೊದಲ ಒತ್ತುವಿಕೆಯಲ್ಲಿ ಸ್ಕ್ಯಾನಿಂಗ್ ಆರಂಭಿಸಿ</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>ಪಾಯಿಂಟರ್ ನಿಲ್ಲಿಸಿ ಆಯ್ಕೆ</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>ಆಫ್</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>ಸ್ಪಷ್ಟವಾಗಿ ಕಾಣುವ ಹೈಲೈಟ್</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ಈ ಭಾಷೆಯನ್ನು ಕಂಪ್ಯೂಟರ್‌ನ ಕೀಬೋರ್ಡ್ ಮತ್ತು ಅದರ ಇನ್‌ಪುಟ್ ವಿಧಾನದಿಂದ ಬರೆಯಲಾಗುತ್ತದೆ.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>ಸ್ಪೇಸ್</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>ಬ್ಯಾಕ್‌ಸ್ಪೇಸ್</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>ಶಿಫ್ಟ್</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC는 영원히 무료예요.</translation>
         <source>Move down</source>
         <translation>아래로 이동</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>스캔 순서</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>행 먼저, 그다음 항목</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>한 번에 한 항목</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>선택 후 일시 정지</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>첫 스위치 입력 시 스캔 시작</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>머무름 선택</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>고대비 강조 표시</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>이 언어는 컴퓨터 키보드와 입력기로 입력합니다.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>스페이스</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>백스페이스</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC her û her belaş e.</translation>
         <source>Move down</source>
         <translation>Bibe jêr</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Paşve</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Rêza şopandinê</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Pêşî rêz, paşê hêman</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Yek hêman her carê</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Rawestan piştî hilbijartinê</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Şopandinê bi pêlkirina yekem a guhêrbarê dest pê bike</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Hilbijartin bi rawestandina nîşanderê</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Girtî</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Ronîkirina pir xuya</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Ev ziman bi klavyeya komputerê û rêbaza wê ya têketinê tê nivîsîn.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Valahî</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Paşve jê bibe</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

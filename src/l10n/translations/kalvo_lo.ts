@@ -721,5 +721,57 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>Move down</source>
         <translation>ຍ້າຍລົງ</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>ກັບຄືນ</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>ລຳດັບການສະແກນ</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>ແຖວກ່ອນ ແລ້ວຈຶ່ງລາຍການ</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>ເທື່ອລະລາຍການ</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>ຢຸດພັກຫຼັງການເລືອກ</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>ເລີ່ມສະແກນເມື່ອກົດສະວິດເທື່ອທຳອິດ</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>ເລືອກໂດຍພັກຕົວຊີ້ໄວ້</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>ປິດ</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>ໄຮໄລທີ່ເຫັນໄດ້ຊັດ</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ພາສານີ້ພິມດ້ວຍແປ້ນພິມຂອງຄອມພິວເຕີ ແລະ ວິທີປ້ອນຂໍ້ມູນຂອງມັນ.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>ຍະຫວ່າງ</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>ລຶບຖອຍຫຼັງ</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

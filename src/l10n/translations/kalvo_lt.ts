@@ -721,5 +721,57 @@ Kalvo AAC visada bus nemokama.</translation>
         <source>Move down</source>
         <translation>Perkelti žemyn</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Atgal</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Skenavimo tvarka</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Pirma eilutės, tada elementai</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Po vieną elementą</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pauzė po pasirinkimo</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Pradėti skenavimą pirmu jungiklio paspaudimu</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Pasirinkimas sulaikant žymeklį</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Išjungta</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Gerai matomas paryškinimas</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Šia kalba rašoma kompiuterio klaviatūra ir jos įvesties metodu.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Tarpas</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Trinti atgal</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Didžioji raidė</translation>
+    </message>
 </context>
 </TS>

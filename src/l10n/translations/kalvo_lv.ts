@@ -721,5 +721,57 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>Move down</source>
         <translation>Pārvietot lejup</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Atpakaļ</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Skenēšanas secība</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Vispirms rindas, tad vienumi</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Pa vienam vienumam</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pauze pēc izvēles</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Sākt skenēšanu ar pirmo slēdža nospiešanu</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Izvēle, aizturot rādītāju</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Izslēgta</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Labi redzams izcēlums</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Šajā valodā raksta ar datora tastatūru un tās ievades metodi.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Atstarpe</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Atpakaļatkāpe</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

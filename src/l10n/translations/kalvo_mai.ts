@@ -721,5 +721,57 @@ Kalvo AAC सदिखन निःशुल्क अछि।</translation>
         <source>Move down</source>
         <translation>नीचाँ लऽ जाउ</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>पाछाँ</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>स्कैनक क्रम</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>पहिने पंक्ति, तखन आइटम</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>एक बेर मे एकटा आइटम</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>चयनक बाद विराम</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>स्विचक पहिल दबाव पर स्कैनिंग शुरू करू</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>पॉइंटर रोकि कऽ चयन</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>स्पष्ट देखाइ दैत हाइलाइट</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ई भाषा कंप्यूटरक कीबोर्ड आ ओकर इनपुट विधि सँ लिखल जाइत अछि।</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>स्पेस</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>बैकस्पेस</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>शिफ्ट</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>Move down</source>
         <translation>Помести надолу</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Редослед на скенирање</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Прво редови, потоа ставки</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Една по една ставка</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Пауза по избор</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Започни го скенирањето со првото притискање на прекинувачот</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Избор со задржување на покажувачот</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Исклучено</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Добро видливо истакнување</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Овој јазик се пишува со тастатурата на компјутерот и нејзиниот метод за внесување.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Празно место</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Бришење назад</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>Move down</source>
         <translation>താഴേക്ക് നീക്കുക</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>തിരികെ</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>സ്കാൻ ക്രമം</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>ആദ്യം വരികൾ, പിന്നെ ഇനങ്ങൾ</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>ഒരു സമയം ഒരു ഇനം</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>തിരഞ്ഞെടുപ്പിന് ശേഷം ഇടവേള</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>സ്വിച്ചിന്റെ ആദ്യ അമർത്തലിൽ സ്കാനിംഗ് തുടങ്ങുക</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>പോയിന്റർ നിർത്തി തിരഞ്ഞെടുക്കൽ</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>ഓഫ്</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>വ്യക്തമായി കാണുന്ന ഹൈലൈറ്റ്</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ഈ ഭാഷ കമ്പ്യൂട്ടറിന്റെ കീബോർഡും അതിന്റെ ഇൻപുട്ട് രീതിയും ഉപയോഗിച്ചാണ് ടൈപ്പ് ചെയ്യുന്നത്.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>സ്പേസ്</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>ബാക്ക്‌സ്പേസ്</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>ഷിഫ്റ്റ്</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>Move down</source>
         <translation>Доош зөөх</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Буцах</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Скан хийх дараалал</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Эхлээд мөр, дараа нь зүйлс</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Нэг нэгээр</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Сонголтын дараах завсарлага</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Скан хийхийг товчлуурын анхны даралтаар эхлүүлэх</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Заагчийг барьж сонгох</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Унтраалттай</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Тод харагдах тодруулга</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Энэ хэлийг компьютерын гар болон түүний оруулах аргаар бичдэг.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Зай</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Арилгах</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>Move down</source>
         <translation>खाली हलवा</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>मागे</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>स्कॅनचा क्रम</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>आधी ओळी, मग घटक</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>एका वेळी एक घटक</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>निवडीनंतर विराम</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>स्विचच्या पहिल्या दाबावर स्कॅनिंग सुरू करा</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>पॉइंटर थांबवून निवड</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>स्पष्ट दिसणारे हायलाइट</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ही भाषा संगणकाच्या कीबोर्डने आणि त्याच्या इनपुट पद्धतीने लिहिली जाते.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>स्पेस</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>बॅकस्पेस</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>शिफ्ट</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC percuma selamanya.</translation>
         <source>Move down</source>
         <translation>Alih ke bawah</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Susunan imbasan</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Baris dahulu, kemudian item</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Satu item pada satu masa</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Jeda selepas pilihan</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Mulakan imbasan pada tekanan suis pertama</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Pilih dengan menahan penuding</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Serlahan sangat jelas</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Bahasa ini ditaip dengan papan kekunci komputer dan kaedah inputnya.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Jarak</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Undur ruang</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

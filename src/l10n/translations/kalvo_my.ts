@@ -721,5 +721,57 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Move down</source>
         <translation>အောက်သို့ ရွှေ့ရန်</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>နောက်သို့</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>စကင်ဖတ်သည့် အစီအစဉ်</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>အတန်းများ ပြီးမှ အရာများ</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>တစ်ကြိမ်လျှင် တစ်ခု</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>ရွေးပြီးနောက် ခေတ္တရပ်</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>ခလုတ်ကို ပထမဆုံးနှိပ်သည့်အခါ စကင်ဖတ်ခြင်း စတင်ပါ</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>ညွှန်ပြကို ရပ်ထား၍ ရွေးခြင်း</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>ပိတ်</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>ထင်ရှားစွာမြင်ရသော အသားပေး</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ဤဘာသာစကားကို ကွန်ပျူတာ ကီးဘုတ်နှင့် ၎င်း၏ ထည့်သွင်းနည်းဖြင့် ရိုက်ပါသည်။</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>နေရာလွတ်</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>နောက်ပြန်ဖျက်</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC er gratis for alltid.</translation>
         <source>Move down</source>
         <translation>Flytt ned</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Skannerekkefølge</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Rader, deretter elementer</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Ett element om gangen</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pause etter et valg</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Start skanningen ved første brytertrykk</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Valg ved å holde pekeren i ro</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Godt synlig markering</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Dette språket skrives med datamaskinens tastatur og inndatametoden.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Mellomrom</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Tilbake-tast</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Skift</translation>
+    </message>
 </context>
 </TS>

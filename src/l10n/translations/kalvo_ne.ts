@@ -721,5 +721,57 @@ Kalvo AAC सधैँका लागि निःशुल्क छ।</trans
         <source>Move down</source>
         <translation>तल सार्नुहोस्</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>पछाडि</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>स्क्यानको क्रम</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>पहिले पङ्क्ति, त्यसपछि वस्तु</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>एक पटकमा एउटा वस्तु</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>छनोटपछि विराम</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>स्विचको पहिलो थिचाइमा स्क्यानिङ सुरु गर्नुहोस्</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>पोइन्टर रोकेर छनोट</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>बन्द</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>स्पष्ट देखिने हाइलाइट</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>यो भाषा कम्प्युटरको किबोर्ड र यसको इनपुट विधिले लेखिन्छ।</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>स्पेस</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>ब्याकस्पेस</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>शिफ्ट</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC is altijd gratis.</translation>
         <source>Move down</source>
         <translation>Omlaag</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Scanvolgorde</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Eerst rijen, dan items</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Eén item tegelijk</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pauze na een keuze</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Scannen pas starten bij de eerste schakelaardruk</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Selecteren door stil te houden</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Goed zichtbare markering</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Deze taal typ je met het toetsenbord van de computer en de invoermethode.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Spatie</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>Move down</source>
         <translation>Gadi qabi</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Deebi'i</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Tartiiba sakattaa</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Jalqaba tarreewwan, itti aansee wantoota</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Wanta tokko yeroo tokkotti</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Filannoo booda boqonnaa</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Sakatta'iinsa tuqaa jalqabaa swiichii irratti jalqabi</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Agarsiisaa dhaabuun filachuu</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Dhaamsaa</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Calaqqisiisa ifatti mul'atu</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Afaan kun kiiboordii kompiitaraa fi mala galchii isaatiin barreeffama.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Iddoo duwwaa</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Duubatti haqi</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

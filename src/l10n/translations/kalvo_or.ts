@@ -721,5 +721,57 @@ Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>Move down</source>
         <translation>ତଳକୁ ନିଅନ୍ତୁ</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>ପଛକୁ</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>ସ୍କାନର କ୍ରମ</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>ପ୍ରଥମେ ଧାଡ଼ି, ତା'ପରେ ଆଇଟମ</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>ଥରକେ ଗୋଟିଏ ଆଇଟମ</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>ଚୟନ ପରେ ବିରତି</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>ସୁଇଚର ପ୍ରଥମ ଚାପରେ ସ୍କାନିଂ ଆରମ୍ଭ କରନ୍ତୁ</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>ପଏଣ୍ଟର ରଖି ଚୟନ</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>ବନ୍ଦ</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>ସ୍ପଷ୍ଟ ଦେଖାଯାଉଥିବା ହାଇଲାଇଟ</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ଏହି ଭାଷା କମ୍ପ୍ୟୁଟରର କୀବୋର୍ଡ ଓ ତାହାର ଇନପୁଟ ପଦ୍ଧତିରେ ଲେଖାଯାଏ।</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>ସ୍ପେସ</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>ବ୍ୟାକସ୍ପେସ</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>ସିଫ୍ଟ</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Move down</source>
         <translation>ਹੇਠਾਂ ਲਿਜਾਓ</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>ਵਾਪਸ</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>ਸਕੈਨ ਦਾ ਕ੍ਰਮ</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>ਪਹਿਲਾਂ ਕਤਾਰਾਂ, ਫਿਰ ਆਈਟਮਾਂ</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>ਇੱਕ ਵਾਰ ਵਿੱਚ ਇੱਕ ਆਈਟਮ</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>ਚੋਣ ਤੋਂ ਬਾਅਦ ਵਿਰਾਮ</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>ਸਵਿੱਚ ਦੇ ਪਹਿਲੇ ਦਬਾਅ 'ਤੇ ਸਕੈਨਿੰਗ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>ਪੁਆਇੰਟਰ ਰੋਕ ਕੇ ਚੋਣ</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>ਬੰਦ</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>ਸਾਫ਼ ਦਿਸਣ ਵਾਲੀ ਹਾਈਲਾਈਟ</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ਇਹ ਭਾਸ਼ਾ ਕੰਪਿਊਟਰ ਦੇ ਕੀਬੋਰਡ ਅਤੇ ਉਸਦੀ ਇਨਪੁਟ ਵਿਧੀ ਨਾਲ ਲਿਖੀ ਜਾਂਦੀ ਹੈ।</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>ਸਪੇਸ</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>ਬੈਕਸਪੇਸ</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>ਸ਼ਿਫਟ</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC zawsze będzie bezpłatny.</translation>
         <source>Move down</source>
         <translation>Przenieś niżej</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Kolejność skanowania</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Najpierw wiersze, potem elementy</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Jeden element po drugim</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Przerwa po wyborze</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Rozpocznij skanowanie przy pierwszym naciśnięciu przełącznika</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Wybór przez zatrzymanie wskaźnika</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Wyłączony</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Wyraźne podświetlenie</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Ten język wpisuje się klawiaturą komputera i jej metodą wprowadzania.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Move down</source>
         <translation>تھلے لے جاؤ</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>پچھے</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>اسکین دی ترتیب</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>پہلاں قطاراں، فیر چیزاں</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>اک ویلے اک چیز</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>چوݨ توں بعد وقفہ</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>سوئچ دے پہلے دباؤ تے اسکیننگ شروع کرو</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>پوائنٹر ٹھہرا کے چوݨ</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>بند</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>صاف دسݨ والی ہائی لائٹ</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ایہہ زبان کمپیوٹر دے کی بورڈ تے اوہدے ان پٹ طریقے نال لکھی جاندی اے۔</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>اسپیس</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>بیک اسپیس</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>Move down</source>
         <translation>ښکته یې یوسئ</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>شاته</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>د سکن ترتیب</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>لومړی کتارونه، بیا توکي</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>یو ځل یو توکی</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>له ټاکلو وروسته وقفه</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>سکن د سویچ په لومړي فشار پیل کړه</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>د نښې په درولو ټاکل</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>بند</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>ډېر ښکاره روښانول</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>دا ژبه د کمپیوټر په کیبورډ او د هغه د ننوتو په طریقه لیکل کېږي.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>تشه</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>شاته ړنګول</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ O Kalvo AAC é gratuito para sempre.</translation>
         <source>Move down</source>
         <translation>Mover para baixo</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Ordem da varredura</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Linhas, depois itens</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Um item de cada vez</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pausa após uma seleção</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Iniciar a varredura ao primeiro toque no acionador</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Seleção por permanência</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Desligada</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Destaque de alta visibilidade</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Este idioma é digitado com o teclado do computador e o seu método de entrada.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Apagar</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Maiúsculas</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC este gratuit pentru totdeauna.</translation>
         <source>Move down</source>
         <translation>Mută în jos</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Ordinea scanării</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Întâi rânduri, apoi elemente</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Câte un element</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pauză după o selecție</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Pornește scanarea la prima apăsare a comutatorului</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Selecție prin menținerea cursorului</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Dezactivată</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Evidențiere foarte vizibilă</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Această limbă se scrie cu tastatura computerului și metoda ei de introducere.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Spațiu</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

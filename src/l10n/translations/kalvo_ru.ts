@@ -721,5 +721,57 @@ Kalvo AAC всегда будет бесплатным.</translation>
         <source>Move down</source>
         <translation>Переместить ниже</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Порядок сканирования</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Сначала строки, затем элементы</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>По одному элементу</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Пауза после выбора</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Начинать сканирование по первому нажатию кнопки</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Выбор задержкой указателя</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Хорошо заметная подсветка</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Этот язык вводится с клавиатуры компьютера через её метод ввода.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC ni ubuntu iteka.</translation>
         <source>Move down</source>
         <translation>Manura</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Subira inyuma</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Uburyo bwo gusuzuma</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Imirongo mbere, hanyuma ibintu</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Ikintu kimwe icyarimwe</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Ikiruhuko nyuma yo guhitamo</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Tangira gusuzuma ku gukanda kwa mbere kwa suwichi</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Guhitamo uhagaritse akamenyetso</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Bifunze</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Ikimenyetso kigaragara cyane</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Uru rurimi rwandikishwa mwandikisho ya mudasobwa n'uburyo bwayo bwo kwinjiza.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Umwanya</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Siba inyuma</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

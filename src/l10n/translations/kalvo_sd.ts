@@ -721,5 +721,57 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>Move down</source>
         <translation>هيٺ کڻو</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>واپس</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>اسڪين جي ترتيب</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>پهرين قطارون، پوءِ شيون</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>هڪ وقت ۾ هڪ شيءِ</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>چونڊ کان پوءِ وقفو</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>سوئچ جي پهرين دٻاءَ تي اسڪيننگ شروع ڪريو</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>پوائنٽر ٽڪائي چونڊ</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>بند</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>چٽي نمايان روشني</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>هيءَ ٻولي ڪمپيوٽر جي ڪي بورڊ ۽ ان جي ان پٽ طريقي سان لکي ويندي آهي.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>اسپيس</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>بيڪ اسپيس</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

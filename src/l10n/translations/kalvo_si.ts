@@ -721,5 +721,57 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>Move down</source>
         <translation>පහළට ගෙන යන්න</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>ආපසු</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>ස්කෑන් අනුපිළිවෙළ</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>පළමුව පේළි, පසුව අයිතම</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>වරකට එක් අයිතමයක්</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>තේරීමෙන් පසු විරාමය</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>ස්විචයේ පළමු එබීමෙන් ස්කෑන් කිරීම අරඹන්න</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>දර්ශකය නවතා තේරීම</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>අක්‍රියයි</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>පැහැදිලිව පෙනෙන ඉස්මතු කිරීම</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>මෙම භාෂාව පරිගණකයේ යතුරුපුවරුව සහ එහි ආදාන ක්‍රමය මගින් ලියනු ලැබේ.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>හිස්තැන</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>පසුපසට මකන්න</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>Move down</source>
         <translation>Posunúť nadol</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Späť</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Poradie skenovania</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Najprv riadky, potom položky</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Jedna položka po druhej</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pauza po výbere</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Spustiť skenovanie prvým stlačením spínača</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Výber zotrvaním ukazovateľa</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Vypnuté</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Výrazné zvýraznenie</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Tento jazyk sa píše klávesnicou počítača a jej metódou zadávania.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Medzerník</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC bo vedno brezplačen.</translation>
         <source>Move down</source>
         <translation>Premakni dol</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Vrstni red pregledovanja</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Najprej vrstice, nato elementi</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>En element za drugim</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Premor po izbiri</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Začni pregledovanje ob prvem pritisku stikala</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Izbira z mirovanjem kazalca</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Izklopljeno</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Dobro vidna označitev</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Ta jezik se piše s tipkovnico računalnika in njenim načinom vnosa.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Preslednica</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Vračalka</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC ndeyemahara nekusingaperi.</translation>
         <source>Move down</source>
         <translation>Isa pasi</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Dzokera</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Kurongeka kwekuongorora</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Mitsara kutanga, wozoti zvinhu</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Chinhu chimwe panguva</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Kumbomira mushure mekusarudza</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Tanga kuongorora pakutanga kudzvanya switch</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Kusarudza nekumisa chinongedzo</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Yakadzimwa</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Kuratidza kunooneka zvakajeka</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Mutauro uyu unonyorwa nekhibhodi yekombiyuta nenzira yayo yekuisa.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Nzvimbo</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Dzima kumashure</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>Move down</source>
         <translation>Hoos u dhig</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Dib u noqo</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Habsocodka baaritaanka</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Safafka marka hore, kadib walxaha</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Hal walax markiiba</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Hakad ka dib doorasho</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Bilow baaritaanka marka ugu horreysa ee furaha la riixo</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Dooro adigoo tilmaamaha joojinaya</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Dansan</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Iftiimin si cad u muuqata</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Luqaddan waxaa lagu qoraa kiiboodhka kombiyuutarka iyo habkiisa gelinta.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Meel bannaan</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Dib u tirtir</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC është falas përgjithmonë.</translation>
         <source>Move down</source>
         <translation>Zhvendos poshtë</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Prapa</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Rendi i skanimit</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Fillimisht rreshtat, pastaj elementet</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Një element në një kohë</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pushim pas një zgjedhjeje</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Nis skanimin me shtypjen e parë të çelësit</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Zgjedhje duke mbajtur treguesin</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Joaktive</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Theksim shumë i dukshëm</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Kjo gjuhë shkruhet me tastierën e kompjuterit dhe metodën e saj të futjes.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Hapësirë</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Fshi prapa</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

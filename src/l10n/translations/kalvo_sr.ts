@@ -721,5 +721,57 @@ Kalvo AAC је заувек бесплатан.</translation>
         <source>Move down</source>
         <translation>Помери доле</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Редослед скенирања</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Прво редови, затим ставке</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Једна по једна ставка</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Пауза после избора</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Покрени скенирање првим притиском прекидача</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Избор задржавањем показивача</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Искључено</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Добро видљиво истицање</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Овај језик се пише тастатуром рачунара и њеним начином уноса.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Размак</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Брисање уназад</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC gratis salamina.</translation>
         <source>Move down</source>
         <translation>Pindahkeun ka handap</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Balik</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Urutan nyeken</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Baris heula, tuluy item</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Hiji-hiji item</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Eureun sakedap sanggeus milih</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Mimitian nyeken nalika saklar dipencet munggaran</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Milih ku nahan panunjuk</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Pareum</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Sorotan anu jelas pisan</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Basa ieu diketik ku kibor komputer jeung métode inputna.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Spasi</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Pupus mundur</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC är gratis för alltid.</translation>
         <source>Move down</source>
         <translation>Flytta ned</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Skanningsordning</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Rader, sedan objekt</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Ett objekt i taget</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Paus efter ett val</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Starta skanningen vid första kontakttrycket</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Val genom att vila pekaren</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Mycket synlig markering</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Det här språket skrivs med datorns tangentbord och dess inmatningsmetod.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Mellanslag</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Backsteg</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Skift</translation>
+    </message>
 </context>
 </TS>

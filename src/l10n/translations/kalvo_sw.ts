@@ -721,5 +721,57 @@ Kalvo AAC ni bure milele.</translation>
         <source>Move down</source>
         <translation>Sogeza chini</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Rudi</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Mpangilio wa kuchanganua</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Safu kwanza, kisha vipengee</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Kipengee kimoja kwa wakati</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Pumziko baada ya kuchagua</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Anza kuchanganua kwa mbonyezo wa kwanza wa swichi</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Kuchagua kwa kutuliza kiashiria</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Imezimwa</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Kiangazio kinachoonekana wazi</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Lugha hii huandikwa kwa kibodi ya kompyuta na mbinu yake ya kuingiza.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Nafasi</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Futa nyuma</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

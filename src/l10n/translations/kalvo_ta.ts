@@ -721,5 +721,57 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>Move down</source>
         <translation>கீழே நகர்த்து</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>பின்செல்</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>ஸ்கேன் வரிசை</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>முதலில் வரிசைகள், பிறகு உருப்படிகள்</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>ஒரு நேரத்தில் ஒரு உருப்படி</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>தேர்வுக்குப் பின் இடைநிறுத்தம்</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>சுவிட்சின் முதல் அழுத்தத்தில் ஸ்கேன் தொடங்கு</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>சுட்டியை நிறுத்தித் தேர்வு</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>முடக்கம்</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>தெளிவாகத் தெரியும் முன்னிலைப்படுத்தல்</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>இந்த மொழி கணினியின் விசைப்பலகை மற்றும் அதன் உள்ளீட்டு முறையால் தட்டச்சு செய்யப்படுகிறது.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>இடைவெளி</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>பின்நீக்கு</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>ஷிஃப்ட்</translation>
+    </message>
 </context>
 </TS>

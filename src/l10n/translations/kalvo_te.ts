@@ -721,5 +721,57 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Move down</source>
         <translation>కిందికి జరుపు</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>వెనుకకు</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>స్కాన్ క్రమం</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>ముందు వరుసలు, తర్వాత అంశాలు</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>ఒకసారి ఒక అంశం</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>ఎంపిక తర్వాత విరామం</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>స్విచ్ మొదటి నొక్కుడుతో స్కానింగ్ ప్రారంభించు</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>పాయింటర్‌ను నిలిపి ఎంపిక</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>ఆఫ్</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>స్పష్టంగా కనిపించే హైలైట్</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ఈ భాషను కంప్యూటర్ కీబోర్డ్ మరియు దాని ఇన్‌పుట్ పద్ధతితో టైప్ చేస్తారు.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>స్పేస్</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>బ్యాక్‌స్పేస్</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>షిఫ్ట్</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC ҳамеша ройгон аст.</translation>
         <source>Move down</source>
         <translation>Ба поён гузоштан</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Бозгашт</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Тартиби скан</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Аввал сатрҳо, баъд унсурҳо</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Якто-якто</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Танаффус пас аз интихоб</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Сканро бо зеркунии аввали тугма оғоз кунед</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Интихоб бо нигоҳ доштани нишондиҳанда</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Хомӯш</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Таъкиди хуб намоён</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Ин забон бо клавиатураи компютер ва усули вуруди он навишта мешавад.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Фосила</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Нест кардан</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

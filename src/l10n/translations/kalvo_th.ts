@@ -721,5 +721,57 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>Move down</source>
         <translation>ย้ายลง</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>ลำดับการสแกน</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>แถวก่อน แล้วจึงรายการ</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>ทีละรายการ</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>หยุดพักหลังการเลือก</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>เริ่มสแกนเมื่อกดสวิตช์ครั้งแรก</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>เลือกโดยพักตัวชี้ไว้</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>ไฮไลต์ที่มองเห็นชัด</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>ภาษานี้พิมพ์ด้วยแป้นพิมพ์ของคอมพิวเตอร์และวิธีป้อนข้อมูลของแป้นพิมพ์นั้น</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>เว้นวรรค</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>ลบถอยหลัง</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>Move down</source>
         <translation>ናብ ታሕቲ ኣግዕዝ</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>ተመለስ</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>ስርዓት ምድህሳስ</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>መጀመርታ መስመራት፡ ድሕሪኡ ኣቕሑ</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>ሓደ ብሓደ</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>ድሕሪ ምርጫ ምዕራፍ</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>ምድህሳስ ብቀዳማይ ጸቕጢ መቐየሪ ጀምር</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>ጠቋሚ ብምዕጋት ምምራጽ</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>ጠፊኡ</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>ብንጹር ዝርአ ምጉላሕ</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>እዚ ቋንቋ ብመጽሓፍ መፍትሕ ኮምፒተርን ኣገባብ ምእታዉን ይጽሓፍ።</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>ባዶ ቦታ</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>ንድሕሪት ደምስስ</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

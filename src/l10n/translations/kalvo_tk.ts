@@ -721,5 +721,57 @@ Kalvo AAC hemişe mugt.</translation>
         <source>Move down</source>
         <translation>Aşak süýşür</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Yza</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Skanirleme tertibi</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Ilki setirler, soňra elementler</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Bir gezekde bir element</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Saýlawdan soň arakesme</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Skanirlemäni düwmäniň ilkinji basylmagynda başlat</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Görkezijini saklap saýlamak</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Öçük</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Gowy görünýän bellik</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Bu dil kompýuteriň klawiaturasy we onuň giriş usuly bilen ýazylýar.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Boşluk</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Yza poz</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>Move down</source>
         <translation>Aşağı taşı</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Tarama sırası</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Önce satırlar, sonra öğeler</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Her seferinde bir öğe</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Seçimden sonra duraklama</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Taramayı ilk anahtar basışında başlat</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>İmleci bekleterek seçim</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Çok görünür vurgu</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Bu dil bilgisayarın klavyesi ve giriş yöntemiyle yazılır.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Boşluk</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Geri sil</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>Move down</source>
         <translation>تۆۋەنگە يۆتكەش</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>قايتىش</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>سىكانىرلاش تەرتىپى</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>ئالدى بىلەن قۇرلار، ئاندىن تۈرلەر</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>بىر قېتىمدا بىر تۈر</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>تاللىغاندىن كېيىن توختاش</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>سىكانىرلاشنى ئالماشتۇرغۇچنىڭ تۇنجى بېسىلىشىدا باشلاش</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>كۆرسەتكۈچنى توختىتىپ تاللاش</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>تاقاق</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>ئېنىق كۆرۈنىدىغان گەۋدىلەندۈرۈش</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>بۇ تىل كومپيۇتېرنىڭ كۇنۇپكا تاختىسى ۋە ئۇنىڭ كىرگۈزۈش ئۇسۇلى بىلەن يېزىلىدۇ.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>بوشلۇق</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>ئۆچۈرۈش</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

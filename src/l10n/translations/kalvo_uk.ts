@@ -721,5 +721,57 @@ Kalvo AAC завжди буде безкоштовним.</translation>
         <source>Move down</source>
         <translation>Перемістити нижче</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Порядок сканування</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Спершу рядки, потім елементи</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>По одному елементу</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Пауза після вибору</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Починати сканування з першого натискання кнопки</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Вибір затримкою вказівника</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Вимк.</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Добре помітне підсвічування</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Цю мову вводять із клавіатури комп’ютера через її метод введення.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Пробіл</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Видалити</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Move down</source>
         <translation>نیچے لے جائیں</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>واپس</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>اسکین کی ترتیب</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>پہلے قطاریں، پھر آئٹمز</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>ایک وقت میں ایک آئٹم</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>انتخاب کے بعد وقفہ</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>سوئچ کے پہلے دباؤ پر اسکیننگ شروع کریں</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>پوائنٹر ٹھہرا کر انتخاب</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>بند</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>نمایاں ہائی لائٹ</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>یہ زبان کمپیوٹر کے کی بورڈ اور اس کے ان پٹ طریقے سے لکھی جاتی ہے۔</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>اسپیس</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>بیک اسپیس</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC doim bepul.</translation>
         <source>Move down</source>
         <translation>Pastga surish</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Orqaga</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Skanerlash tartibi</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Avval qatorlar, keyin elementlar</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Bittadan element</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Tanlovdan keyin pauza</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Skanerlashni tugmaning birinchi bosilishida boshlash</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Koʻrsatkichni ushlab turib tanlash</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Oʻchiq</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Yaxshi koʻrinadigan ajratish</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Bu til kompyuter klaviaturasi va uning kiritish usuli bilan yoziladi.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Boʻshliq</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Oʻchirish</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC miễn phí mãi mãi.</translation>
         <source>Move down</source>
         <translation>Chuyển xuống</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Thứ tự quét</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Hàng trước, rồi đến mục</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Từng mục một</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Tạm dừng sau khi chọn</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Bắt đầu quét khi nhấn công tắc lần đầu</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Chọn bằng cách dừng con trỏ</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Đánh dấu dễ thấy</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Ngôn ngữ này được gõ bằng bàn phím máy tính và bộ gõ của nó.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Dấu cách</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Xóa lùi</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC amul pay ba fàww.</translation>
         <source>Move down</source>
         <translation>Wàccal ko</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Dellu</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Tolluwaayu seet</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Rëdd yi njëkk, ginnaaw ba lëf yi</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Benn lëf ci benn yoon</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Taxaw tuuti ginnaaw tànn</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Tàmbali seet bi ci bësu jëkk bu suwiis bi</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Tànn ci taxawal kurseer bi</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Fay</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Leeral bu gëna feeñ</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Làkk wii, dañu koy bind ak klawiyeu ordinaatër bi ak pexem duggalam.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Barab bu wéet</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Far ginnaaw</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC 永远免费。</translation>
         <source>Move down</source>
         <translation>移下去</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>扫描顺序</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>先行后项</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>一项一项扫描</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>选好之后停一歇</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>头一趟揿开关再开始扫描</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>停留选择</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>高可见度突出显示</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>搿种语言要用电脑键盘搭伊个输入法来打字。</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>退格</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC isimahla ngonaphakade.</translation>
         <source>Move down</source>
         <translation>Hlisela ezantsi</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Emva</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Ulandelelwano lokuskena</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Imiqolo kuqala, emva koko izinto</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Into enye ngexesha</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Ikhefu emva kokukhetha</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Qala ukuskena xa kucinezelwa iswitshi okokuqala</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Ukukhetha ngokumisa isalathisi</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Icinyiwe</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Ukuqaqambisa okubonakala kakuhle</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Olu lwimi lubhalwa ngekhibhodi yekhompyutha nendlela yayo yokufaka.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Isithuba</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Cima umva</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Move down</source>
         <translation>Gbé sísàlẹ̀</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Padà</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Ètò ìṣàyẹ̀wò</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Àwọn ìlà kọ́kọ́, lẹ́yìn náà àwọn nǹkan</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Nǹkan kan ní àkókò kan</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Ìdánudúró lẹ́yìn yíyàn</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Bẹ̀rẹ̀ ìṣàyẹ̀wò ní títẹ̀ swítṣì àkọ́kọ́</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Yíyàn nípa dídá atọ́ka dúró</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Pípa</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Ìtànmọ́lẹ̀ tó hàn kedere</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>A ń tẹ èdè yìí pẹ̀lú kọ́bọ́ọ̀dù kọ̀ǹpútà àti ọ̀nà ìtẹ̀wọlé rẹ̀.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Àyè</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Paarẹ sẹ́yìn</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

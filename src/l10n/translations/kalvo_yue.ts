@@ -721,5 +721,57 @@ Kalvo AAC 永久免費。</translation>
         <source>Move down</source>
         <translation>移落</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>掃描次序</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>先行後項</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>逐項掃描</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>揀咗之後暫停</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>第一次撳開關先開始掃描</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>停留選擇</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>關</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>高可見度突出顯示</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>呢種語言要用電腦鍵盤同佢嘅輸入法打字。</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>退格</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,57 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>Move down</source>
         <translation>Yisa phansi</translation>
     </message>
+    <message id="scanBack">
+        <source>Back</source>
+        <translation>Emuva</translation>
+    </message>
+    <message id="settingsScanOrder">
+        <source>Scanning order</source>
+        <translation>Ukuhleleka kokuskena</translation>
+    </message>
+    <message id="scanOrderRowColumn">
+        <source>Rows, then items</source>
+        <translation>Imigqa kuqala, bese izinto</translation>
+    </message>
+    <message id="scanOrderLinear">
+        <source>One item at a time</source>
+        <translation>Into eyodwa ngesikhathi</translation>
+    </message>
+    <message id="settingsScanPause">
+        <source>Pause after a selection</source>
+        <translation>Ikhefu ngemuva kokukhetha</translation>
+    </message>
+    <message id="settingsScanStartOnPress">
+        <source>Start scanning on the first switch press</source>
+        <translation>Qala ukuskena lapho kucindezelwa iswishi okokuqala</translation>
+    </message>
+    <message id="settingsDwell">
+        <source>Dwell selection</source>
+        <translation>Ukukhetha ngokumisa isikhombi</translation>
+    </message>
+    <message id="dwellOff">
+        <source>Off</source>
+        <translation>Kuvaliwe</translation>
+    </message>
+    <message id="settingsHighVisibility">
+        <source>High-visibility highlight</source>
+        <translation>Ukugqamisa okubonakala kahle</translation>
+    </message>
+    <message id="keyboardNeedsInputMethod">
+        <source>This language is typed with the computer's keyboard and its input method.</source>
+        <translation>Lolu limi lubhalwa ngekhibhodi yekhompyutha nendlela yayo yokufaka.</translation>
+    </message>
+    <message id="keySpace">
+        <source>Space</source>
+        <translation>Isikhala</translation>
+    </message>
+    <message id="keyBackspace">
+        <source>Backspace</source>
+        <translation>Sula emuva</translation>
+    </message>
+    <message id="keyShift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 </TS>
