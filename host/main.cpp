@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -68,9 +69,25 @@ int runWithoutWindow(QApplication& app, const QString& importFile, const QString
     return result;
 }
 
+// Whether the arguments ask for one of the commands that open no window.
+bool commandWithoutWindow(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        for (const std::string_view option : {"--import", "--export", "--print"})
+            if (argument == option ||
+                (argument.size() > option.size() && argument.starts_with(option) && argument[option.size()] == '='))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The commands open no window, so they need no display: a nightly backup on a server must not fail for want
+    // of one. A platform chosen by the user is kept.
+    if (commandWithoutWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvo AAC"));
     QApplication::setOrganizationName(QStringLiteral("Kalvo"));

@@ -63,6 +63,11 @@ public:
     QString path(const char* sub) const { return QDir(_dir.path()).filePath(QString::fromLatin1(sub)); }
 
     // Starts the program; by default it closes its window once the home screen has drawn the board.
+    // As on a machine without a display: no platform chosen and nothing to connect to.
+    void withoutDisplay() {
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            _env.remove(QLatin1String(name));
+    }
     std::unique_ptr<QProcess> start(const QStringList& arguments = {QStringLiteral("--quit-after-first-frame")}) const {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(_env);
@@ -227,9 +232,11 @@ private Q_SLOTS:
                  QStringLiteral("links"));
     }
 
-    // --print writes the starter board as a PDF without a window.
+    // --print writes the starter board as a PDF without a window, also where there is no display (scripts on a
+    // server).
     void commandLinePrint() {
         Sandbox sandbox;
+        sandbox.withoutDisplay();
         const QString pdf = sandbox.path("board.pdf");
         auto process = sandbox.start({QStringLiteral("--print"), pdf});
         QVERIFY(process->waitForFinished(kGuardMs));
