@@ -251,6 +251,40 @@ private Q_SLOTS:
         QTRY_VERIFY(ScanOverlay::of(&window)->targetOwner() == nullptr);
     }
 
+    // After a selection the highlight stays on the row that was used, also when the choice adds a row above it
+    // (suggestions appearing as a word is typed).
+    void selectionKeepsItsRowWhenRowsChange() {
+        makeProfile(true);
+        QWidget window;
+        window.resize(600, 500);
+        auto* column = new QVBoxLayout(&window);
+        auto* suggestion = new QPushButton(QStringLiteral("suggestion"), &window);
+        suggestion->hide();
+        column->addWidget(suggestion);
+        QPushButton* a = nullptr;
+        for (const char* pair : {"a b", "c d"}) {
+            auto* row = new QHBoxLayout;
+            for (const QString& name : QString::fromLatin1(pair).split(QLatin1Char(' '))) {
+                auto* b = new QPushButton(name, &window);
+                row->addWidget(b);
+                if (name == QLatin1String("a"))
+                    a = b;
+            }
+            column->addLayout(row);
+        }
+        QObject::connect(a, &QPushButton::clicked, suggestion, &QWidget::show);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PageScanner scanner(*_scope, &window, [&window]() -> QWidget* { return &window; });
+        QTRY_VERIFY(scanner.scanRoot() == &window);
+        QCOMPARE(scanner.row(), 0);
+        QTest::keyClick(&window, Qt::Key_Return); // the row "a b"
+        QTest::keyClick(&window, Qt::Key_Return); // "a": the suggestion row appears above it
+        QTRY_COMPARE(scanner.rows().size(), qsizetype(3));
+        QTRY_COMPARE(scanner.row(), 1);
+        QCOMPARE(scanner.rows().at(1).first(), a);
+    }
+
     // A dialog with nothing to scan shows only the back item and takes no timer work beyond its interval.
     void emptyDialogOffersOnlyBack() {
         makeProfile(true);

@@ -337,9 +337,35 @@ void PageScanner::select() {
     }
     _show();
     QPointer<PageScanner> self(this);
+    QPointer<QWidget> used(chosen);
     activateControl(chosen);
     if (self)
-        QTimer::singleShot(0, this, &PageScanner::check);
+        QTimer::singleShot(0, this, [this, used] { _followChosen(used); });
+}
+
+// A choice can add or remove rows above it (suggestions come and go as a word is typed): the highlight stays on
+// the row, and item, that was used rather than on the same row number.
+void PageScanner::_followChosen(QPointer<QWidget> chosen) {
+    QWidget* before = _root;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // rows are read from the laid-out page
+    check();
+    if (!chosen || !_root || _root != before)
+        return;
+    if (_linear()) {
+        if (const qsizetype i = _linearItems().indexOf(chosen.data()); i >= 0)
+            _item = int(i);
+    } else {
+        const auto all = rows();
+        for (qsizetype r = 0; r < all.size(); ++r) {
+            if (const qsizetype i = all[r].indexOf(chosen.data()); i >= 0) {
+                _row = int(r);
+                if (_itemStage)
+                    _item = int(i);
+                break;
+            }
+        }
+    }
+    _show();
 }
 
 void PageScanner::_show() {

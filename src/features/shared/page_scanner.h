@@ -64,6 +64,7 @@ private:
     void _show();
     void _announce();
     void _startTimer();
+    void _followChosen(QPointer<QWidget> chosen);
     bool _linear() const;
     QList<QWidget*> _linearItems() const;
 
