@@ -32,6 +32,18 @@ CODES = {
 MAX_WORDS = 8000
 
 
+def repaired(text):
+    # Some Thai lines were UTF-8 read as Windows-874 ("เธฃเธธเน"); decoding them again gives the word.
+    try:
+        fixed = text.encode("cp874").decode("utf-8")
+    except UnicodeEncodeError:
+        return text
+    except UnicodeDecodeError as e:
+        # A piece cut out of such a line ("เธ") is no word; a real one ("เธอ") fails earlier in the bytes.
+        return "" if e.reason == "unexpected end of data" else text
+    return unicodedata.normalize("NFC", fixed)
+
+
 def is_word(text):
     # Letters, marks and inner apostrophes or hyphens; no digits, no bare punctuation.
     if not text or not unicodedata.category(text[0]).startswith(("L", "M")):
@@ -45,7 +57,8 @@ def main(source, target):
         path = source / f"{name}.txt"
         if not path.exists():
             continue
-        lines = [unicodedata.normalize("NFC", line.strip()) for line in path.read_text(encoding="utf-8").splitlines()]
+        lines = [repaired(unicodedata.normalize("NFC", line.strip()))
+                 for line in path.read_text(encoding="utf-8").splitlines()]
         # Subtitle lines start with a capital, so a word's lower-case spelling wins wherever the list has it; a word
         # the list knows only capitalised (a name, a German noun) keeps its capital.
         lower = {w for w in lines if w == w.lower()}
