@@ -7,7 +7,7 @@ set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev qt6-tools-dev
     qt6-tools-dev-tools qt6-l10n-tools qcoro-qt6-dev nlohmann-json3-dev libzip-dev libsqlite3-dev qtkeychain-qt6-dev
-    qt6-multimedia-dev libicu-dev)
+    qt6-multimedia-dev libicu-dev libsimdjson-dev)
 # Speech through speech-dispatcher and espeak-ng (the module that joins the two is a separate package, and only a
 # recommendation of speech-dispatcher: without it only the dummy module speaks), Qt's own translated texts, fonts
 # for every catalogue script, the WebP reader for pictures in imported boards, and GStreamer's players for their

@@ -52,6 +52,15 @@ private Q_SLOTS:
                                       << "";
         QTest::newRow("a Qt-only form") << "#ff112233ff"
                                         << "";
+        QTest::newRow("signs, decimals and exponents") << "rgb(+10.6,\t20, 3e1)"
+                                                       << "#0b141e";
+        QTest::newRow("five channels") << "rgb(1,2,3,4,5)"
+                                       << "";
+        QTest::newRow("unclosed") << "rgb(1,2,3"
+                                  << "";
+        QTest::newRow("wide digits") << QString::fromUtf8("rgb(\uff11,2,3)") << "";
+        QTest::newRow("a signed hex digit") << "#+12"
+                                            << "";
     }
     void parse() {
         QFETCH(QString, text);

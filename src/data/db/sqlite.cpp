@@ -83,7 +83,9 @@ void SqliteStatement::bind(int index, const SqlValue& value) {
     } else if (auto d = std::get_if<double>(&value)) {
         rc = sqlite3_bind_double(_stmt, index, *d);
     } else if (auto s = std::get_if<QString>(&value)) {
-        rc = sqlite3_bind_text16(_stmt, index, s->utf16(), int(s->size() * 2), SQLITE_TRANSIENT);
+        // The store is UTF-8: Qt's conversion is much faster than SQLite's own from UTF-16.
+        const QByteArray utf8 = s->toUtf8();
+        rc = sqlite3_bind_text(_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     } else {
         rc = sqlite3_bind_null(_stmt, index);
     }

@@ -3,6 +3,7 @@
 #include "data/repositories/obf_service.h"
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 namespace kalvo::obf {
 
@@ -23,9 +24,74 @@ QString tooLarge(const QString& what) {
     return QStringLiteral("The file is too large to import: ") + what;
 }
 
+// Larger documents go to the streaming parser, which holds no copy of them.
+constexpr qsizetype kFastParseMaxBytes = 32 * 1024 * 1024;
+
+// Hands a parsed document to a reader as the same events, in the same order, as the streaming parser would.
+template <class Reader> bool replay(simdjson::dom::element e, Reader& reader) {
+    using Type = simdjson::dom::element_type;
+    switch (e.type()) {
+    case Type::ARRAY: {
+        const simdjson::dom::array items = e.get_array().value_unsafe();
+        if (!reader.start_array(items.size()))
+            return false;
+        for (const simdjson::dom::element item : items)
+            if (!replay(item, reader))
+                return false;
+        return reader.end_array();
+    }
+    case Type::OBJECT: {
+        const simdjson::dom::object members = e.get_object().value_unsafe();
+        if (!reader.start_object(members.size()))
+            return false;
+        for (const simdjson::dom::key_value_pair member : members) {
+            std::string key(member.key);
+            if (!reader.key(key) || !replay(member.value, reader))
+                return false;
+        }
+        return reader.end_object();
+    }
+    case Type::INT64: {
+        // The streaming parser reports every integer without a sign as unsigned.
+        const int64_t n = e.get_int64().value_unsafe();
+        return n >= 0 ? reader.number_unsigned(Json::number_unsigned_t(n)) : reader.number_integer(n);
+    }
+    case Type::UINT64:
+        return reader.number_unsigned(e.get_uint64().value_unsafe());
+    case Type::DOUBLE: {
+        const std::string lexeme;
+        return reader.number_float(e.get_double().value_unsafe(), lexeme);
+    }
+    case Type::STRING: {
+        std::string text(e.get_string().value_unsafe());
+        return reader.string(text);
+    }
+    case Type::BOOL:
+        return reader.boolean(e.get_bool().value_unsafe());
+    case Type::NULL_VALUE:
+        return reader.null();
+    }
+    return false;
+}
+
 template <class Reader> void parse(const QByteArray& json, Reader& reader) {
-    const char* begin = json.constData();
-    Json::sax_parse(begin, begin + json.size(), &reader);
+    // Most of an import's time went into the character-by-character parser; simdjson reads boards several times
+    // faster. What it does not take (bad text, integers beyond 64 bits, very deep nesting) goes the streaming way,
+    // which also words the error.
+    bool done = false;
+    if (json.size() <= kFastParseMaxBytes) {
+        simdjson::dom::parser parser;
+        const simdjson::padded_string padded(json.constData(), size_t(json.size()));
+        simdjson::dom::element root;
+        if (parser.parse(padded).get(root) == simdjson::SUCCESS) {
+            replay(root, reader);
+            done = true;
+        }
+    }
+    if (!done) {
+        const char* begin = json.constData();
+        Json::sax_parse(begin, begin + json.size(), &reader);
+    }
     if (reader.overLimit)
         throw ObfError(reader.error);
     if (!reader.error.isEmpty())

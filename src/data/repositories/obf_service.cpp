@@ -70,10 +70,17 @@ const char* cssColour(const QString& colorKey) {
 QString wordClassOf(const QColor& colour) {
     if (colour.alpha() != 255)
         return {};
-    for (const char* key : {"people", "verb", "descriptor", "noun", "social", "question", "preposition", "negation",
-                            "folder"})
-        if (parseCssColor(QLatin1String(cssColour(QLatin1String(key)))) == colour)
-            return QLatin1String(key);
+    // Asked for every imported button: the nine colours are read once.
+    static const std::vector<std::pair<QString, QColor>> classes = [] {
+        std::vector<std::pair<QString, QColor>> all;
+        for (const char* key : {"people", "verb", "descriptor", "noun", "social", "question", "preposition",
+                                "negation", "folder"})
+            all.emplace_back(QLatin1String(key), *parseCssColor(QLatin1String(cssColour(QLatin1String(key)))));
+        return all;
+    }();
+    for (const auto& [key, known] : classes)
+        if (known == colour)
+            return key;
     return {};
 }
 
