@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <nlohmann/json.hpp>
 
@@ -49,6 +51,41 @@ void importDeepPackage(benchmark::State& state) {
     }
 }
 BENCHMARK(importDeepPackage)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+QCoro::Task<bool> refused(QCoro::Task<QString> import) {
+    try {
+        co_await std::move(import);
+    } catch (const std::exception&) {
+        co_return true;
+    }
+    co_return false;
+}
+
+// 128 KB whose manifest names one large board under 12,000 keys: refused at the manifest, in well under a second.
+void refuseDuplicateKeyPackage(benchmark::State& state) {
+    std::string board = "{\"name\": \"big\", \"buttons\": [";
+    for (int i = 0; i < 100'000; ++i)
+        board += i ? ",{\"label\": \"word\"}" : "{\"label\": \"word\"}";
+    board += "]}";
+    std::string manifest = "{\"root\": \"boards/big.obf\", \"paths\": {\"boards\": {";
+    for (int i = 0; i < 12'000; ++i)
+        manifest += (i ? ",\"" : "\"") + std::to_string(i) + "\": \"boards/big.obf\"";
+    manifest += "}}}";
+    const QByteArray zip = writeZip({{"manifest.json", QByteArray::fromStdString(manifest)},
+                                     {"boards/big.obf", QByteArray::fromStdString(board)}});
+    QTemporaryDir dir;
+    ResourceAssetBundle assets;
+    AppDatabase db(dir.filePath(QStringLiteral("db.sqlite")), dir.path());
+    ObfService obf(db, assets, dir.path());
+    for (auto _ : state) {
+        if (!bench::run(refused(obf.importObfOrObz(zip, QStringLiteral("dup.obz"), "en")))) {
+            state.SkipWithError("the package was imported");
+            return;
+        }
+    }
+    state.counters["package_KB"] = double(zip.size()) / 1024;
+}
+BENCHMARK(refuseDuplicateKeyPackage)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The starter board (13 pages, about 400 buttons, about 280 symbol drawings) as a package.
 void exportStarterBoard(benchmark::State& state) {
@@ -115,8 +152,22 @@ void importLargePicturePackage(benchmark::State& state) {
     ResourceAssetBundle assets;
     AppDatabase db(dir.filePath(QStringLiteral("db.sqlite")), dir.path());
     ObfService obf(db, assets, dir.path());
-    for (auto _ : state)
+    // The longest the UI thread went without turning its event loop during the import: what a person waiting
+    // for the import would feel as a frozen window.
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestStall = std::max(longestStall, sinceTick.restart());
+    });
+    for (auto _ : state) {
+        sinceTick.start();
+        tick.start();
         benchmark::DoNotOptimize(bench::run(obf.importObfOrObz(package, QStringLiteral("large.obz"), "en")));
+        tick.stop();
+    }
+    state.counters["ui_stall_ms"] = double(longestStall);
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["package_MB"] = double(package.size()) / (1 << 20);

@@ -10,6 +10,11 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace kalvo::obf {
 
 std::optional<QByteArray> decodeDataUrl(std::string_view url) {
@@ -109,7 +114,8 @@ std::optional<QString> MediaStore::storeSound(const QByteArray& bytes) {
 
 std::optional<QString> MediaStore::_write(const QByteArray& bytes, const char* extension, QString stem) {
     static const QRegularExpression safeStem(QStringLiteral("^[A-Za-z0-9-]{1,100}$"));
-    if (stem.isEmpty())
+    const bool randomName = stem.isEmpty();
+    if (randomName)
         stem = QUuid::createUuid().toString(QUuid::WithoutBraces);
     else if (!safeStem.match(stem).hasMatch())
         return std::nullopt;
@@ -117,11 +123,39 @@ std::optional<QString> MediaStore::_write(const QByteArray& bytes, const char* e
         return std::nullopt;
     _folderReady = true;
     const QString path = _folder + QLatin1Char('/') + stem + QLatin1Char('.') + QLatin1String(extension);
+#ifdef Q_OS_LINUX
+    if (_deferSync && randomName) {
+        // A new random name: nobody reads it before the import's rows exist, so no temporary name is needed.
+        QFile file(path);
+        if (!file.open(QIODevice::NewOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+            file.remove();
+            return std::nullopt;
+        }
+        _written << path;
+        return path;
+    }
+#endif
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return std::nullopt;
     _written << path;
     return path;
+}
+
+bool MediaStore::sync() {
+#ifdef Q_OS_LINUX
+    if (!_deferSync || _written.isEmpty())
+        return true;
+    // One flush of the file system that holds the folder, and of the folder's new entries.
+    const int folder = ::open(QFile::encodeName(_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = ::syncfs(folder) == 0 && ::fsync(folder) == 0;
+    ::close(folder);
+    return synced;
+#else
+    return true;
+#endif
 }
 
 } // namespace kalvo::obf

@@ -39,6 +39,12 @@ public:
     // The stored sound's absolute path, or nothing when the bytes are not a known sound format or too large.
     std::optional<QString> storeSound(const QByteArray& bytes);
 
+    // Many files at once: each is written without being flushed to disk on its own, and sync() flushes them all
+    // together. Syncing each of 100,000 pictures took minutes.
+    void deferSync() { _deferSync = true; }
+    // Flushes what was written since deferSync() to disk; false when that failed.
+    bool sync();
+
     // The import has been written: its files stay.
     void keep() { _written.clear(); }
 
@@ -46,6 +52,7 @@ private:
     QString _folder;
     QStringList _written;
     bool _folderReady = false;
+    bool _deferSync = false;
 
     std::optional<QString> _write(const QByteArray& bytes, const char* extension, QString stem = {});
 };

@@ -1,5 +1,6 @@
 #include "data/repositories/obf_service.h"
 
+#include "core/background.h"
 #include "core/css_color.h"
 #include "core/languages.h"
 #include "data/db/app_database.h"
@@ -647,6 +648,22 @@ bool isPackage(const QByteArray& bytes, const QString& fileName) {
            (bytes.size() >= 8 && bytes.startsWith(QByteArrayLiteral("PK")));
 }
 
+// Reading a file, decoding its pictures and building its rows take seconds for a large package: off the UI thread.
+std::function<NewProfileRows()> fileReader(QByteArray bytes, QString fileName, QString languageCode,
+                                           obf::MediaStore* store) {
+    return [bytes = std::move(bytes), fileName, languageCode, store]() mutable {
+        if (store)
+            store->deferSync();
+        NewProfileRows rows = isPackage(bytes, fileName)
+                                  ? readPackage(std::move(bytes), fileName, languageCode, store)
+                                  : readSingleBoard(bytes, fileName, languageCode, store);
+        // The rows may name the pictures only once they are on disk.
+        if (store && !store->sync())
+            throw ObfError(QStringLiteral("The board's pictures could not be written to disk"));
+        return rows;
+    };
+}
+
 } // namespace
 
 QCoro::Task<QString> ObfService::importObfOrObz(QByteArray bytes, QString fileName, QString languageCode) {
@@ -654,9 +671,9 @@ QCoro::Task<QString> ObfService::importObfOrObz(QByteArray bytes, QString fileNa
     std::unique_ptr<obf::MediaStore> store;
     if (!_supportDir.isEmpty())
         store = std::make_unique<obf::MediaStore>(_supportDir + QStringLiteral("/symbole"));
-    auto rows = std::make_shared<const NewProfileRows>(
-        isPackage(bytes, fileName) ? readPackage(std::move(bytes), fileName, languageCode, store.get())
-                                   : readSingleBoard(bytes, fileName, languageCode, store.get()));
+    auto reader = fileReader(std::move(bytes), fileName, languageCode, store.get());
+    NewProfileRows read = co_await inBackground(std::move(reader));
+    auto rows = std::make_shared<const NewProfileRows>(std::move(read));
     co_await insertNewProfile(_db, rows);
     if (store)
         store->keep();
