@@ -153,11 +153,13 @@ QCoro::Task<void> openAndSwitch(AppScope& scope, SyncService& sync, QString code
     co_await activeProfileNotifier(scope).switchTo(profileId);
 }
 
-QLabel* errorLine(QWidget* parent) {
+// Room for a message of up to `lines` lines is kept from the start: the dialog is placed once, at its first size.
+QLabel* errorLine(QWidget* parent, int lines) {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("message"));
     label->setWordWrap(true);
-    label->setVisible(false);
+    label->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    label->setMinimumHeight(lines * label->fontMetrics().lineSpacing());
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0xB3, 0x26, 0x1E)); // the scheme's error tone
     label->setPalette(palette);
@@ -166,7 +168,13 @@ QLabel* errorLine(QWidget* parent) {
 
 void showError(QLabel* label, const QString& text) {
     label->setText(text);
-    label->setVisible(true);
+}
+
+// A dialog's title: its button's text without the ellipsis that says a dialog follows.
+QString dialogTitle(QString buttonText) {
+    if (buttonText.endsWith(QChar(0x2026)))
+        buttonText.chop(1);
+    return buttonText.trimmed();
 }
 
 // The operations are made here, outside the coroutines that run them: GCC 12 miscompiles lambdas that capture
@@ -378,12 +386,13 @@ CloudServerDialog::CloudServerDialog(AppScope& scope, QWidget* parent)
     , _scope(scope)
     , _address(new QLineEdit(this))
     , _key(new QLineEdit(this))
-    , _message(errorLine(this)) {
+    , _message(errorLine(this, 3)) {
     const AppLocalizations t = l10n(scope);
-    setMinimumWidth(360);
-    QVBoxLayout* layout = dialogColumn(this, t.cloudServer());
+    setMinimumWidth(420);
+    QVBoxLayout* layout = dialogColumn(this, dialogTitle(t.cloudServer()));
     auto* form = new QFormLayout;
     form->setVerticalSpacing(8);
+    form->setHorizontalSpacing(12);
     const BackendSettings current = supabaseClientProvider(scope).settings();
     _address->setObjectName(QStringLiteral("cloudServerAddress"));
     _address->setPlaceholderText(QStringLiteral("https://"));
@@ -407,6 +416,12 @@ CloudServerDialog::CloudServerDialog(AppScope& scope, QWidget* parent)
     connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(_ok, &QPushButton::clicked, this, [this] { _apply(); });
     _address->setFocus();
+}
+
+void CloudServerDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Focus only takes once the dialog is in its window.
+    _address->setFocus(Qt::OtherFocusReason);
 }
 
 QCoro::Task<void> CloudServerDialog::_apply() {
@@ -446,14 +461,20 @@ QCoro::Task<void> CloudServerDialog::_apply() {
 
 // --- open by code ---
 
+void OpenByCodeDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    _code->setFocus(Qt::OtherFocusReason);
+}
+
 OpenByCodeDialog::OpenByCodeDialog(AppScope& scope, QWidget* parent)
     : QDialog(parent)
     , _code(new QLineEdit(this))
-    , _message(errorLine(this)) {
+    , _message(errorLine(this, 2)) {
     const AppLocalizations t = l10n(scope);
-    setMinimumWidth(320);
-    QVBoxLayout* layout = dialogColumn(this, t.openByCode());
+    setMinimumWidth(360);
+    QVBoxLayout* layout = dialogColumn(this, dialogTitle(t.openByCode()));
     auto* form = new QFormLayout;
+    form->setHorizontalSpacing(12);
     _code->setObjectName(QStringLiteral("shareCode"));
     _code->setAccessibleName(t.shareCode());
     _code->setInputMethodHints(Qt::ImhPreferUppercase | Qt::ImhNoPredictiveText);
@@ -712,7 +733,7 @@ QCoro::Task<void> SyncSection::_onServer() {
     auto* dialog = new CloudServerDialog(scope);
     const bool changed = co_await showDialog(this, dialog);
     if (changed && self)
-        showSnackbar(self->window(), l10n(scope).syncDone());
+        showSnackbar(self->window(), l10n(scope).ok());
 }
 
 QCoro::Task<void> SyncSection::_onOpenByCode() {

@@ -167,6 +167,9 @@ public:
     QPushButton* okButton() const { return _ok; }
     QPushButton* cancelButton() const { return _cancel; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QCoro::Task<void> _apply();
 
@@ -191,6 +194,9 @@ public:
     QPushButton* cancelButton() const { return _cancel; }
     // The code as the backend stores it, once accepted.
     QString code() const { return _accepted; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLineEdit* _code;
