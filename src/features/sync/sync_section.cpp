@@ -261,6 +261,12 @@ AccountDialog::AccountDialog(const QString& title, AppScope& scope, QWidget* par
     _email->setFocus();
 }
 
+void AccountDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Focus only takes once the dialog is in its window: typing starts in the address.
+    _email->setFocus(Qt::OtherFocusReason);
+}
+
 // --- snapshot choice ---
 
 QString SnapshotChoiceDialog::entryDetails(const SnapshotRow& row, const QString& shareCodeLabel,

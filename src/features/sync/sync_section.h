@@ -110,6 +110,9 @@ public:
     QPushButton* okButton() const { return _ok; }
     QPushButton* cancelButton() const { return _cancel; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLineEdit* _email;
     QLineEdit* _password;
