@@ -79,6 +79,10 @@ QString AppLocalizations::usageHomeShare(const QString& percent) const {
     return text("usageHomeShare").replace(QStringLiteral("{percent}"), percent);
 }
 
+QString AppLocalizations::deleteSnapshotConfirm(const QString& name) const {
+    return text("deleteSnapshotConfirm").replace(QStringLiteral("{name}"), name);
+}
+
 QString AppLocalizations::deleteButtonConfirm(const QString& name) const {
     return text("deleteButtonConfirm").replace(QStringLiteral("{name}"), name);
 }
@@ -267,6 +271,17 @@ KALVO_MESSAGE(usageClearConfirm)
 KALVO_MESSAGE(usageCleared)
 KALVO_MESSAGE(usageIncognito)
 KALVO_MESSAGE(usageNoWords)
+KALVO_MESSAGE(cloudServer)
+KALVO_MESSAGE(cloudServerAddress)
+KALVO_MESSAGE(cloudServerKey)
+KALVO_MESSAGE(cloudNoServer)
+KALVO_MESSAGE(cloudServerInsecure)
+KALVO_MESSAGE(cloudServerUnreachable)
+KALVO_MESSAGE(cloudServerWrong)
+KALVO_MESSAGE(openByCode)
+KALVO_MESSAGE(shareCodeInvalid)
+KALVO_MESSAGE(shareCodeNotFound)
+KALVO_MESSAGE(renewShareCode)
 KALVO_MESSAGE(scanBack)
 KALVO_MESSAGE(settingsScanOrder)
 KALVO_MESSAGE(scanOrderRowColumn)

@@ -185,6 +185,17 @@ public:
     QString usageCleared() const;
     QString usageIncognito() const;
     QString usageNoWords() const;
+    QString cloudServer() const;
+    QString cloudServerAddress() const;
+    QString cloudServerKey() const;
+    QString cloudNoServer() const;
+    QString cloudServerInsecure() const;
+    QString cloudServerUnreachable() const;
+    QString cloudServerWrong() const;
+    QString openByCode() const;
+    QString shareCodeInvalid() const;
+    QString shareCodeNotFound() const;
+    QString renewShareCode() const;
     QString scanBack() const;
     QString settingsScanOrder() const;
     QString scanOrderRowColumn() const;
@@ -227,6 +238,8 @@ public:
     QString printFolderTarget() const;
     // "From the home page: {percent}"; `percent` is inserted verbatim.
     QString usageHomeShare(const QString& percent) const;
+    // "Delete the snapshot “{name}” from the cloud? …"; `name` is inserted verbatim.
+    QString deleteSnapshotConfirm(const QString& name) const;
 
 private:
     AppLocalizations(QString localeCode, std::shared_ptr<const QTranslator> translator);

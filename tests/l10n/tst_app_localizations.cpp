@@ -117,7 +117,7 @@ private:
 
 void TestAppLocalizations::initTestCase() {
     _keys = readKeys();
-    QVERIFY2(_keys.size() == 190, qPrintable(QStringLiteral("%1 keys read from %2").arg(_keys.size()).arg(kEnglishTs)));
+    QVERIFY2(_keys.size() == 202, qPrintable(QStringLiteral("%1 keys read from %2").arg(_keys.size()).arg(kEnglishTs)));
     _defaultLocale = QLocale();
 }
 
@@ -164,6 +164,7 @@ void TestAppLocalizations::everyLocaleIsComplete() {
     QCOMPARE(texts.text("restoreConfirm").count(u"{time}"), 1);
     QCOMPARE(texts.text("snapshotButtons").count(u"{count}"), 1);
     QCOMPARE(texts.text("deleteButtonConfirm").count(u"{name}"), 1);
+    QCOMPARE(texts.text("deleteSnapshotConfirm").count(u"{name}"), 1);
     QCOMPARE(texts.text("deleteFolderPages").count(u"{name}"), 1);
     QCOMPARE(texts.text("printFolderTarget").count(u"{page}"), 1);
     QCOMPARE(texts.text("printFolderTarget").count(u"{sheet}"), 1);

@@ -1,5 +1,6 @@
 #include "fake_backend.h"
 
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimeZone>
@@ -133,8 +134,10 @@ void FakeBackend::expireAccessTokens() {
 }
 
 void FakeBackend::revokeRefreshTokens() {
-    for (auto& token : _refreshTokens)
+    for (auto& token : _refreshTokens) {
         token.revoked = true;
+        token.rotatedAtMs = 0;
+    }
 }
 
 int FakeBackend::count(const QString& methodAndPathPrefix) const {
@@ -266,6 +269,8 @@ FakeBackend::Response FakeBackend::_handle(const Request& request) {
             return {401, "application/json",
                     dump(restError("42501", QStringLiteral("permission denied for table profile_snapshots")))};
         }
+        if (request.path.startsWith(QLatin1String("/rest/v1/rpc/")))
+            return _rpc(request, *userId);
         return _rest(request, *userId);
     }
     return {404, "application/json", dump(json{{"message", "no route"}})};
@@ -297,7 +302,7 @@ json FakeBackend::_session(const User& user) {
     _accessTokens.insert(access, Token{user.id});
     _refreshTokens.insert(refresh, Token{user.id});
     return json{{"access_token", access.toStdString()},   {"token_type", "bearer"},
-                {"expires_in", tokenLifetimeSecs},        {"expires_at", now.toSecsSinceEpoch() + tokenLifetimeSecs},
+                {"expires_in", tokenLifetimeSecs},        {"expires_at", QDateTime::currentSecsSinceEpoch() + tokenLifetimeSecs},
                 {"refresh_token", refresh.toStdString()}, {"user", _user(user)}};
 }
 
@@ -310,7 +315,11 @@ FakeBackend::Response FakeBackend::_auth(const Request& request) {
         return QString();
     }();
     const auto ok = [](const json& j) { return Response{200, "application/json", dump(j)}; };
-    const auto error = [](int status, const char* code, const char* message) {
+    // With the API version header the backend answers errors as {"code","message"} with a text code.
+    const bool versioned = !request.headers.value("x-supabase-api-version").isEmpty();
+    const auto error = [versioned](int status, const char* code, const char* message) {
+        if (versioned)
+            return Response{status, "application/json", dump(json{{"code", code}, {"message", message}})};
         return Response{status, "application/json", dump(authError(status, code, message))};
     };
 
@@ -318,7 +327,8 @@ FakeBackend::Response FakeBackend::_auth(const Request& request) {
         const QString email = str(body, "email");
         const QString password = str(body, "password");
         if (password.size() < 6) {
-            json weak = authError(422, "weak_password", "Password should be at least 6 characters.");
+            json weak = versioned ? json{{"code", "weak_password"}, {"message", "Password should be at least 6 characters."}}
+                                  : authError(422, "weak_password", "Password should be at least 6 characters.");
             weak["weak_password"] = json{{"reasons", json::array({"length"})}};
             return {422, "application/json", dump(weak)};
         }
@@ -354,13 +364,24 @@ FakeBackend::Response FakeBackend::_auth(const Request& request) {
     if (request.method == "POST" && request.path == QLatin1String("/auth/v1/token") &&
         grant == QLatin1String("refresh_token")) {
         const auto it = _refreshTokens.find(str(body, "refresh_token"));
-        if (it == _refreshTokens.end() || it->revoked)
+        // A token exchanged moments ago is accepted once more (its answer may have been lost); one revoked by a
+        // sign-out never is.
+        const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+        const bool reusable = it != _refreshTokens.end() && it->revoked && it->rotatedAtMs > 0 &&
+                              nowMs - it->rotatedAtMs <= refreshReuseIntervalMs;
+        if (it == _refreshTokens.end() || (it->revoked && !reusable))
             return error(400, "refresh_token_not_found", "Invalid Refresh Token: Refresh Token Not Found");
+        if (!it->revoked)
+            it->rotatedAtMs = nowMs;
         it->revoked = true;
         const QString userId = it->userId;
         const auto user = std::find_if(_users.begin(), _users.end(), [&](const User& u) { return u.id == userId; });
         return ok(_session(*user));
     }
+    if (request.method == "GET" && request.path == QLatin1String("/auth/v1/settings"))
+        return ok(json{{"external", json{{"email", true}, {"phone", false}}},
+                       {"disable_signup", false},
+                       {"mailer_autoconfirm", !confirmEmails}});
     if (request.method == "GET" && request.path == QLatin1String("/auth/v1/user")) {
         bool expired = false;
         const auto userId = _bearerUser(request, &expired);
@@ -380,8 +401,10 @@ FakeBackend::Response FakeBackend::_auth(const Request& request) {
             if (token.userId == *userId)
                 token.revoked = true;
         for (auto& token : _refreshTokens)
-            if (token.userId == *userId)
+            if (token.userId == *userId) {
                 token.revoked = true;
+                token.rotatedAtMs = 0;
+            }
         return {204, "", {}};
     }
     return error(404, "not_found", "Not found");
@@ -471,7 +494,10 @@ FakeBackend::Response FakeBackend::_rest(const Request& request, const QString& 
         return array(200, selected);
     }
 
-    const json body = json::parse(request.body.constBegin(), request.body.constEnd(), nullptr, false);
+    // A delete has no body.
+    const json body = request.method == "DELETE"
+                          ? json::object()
+                          : json::parse(request.body.constBegin(), request.body.constEnd(), nullptr, false);
     if (!body.is_object())
         return {400, "application/json", dump(restError("PGRST102", QStringLiteral("Empty or invalid json")))};
     if (body.contains("data") && !body["data"].is_object())
@@ -497,6 +523,24 @@ FakeBackend::Response FakeBackend::_rest(const Request& request, const QString& 
         }
         Row& row = addRow(userId, name, body.value("data", json::object()), code, _tick());
         return array(201, {&row});
+    }
+    if (request.method == "DELETE") {
+        if (filters.isEmpty())
+            violations.append(QStringLiteral("a delete without a filter"));
+        std::vector<Row> removed;
+        for (auto it = rows.begin(); it != rows.end();) {
+            if (matches(*it)) {
+                removed.push_back(*it);
+                it = rows.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        json out = json::array();
+        if (representation)
+            for (const Row& row : removed)
+                out.push_back(toJson(row));
+        return {representation ? 200 : 204, "application/json", representation ? dump(out) : QByteArray()};
     }
     if (request.method == "PATCH") {
         if (filters.isEmpty())
@@ -525,6 +569,48 @@ FakeBackend::Response FakeBackend::_rest(const Request& request, const QString& 
         return array(200, changed);
     }
     return {405, "application/json", dump(restError("PGRST117", QStringLiteral("Unsupported HTTP method")))};
+}
+
+// The two functions of the backend's SQL file, with its rules: a share code opens any user's row but shows only
+// its name and document; only the owner renews a code. Every miss is the same "not found".
+FakeBackend::Response FakeBackend::_rpc(const Request& request, const QString& userId) {
+    const Response notFound{404, "application/json", dump(restError("PT404", QStringLiteral("not found")))};
+    const json body = json::parse(request.body.constBegin(), request.body.constEnd(), nullptr, false);
+    if (request.method != "POST" || !body.is_object())
+        return {400, "application/json", dump(restError("PGRST102", QStringLiteral("Empty or invalid json")))};
+    if (request.path == QLatin1String("/rest/v1/rpc/open_shared_snapshot")) {
+        if (body.size() != 1 || !body.contains("code"))
+            violations.append(QStringLiteral("open_shared_snapshot with other arguments: ") + QString::fromUtf8(request.body));
+        const QString code = str(body, "code");
+        for (const Row& row : rows) {
+            if (row.shareCode && *row.shareCode == code)
+                return {200, "application/json",
+                        dump(json::array({json{{"profile_name", row.profileName.toStdString()}, {"data", row.data}}}))};
+        }
+        return notFound;
+    }
+    if (request.path == QLatin1String("/rest/v1/rpc/renew_share_code")) {
+        const QString id = str(body, "snapshot_id");
+        if (QUuid(id).isNull())
+            return {400, "application/json",
+                    dump(restError("22P02", QStringLiteral("invalid input syntax for type uuid")))};
+        for (Row& row : rows) {
+            if (row.id == id && row.userId == userId) {
+                static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+                QString code;
+                do {
+                    code.clear();
+                    for (int i = 0; i < 8; ++i)
+                        code += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(32)]);
+                } while (std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return r.shareCode == code; }));
+                row.shareCode = code;
+                return {200, "application/json", dump(json(code.toStdString()))};
+            }
+        }
+        return notFound;
+    }
+    return {404, "application/json",
+            dump(restError("PGRST202", QStringLiteral("Could not find the function in the schema cache")))};
 }
 
 } // namespace kalvo::test

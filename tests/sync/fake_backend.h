@@ -84,6 +84,9 @@ public:
     void expireAccessTokens();
     // Every refresh token issued so far is revoked.
     void revokeRefreshTokens();
+    // How long a refresh token that was just exchanged is still accepted (two tabs or a lost answer), in ms of the
+    // real clock; the real backend's reuse interval is 10 s.
+    int refreshReuseIntervalMs = 10000;
 
     // Observation.
     QStringList requests; // "METHOD path?raw-query" per request, in order
@@ -109,6 +112,7 @@ private:
         QString userId;
         bool expired = false;
         bool revoked = false;
+        qint64 rotatedAtMs = 0; // when a refresh exchanged it (real clock); 0: never
     };
 
     void _onConnection();
@@ -117,6 +121,7 @@ private:
     Response _handle(const Request& request);
     Response _auth(const Request& request);
     Response _rest(const Request& request, const QString& userId);
+    Response _rpc(const Request& request, const QString& userId);
     nlohmann::ordered_json _session(const User& user);
     nlohmann::ordered_json _user(const User& user) const;
     std::optional<QString> _bearerUser(const Request& request, bool* expired) const;

@@ -1,5 +1,6 @@
 // Runs the backend's table and row-level-security SQL on a real PostgreSQL server, started here on a private Unix
-// socket (no TCP port) and stopped at the end, and proves that one user can neither read nor change another's rows.
+// socket (no TCP port) and stopped at the end, and proves that one user can neither read nor change another's rows,
+// and reads another's snapshot only through its exact share code.
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,7 @@ create function auth.uid() returns uuid language sql stable as $$
 $$;
 grant usage on schema auth, public to anon, authenticated;
 alter default privileges in schema public grant all on tables to anon, authenticated;
+alter default privileges in schema public grant all on functions to anon, authenticated;
 )sql";
 
 struct Result {
@@ -238,15 +240,62 @@ private Q_SLOTS:
             << "A"
             << "update public.profile_snapshots set user_id = :B where id = :A_ROW"
             << "ERROR:  permission denied";
-        QTest::newRow("a share code never changes")
+        QTest::newRow("a share code is not changed directly")
             << "A"
             << "update public.profile_snapshots set share_code = 'DDDDDDDD' where id = :A_ROW"
             << "ERROR:  permission denied";
+
+        QTest::newRow("a user deletes their own row")
+            << "A"
+            << "with d as (delete from public.profile_snapshots where id = :A_ROW returning 1) "
+               "select count(*) from d"
+            << "1";
+
+        // Opening by share code: only name and document, only for the exact code.
+        QTest::newRow("another user opens a row by its exact code")
+            << "B" << "select * from public.open_shared_snapshot('AAAAAAAA')"
+            << "Home|{\"format\": \"kalvo-profile\"}";
+        QTest::newRow("the owner opens their own row by its code")
+            << "A" << "select profile_name from public.open_shared_snapshot('AAAAAAAA')"
+            << "Home";
+        QTest::newRow("a code in other letter case is not found")
+            << "B" << "select * from public.open_shared_snapshot('aaaaaaaa')"
+            << "ERROR:  not found";
+        QTest::newRow("an unused code is not found")
+            << "B" << "select * from public.open_shared_snapshot('CCCCCCCC')"
+            << "ERROR:  not found";
+        QTest::newRow("a pattern is not a code")
+            << "B" << "select * from public.open_shared_snapshot('%')"
+            << "ERROR:  not found";
+        QTest::newRow("a code of another shape is not found")
+            << "B" << "select * from public.open_shared_snapshot('AAAAAAAA'' or ''1''=''1')"
+            << "ERROR:  not found";
+        QTest::newRow("opening by code still lists nothing of others")
+            << "B"
+            << "select public.open_shared_snapshot('AAAAAAAA'); "
+               "select count(*) from public.profile_snapshots where user_id = :A"
+            << "(Home,\"{\"\"format\"\": \"\"kalvo-profile\"\"}\")\n0";
+
+        // Renewing a code.
+        QTest::newRow("the owner renews a code from the alphabet")
+            << "A"
+            << "select public.renew_share_code(:A_ROW) ~ '^[A-HJ-NP-Z2-9]{8}$'; "
+               "select share_code <> 'AAAAAAAA' from public.profile_snapshots where id = :A_ROW"
+            << "t\nt";
+        QTest::newRow("another user cannot renew a code")
+            << "B" << "select public.renew_share_code(:A_ROW)"
+            << "ERROR:  not found";
 
         // Without a signed-in user.
         QTest::newRow("anonymous callers read nothing") << "anon"
                                                         << "select count(*) from public.profile_snapshots"
                                                         << "ERROR:  permission denied";
+        QTest::newRow("anonymous callers cannot open by code")
+            << "anon" << "select * from public.open_shared_snapshot('AAAAAAAA')"
+            << "ERROR:  permission denied for function open_shared_snapshot";
+        QTest::newRow("anonymous callers cannot renew a code")
+            << "anon" << "select public.renew_share_code(:A_ROW)"
+            << "ERROR:  permission denied for function renew_share_code";
         QTest::newRow("anonymous callers write nothing")
             << "anon"
             << "insert into public.profile_snapshots (user_id, profile_name, share_code) values (:A, 'X', "
@@ -289,6 +338,24 @@ private Q_SLOTS:
         QCOMPARE(rows.output, QStringLiteral("%1 Garden BBBBBBBB {\"format\": \"kalvo-profile\"} | %2 Home AAAAAAAA "
                                              "{\"format\": \"kalvo-profile\"}")
                                   .arg(kUserB, kUserA));
+    }
+
+    // Runs after the refused changes were checked: this one commits.
+    void renewedCodeStopsTheOldOne() {
+        const Result renewed = _psql(
+            QStringLiteral("begin;\nset local request.jwt.claims to '{\"sub\":\"%1\",\"role\":\"authenticated\"}';\n"
+                           "set local role authenticated;\nselect public.renew_share_code('%2');\ncommit;\n")
+                .arg(kUserA, kRowA));
+        QVERIFY2(renewed.exitCode == 0, qPrintable(renewed.output));
+        const QString code = renewed.output;
+        QCOMPARE(code.size(), 8);
+
+        const Result old = _as(QStringLiteral("B"), QStringLiteral("select * from public.open_shared_snapshot('AAAAAAAA')"));
+        QVERIFY2(old.exitCode != 0 && old.output.contains(QLatin1String("ERROR:  not found")), qPrintable(old.output));
+        const Result current = _as(QStringLiteral("B"),
+                                   QStringLiteral("select profile_name from public.open_shared_snapshot('%1')").arg(code));
+        QVERIFY2(current.exitCode == 0, qPrintable(current.output));
+        QCOMPARE(current.output, QStringLiteral("Home"));
     }
 };
 

@@ -3,6 +3,8 @@
 #include "support/fakes.h"
 #include "support/test_util.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -377,6 +379,140 @@ private Q_SLOTS:
                         .single());
         QCOMPARE(none.httpStatus(), 406);
         QCOMPARE(none.code(), QStringLiteral("PGRST116"));
+    }
+
+    // Where official clients showed the real backend differs from what a double might do.
+    void theDoubleAnswersLikeTheRealBackend() {
+        _backend->addUser(kEmail, kPassword);
+        QNetworkAccessManager network;
+        const auto post = [&](const QString& path, const json& body, bool versioned) {
+            QNetworkRequest request(QUrl(_backend->url().toString() + path));
+            request.setRawHeader("apikey", _backend->apiKey.toUtf8());
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+            if (versioned)
+                request.setRawHeader("X-Supabase-Api-Version", SupabaseClient::kAuthApiVersion);
+            QNetworkReply* reply = network.post(request, QByteArray::fromStdString(body.dump()));
+            QSignalSpy finished(reply, &QNetworkReply::finished);
+            if (!reply->isFinished())
+                finished.wait(5000);
+            reply->deleteLater();
+            return json::parse(reply->readAll().toStdString(), nullptr, false);
+        };
+        const QString password = QStringLiteral("/auth/v1/token?grant_type=password");
+        const QString refresh = QStringLiteral("/auth/v1/token?grant_type=refresh_token");
+        const json session = post(password, {{"email", kEmail.toStdString()}, {"password", kPassword.toStdString()}}, false);
+        // expires_at on the real clock, not the double's fixed one.
+        const qint64 expiresAt = session["expires_at"].get<qint64>();
+        QVERIFY(std::abs(expiresAt - (QDateTime::currentSecsSinceEpoch() + 3600)) < 60);
+
+        // A refresh token just exchanged works once more within the reuse interval, not after it.
+        const json parent = {{"refresh_token", session["refresh_token"]}};
+        const json child = post(refresh, parent, false);
+        QVERIFY(child.contains("access_token"));
+        QVERIFY(post(refresh, parent, false).contains("access_token"));
+        _backend->refreshReuseIntervalMs = 0;
+        QTest::qWait(5);
+        QCOMPARE(post(refresh, parent, false).value("error_code", ""), std::string("refresh_token_not_found"));
+
+        // Errors: {"code","error_code","msg"} without the version header, {"code","message"} with it.
+        const json wrong = {{"email", kEmail.toStdString()}, {"password", "wrong"}};
+        const json old = post(password, wrong, false);
+        QCOMPARE(old.value("error_code", ""), std::string("invalid_credentials"));
+        QVERIFY(old.contains("msg"));
+        const json current = post(password, wrong, true);
+        QCOMPARE(current.value("code", ""), std::string("invalid_credentials"));
+        QVERIFY(current.contains("message") && !current.contains("msg") && !current.contains("error_code"));
+    }
+
+    void aRefreshWhoseAnswerWasLostCanBeRepeated() {
+        auto c = signedInClient();
+        const QString parent = c->session()->refreshToken;
+        await(c->refreshSession());
+        // Another copy of the client (a second window, an answer lost on the way) still holds the parent token.
+        AuthSession stale = *c->session();
+        stale.refreshToken = parent;
+        _secrets->secrets.insert(SupabaseClient::kSessionKey, QString::fromUtf8(stale.toStored()));
+        auto other = client(_secrets.get());
+        await(other->ensureInitialized());
+        await(other->refreshSession());
+        QVERIFY(other->session());
+        QVERIFY(other->session()->refreshToken != parent);
+    }
+
+    void aServerIsCheckedBeforeItIsUsed_data() {
+        QTest::addColumn<QString>("path");   // appended to the double's address; "-" for an address that is not one
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<FakeBackend::Fault>("fault");
+        QTest::addColumn<int>("kind");       // -1: accepted
+        QTest::addColumn<int>("requests"); // 1: some (Qt repeats a GET whose answer was not HTTP)
+        QTest::newRow("the double") << "" << "test-publishable-key" << FakeBackend::Fault::None << -1 << 1;
+        QTest::newRow("a wrong key") << "" << "other-key" << FakeBackend::Fault::None
+                                     << int(BackendError::Kind::Rejected) << 1;
+        QTest::newRow("another site on that server") << "/blog" << "test-publishable-key" << FakeBackend::Fault::None
+                                                     << int(BackendError::Kind::Rejected) << 1;
+        QTest::newRow("an error page") << "" << "test-publishable-key" << FakeBackend::Fault::ServerError
+                                       << int(BackendError::Kind::Rejected) << 1;
+        QTest::newRow("not HTTP") << "" << "test-publishable-key" << FakeBackend::Fault::Garbage
+                                  << int(BackendError::Kind::Network) << 1;
+        QTest::newRow("no answer") << "" << "test-publishable-key" << FakeBackend::Fault::Stall
+                                   << int(BackendError::Kind::Timeout) << 1;
+        QTest::newRow("plain http elsewhere") << "-" << "test-publishable-key" << FakeBackend::Fault::None
+                                              << int(BackendError::Kind::NotConfigured) << 0;
+    }
+    void aServerIsCheckedBeforeItIsUsed() {
+        QFETCH(QString, path);
+        QFETCH(QString, key);
+        QFETCH(FakeBackend::Fault, fault);
+        QFETCH(int, kind);
+        QFETCH(int, requests);
+        _backend->fault = fault;
+        const QUrl url = path == QLatin1String("-") ? QUrl(QStringLiteral("http://example.org"))
+                                                    : QUrl(_backend->url().toString() + path);
+        try {
+            await(SupabaseClient::checkServer(BackendSettings{url, key}, 300));
+            QCOMPARE(kind, -1);
+        } catch (const BackendError& e) {
+            QCOMPARE(int(e.kind()), kind);
+        }
+        QCOMPARE(_backend->requests.isEmpty(), requests == 0);
+        for (const QString& request : std::as_const(_backend->requests))
+            QVERIFY2(request.endsWith(QLatin1String("/auth/v1/settings")), qPrintable(request));
+        _backend->violations.removeIf([](const QString& v) { return v.startsWith(QLatin1String("no or wrong apikey")); });
+    }
+
+    void changingTheServerSignsOut() {
+        auto c = signedInClient();
+        QSignalSpy changed(c.get(), &SupabaseClient::settingsChanged);
+        FakeBackend other;
+        await(c->changeSettings(BackendSettings{other.url(), other.apiKey}));
+        QVERIFY(!c->session());
+        QVERIFY(!_secrets->secrets.contains(SupabaseClient::kSessionKey));
+        QCOMPARE(_backend->requests.last(), QStringLiteral("POST /auth/v1/logout?scope=local"));
+        QCOMPARE(changed.count(), 1);
+        // From now on the client talks to the other server.
+        other.addUser(kEmail, kPassword);
+        await(c->signInWithPassword(kEmail, kPassword));
+        QCOMPARE(other.count(QStringLiteral("POST /auth/v1/token")), 1);
+        QCOMPARE(c->session()->userId, other.userByEmail(kEmail)->id);
+    }
+
+    void functionsAndDeletesRoundTrip() {
+        auto c = signedInClient();
+        const QString userId = c->session()->userId;
+        const QString id = _backend->addRow(userId, QStringLiteral("Home"), json::object(), QStringLiteral("ABCDEFGH"),
+                                            std::nullopt).id;
+        const json opened = await(c->rpc(QStringLiteral("open_shared_snapshot"), json{{"code", "ABCDEFGH"}}));
+        QCOMPARE(opened.dump(), std::string(R"([{"profile_name":"Home","data":{}}])"));
+        const BackendError missing = errorOf(c->rpc(QStringLiteral("open_shared_snapshot"), json{{"code", "ABCDEFGJ"}}));
+        QCOMPARE(missing.httpStatus(), 404);
+        QCOMPARE(missing.code(), QStringLiteral("PT404"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, await(c->rpc(QStringLiteral("../profile_snapshots"), json::object())));
+
+        const json removed =
+            await(c->from(QStringLiteral("profile_snapshots")).select(QStringLiteral("id")).eq(QStringLiteral("id"), id).remove());
+        QCOMPARE(removed.size(), size_t(1));
+        QVERIFY(_backend->rows.empty());
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, await(c->from(QStringLiteral("profile_snapshots")).remove()));
     }
 
     void secretsNeverReachErrorTextsOrTheLog() {

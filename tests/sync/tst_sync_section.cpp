@@ -2,6 +2,7 @@
 #include "app/app_scope.h"
 #include "data/db/app_database.h"
 #include "fake_backend.h"
+#include "features/settings/profile_manage.h"
 #include "features/settings/settings_sheet.h"
 #include "features/shared/parent_gate.h"
 #include "features/sync/supabase_client.h"
@@ -19,6 +20,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -87,6 +91,38 @@ class TestSyncSection : public QObject {
         QTest::keyClicks(dialog->emailField(), email);
         QTest::keyClicks(dialog->passwordField(), password);
         return dialog;
+    }
+    // Clicks button, answers the grown-ups question and returns the dialog of type D that follows.
+    template <class D> D* pastTheQuestion(QPushButton* button) {
+        ParentGateDialog* question = gate(button);
+        if (!question)
+            return nullptr;
+        QTest::keyClicks(question->answerField(), QString::number(question->a() * question->b()));
+        QTest::keyClick(question->answerField(), Qt::Key_Return);
+        D* dialog = nullptr;
+        [&] { QTRY_VERIFY((dialog = qobject_cast<D*>(openDialog(_section)))); }();
+        return dialog;
+    }
+    // A section in a scope whose backend is not set (as in a build without one).
+    void sectionWithoutServer() {
+        _window.reset();
+        _scope = std::make_unique<AppScope>(_fakes->platform());
+        useBackendSettings(*_scope, BackendSettings{});
+        await(activeProfileNotifier(*_scope).switchTo(QStringLiteral("p1")));
+        _window = std::make_unique<QWidget>();
+        _window->resize(900, 640);
+        _section = new SyncSection(*_scope, _window.get());
+        _section->setGeometry(20, 20, 860, 300);
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+    }
+    QString storedServer() const {
+        return _fakes->preferences.values.value(QStringLiteral("cloud_server_url")).toString();
+    }
+    bool noServerLayout() const {
+        return _section->noServerLine()->isVisible() && _section->serverButton()->isVisible() &&
+               !_section->signInButton()->isVisible() && !_section->signUpButton()->isVisible() &&
+               !_section->pushButton()->isVisible();
     }
     bool signedInLayout() const {
         return _section->signedInLine()->isVisible() && _section->pushButton()->isVisible() &&
@@ -333,8 +369,8 @@ private Q_SLOTS:
         QListWidget* list = dialog->list();
         // Newest first, undated last; the details in local time, "–" without a share code.
         QCOMPARE(list->count(), 3);
-        QVERIFY(list->item(0)->text().startsWith(QStringLiteral("Home\n1/2/2026 ")));
-        QCOMPARE(list->item(1)->text(), QStringLiteral("School\n3/1/2025 17:05\nShare code: K7M2Q9XZ"));
+        QVERIFY(list->item(0)->text().startsWith(QStringLiteral("Home\n1/2/26 ")));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("School\n3/1/25 5:05 PM\nShare code: K7M2Q9XZ"));
         QCOMPARE(list->item(2)->text(), QStringLiteral("Kitchen\n\nShare code: –"));
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
@@ -371,43 +407,201 @@ private Q_SLOTS:
         QCOMPARE(activeProfileId(), QStringLiteral("p1"));
     }
 
+    void withoutAServerOnlyTheSetUpIsOffered() {
+        sectionWithoutServer();
+        QVERIFY(noServerLayout());
+        QCOMPARE(_section->noServerLine()->text(), t().cloudNoServer());
+        QCOMPARE(_section->serverButton()->text(), t().cloudServer());
+
+        auto* dialog = pastTheQuestion<CloudServerDialog>(_section->serverButton());
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->addressField(), _backend->url().toString());
+        QTest::keyClicks(dialog->keyField(), _backend->apiKey);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(!openDialog(_section));
+        QCOMPARE(_backend->requests, QStringList{QStringLiteral("GET /auth/v1/settings")});
+        QCOMPARE(storedServer(), _backend->url().toString());
+        QCOMPARE(_fakes->preferences.values.value(QStringLiteral("cloud_server_key")).toString(), _backend->apiKey);
+        QVERIFY(signedOutLayout());
+        QVERIFY(!_section->noServerLine()->isVisible());
+
+        // The next run finds the server in the preferences.
+        AppScope next(_fakes->platform());
+        QCOMPARE(supabaseClientProvider(next).settings().projectUrl, _backend->url());
+    }
+
+    void anUnusableServerIsNotStored_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("plain http to another machine") << "http://example.org" << "test-publishable-key"
+                                                       << "cloudServerInsecure";
+        QTest::newRow("not an address") << "my server" << "test-publishable-key" << "cloudServerInsecure";
+        QTest::newRow("no key") << "BACKEND" << "" << "cloudServerInsecure";
+        QTest::newRow("nothing answers") << "http://127.0.0.1:1" << "test-publishable-key" << "cloudServerUnreachable";
+        QTest::newRow("a wrong key") << "BACKEND" << "other-key" << "cloudServerWrong";
+        QTest::newRow("another site") << "BACKEND/blog" << "test-publishable-key" << "cloudServerWrong";
+    }
+    void anUnusableServerIsNotStored() {
+        QFETCH(QString, address);
+        QFETCH(QString, key);
+        QFETCH(QString, message);
+        signIn();
+        auto* dialog = pastTheQuestion<CloudServerDialog>(_section->serverButton());
+        QVERIFY(dialog);
+        dialog->addressField()->setText(address.replace(QLatin1String("BACKEND"), _backend->url().toString()));
+        dialog->keyField()->setText(key);
+        const qsizetype before = _backend->requests.size();
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QTRY_COMPARE(dialog->message()->text(), t().text(message.toUtf8().constData()));
+        QVERIFY(dialog->message()->isVisible());
+        QCOMPARE(openDialog(_section), dialog);
+        QVERIFY(storedServer().isEmpty());
+        if (message == QLatin1String("cloudServerInsecure"))
+            QCOMPARE(_backend->requests.size(), before);
+        // Still signed in to the server in use.
+        QVERIFY(sync().signedIn());
+        _backend->violations.removeIf([](const QString& v) { return v.startsWith(QLatin1String("no or wrong apikey")); });
+        dialog->reject();
+    }
+
+    void anotherServerSignsOut() {
+        signIn();
+        FakeBackend other;
+        auto* dialog = pastTheQuestion<CloudServerDialog>(_section->serverButton());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->addressField()->text(), _backend->url().toString());
+        dialog->addressField()->setText(other.url().toString());
+        dialog->keyField()->setText(other.apiKey);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(signedOutLayout());
+        QCOMPARE(storedServer(), other.url().toString());
+        QVERIFY(!_fakes->secrets.secrets.contains(SupabaseClient::kSessionKey));
+        QCOMPARE(_backend->count(QStringLiteral("POST /auth/v1/logout")), 1);
+    }
+
+    void openingByCode_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // a message in the dialog, or the snackbar's
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a code of someone else, typed loosely") << "k7m2 q9xz" << "importDone" << true;
+        QTest::newRow("too short") << "K7M2Q9X" << "shareCodeInvalid" << false;
+        QTest::newRow("outside the alphabet") << "K7M2Q9X0" << "shareCodeInvalid" << false;
+        QTest::newRow("no such code") << "ZZZZ-ZZZZ" << "shareCodeNotFound" << false;
+        QTest::newRow("not a profile") << "pddp-dd22" << "importFailed" << false;
+    }
+    void openingByCode() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(bool, opens);
+        // Another account's snapshots; this one signs in and has none.
+        const QString theirs = _backend->addUser(QStringLiteral("b@example.org"), kPassword).id;
+        userWithAccount();
+        const json document = documentOfP1();
+        _backend->rows.clear();
+        addRow(theirs, QStringLiteral("Home"), document, QStringLiteral("K7M2Q9XZ"), std::nullopt);
+        addRow(theirs, QStringLiteral("Odd"), json{{"format", "other"}}, QStringLiteral("PDDPDD22"), std::nullopt);
+        QVERIFY(signedInLayout());
+        QCOMPARE(_section->openByCodeButton()->text(), t().openByCode());
+        click(_section->openByCodeButton());
+        OpenByCodeDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<OpenByCodeDialog*>(openDialog(_section))));
+        QTest::keyClicks(dialog->codeField(), typed);
+        const qsizetype before = _backend->requests.size();
+        QTest::keyClick(dialog->codeField(), Qt::Key_Return);
+        if (message == QLatin1String("shareCodeInvalid")) {
+            QTRY_COMPARE(dialog->message()->text(), t().shareCodeInvalid());
+            QCOMPARE(openDialog(_section), dialog);
+            QCOMPARE(_backend->requests.size(), before);
+            dialog->reject();
+        } else {
+            QTRY_COMPARE(snackbarText(_section), t().text(message.toUtf8().constData()));
+        }
+        QCOMPARE(profileCount(), opens ? 2 : 1);
+        QCOMPARE(activeProfileId() != QStringLiteral("p1"), opens);
+        if (opens)
+            QCOMPARE(activeProfileProvider(*_scope).valueOrNull()->name, QStringLiteral("Home"));
+    }
+
+    void entriesRenewTheirCodeAndAreDeleted() {
+        const QString user = userWithAccount();
+        const json document = documentOfP1();
+        const QString kitchen =
+            _backend->addRow(user, QStringLiteral("Kitchen"), document, QStringLiteral("ABCDEFGH"), std::nullopt).id;
+        click(_section->pullButton());
+        SnapshotChoiceDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<SnapshotChoiceDialog*>(openDialog(_section))));
+        QCOMPARE(dialog->list()->count(), 2);
+        QToolButton* renew = dialog->renewButton(kitchen);
+        QVERIFY(renew && renew->isVisible());
+        QCOMPARE(renew->accessibleName(), t().renewShareCode() + QStringLiteral(": Kitchen"));
+        QTest::mouseClick(renew, Qt::LeftButton);
+        const auto kitchenRow = [&] {
+            return *std::find_if(_backend->rows.begin(), _backend->rows.end(),
+                                 [&](const FakeBackend::Row& r) { return r.id == kitchen; });
+        };
+        QTRY_VERIFY(kitchenRow().shareCode != QStringLiteral("ABCDEFGH"));
+        // The entry shows the new code, and the dialog stays open: renewing chose nothing.
+        QTRY_VERIFY(dialog->list()->item(1)->text().endsWith(*kitchenRow().shareCode));
+        QCOMPARE(openDialog(_section), dialog);
+
+        QTest::mouseClick(dialog->deleteButton(kitchen), Qt::LeftButton);
+        ChoiceDialog* confirm = nullptr;
+        QTRY_VERIFY((confirm = qobject_cast<ChoiceDialog*>(openDialog(_section))));
+        QVERIFY(confirm->findChild<QLabel*>(QStringLiteral("choiceText"))->text().contains(QLatin1String("Kitchen")));
+        QTest::mouseClick(confirm->answers()[1], Qt::LeftButton);
+        QTRY_COMPARE(dialog->list()->count(), 1);
+        QCOMPARE(_backend->rows.size(), size_t(1));
+        QCOMPARE(profileCount(), 1);
+        QVERIFY(snackbarText(_section).isEmpty());
+    }
+
     void entryDetails_data() {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("updatedAt");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("details");
-        QTest::newRow("UTC with microseconds") << "2025-03-01T14:05:00.611123+00:00"
+        QTest::newRow("UTC with microseconds") << "de" << "2025-03-01T14:05:00.611123+00:00"
                                                << "K7M2Q9XZ"
-                                               << "3/1/2025 17:05\nCode: K7M2Q9XZ";
-        QTest::newRow("another zone, in local time") << "2025-12-31T23:59:59+05:30"
+                                               << "01.03.25 17:05\nCode: K7M2Q9XZ";
+        QTest::newRow("another zone, in local time") << "de" << "2025-12-31T23:59:59+05:30"
                                                      << "K7M2Q9XZ"
-                                                     << "12/31/2025 21:29\nCode: K7M2Q9XZ";
-        QTest::newRow("local time on the next day") << "2025-12-31T22:30:00Z"
+                                                     << "31.12.25 21:29\nCode: K7M2Q9XZ";
+        QTest::newRow("local time on the next day") << "de" << "2025-12-31T22:30:00Z"
                                                     << "K7M2Q9XZ"
-                                                    << "1/1/2026 01:30\nCode: K7M2Q9XZ";
-        QTest::newRow("Z and no seconds") << "2025-07-04T09:03Z"
+                                                    << "01.01.26 01:30\nCode: K7M2Q9XZ";
+        QTest::newRow("Z and no seconds") << "de" << "2025-07-04T09:03Z"
                                           << "K7M2Q9XZ"
-                                          << "7/4/2025 12:03\nCode: K7M2Q9XZ";
-        QTest::newRow("no zone, taken as UTC") << "2025-07-04T09:03:00"
+                                          << "04.07.25 12:03\nCode: K7M2Q9XZ";
+        QTest::newRow("no zone, taken as UTC") << "de" << "2025-07-04T09:03:00"
                                                << ""
-                                               << "7/4/2025 12:03\nCode: –";
-        QTest::newRow("no time stamp, no code") << ""
+                                               << "04.07.25 12:03\nCode: –";
+        QTest::newRow("no time stamp, no code") << "de" << ""
                                                 << ""
                                                 << "\nCode: –";
-        QTest::newRow("not a time stamp") << "yesterday"
+        QTest::newRow("not a time stamp") << "de" << "yesterday"
                                           << "K7M2Q9XZ"
                                           << "\nCode: K7M2Q9XZ";
-        QTest::newRow("no such day") << "2025-02-30T10:00:00Z"
+        QTest::newRow("no such day") << "de" << "2025-02-30T10:00:00Z"
                                      << "K7M2Q9XZ"
                                      << "\nCode: K7M2Q9XZ";
+        QTest::newRow("US English") << "en_US" << "2025-03-01T14:05:00Z"
+                                    << "K7M2Q9XZ"
+                                    << "3/1/25 5:05 PM\nCode: K7M2Q9XZ";
+        QTest::newRow("Arabic digits and order") << "ar" << "2025-03-01T14:05:00Z"
+                                                 << "K7M2Q9XZ"
+                                                 << QString::fromUtf8("١‏/٣‏/٢٠٢٥ ٥:٠٥ م\nCode: K7M2Q9XZ");
     }
+
     void entryDetails() {
+        QFETCH(QString, locale);
         QFETCH(QString, updatedAt);
         QFETCH(QString, code);
         QFETCH(QString, details);
         const SnapshotRow row{QStringLiteral("id"), QStringLiteral("Home"),
                               code.isEmpty() ? std::nullopt : std::optional<QString>(code),
                               updatedAt.isEmpty() ? std::nullopt : std::optional<QString>(updatedAt)};
-        QCOMPARE(SnapshotChoiceDialog::entryDetails(row, QStringLiteral("Code")), details);
+        QCOMPARE(SnapshotChoiceDialog::entryDetails(row, QStringLiteral("Code"), QLocale(locale)), details);
     }
 };
 

@@ -48,6 +48,16 @@ void createProfile(AppDatabase& db, const QString& id, const QString& name, cons
     }));
 }
 
+// True when the call fails with the backend's "not found" for a share code or snapshot.
+template <class T> bool failsNotFound(QCoro::Task<T> task) {
+    try {
+        await(std::move(task));
+    } catch (const std::exception& e) {
+        return SyncService::isNotFound(e);
+    }
+    return false;
+}
+
 json profileDocument(const QString& format) {
     json doc = json::object();
     doc["format"] = format.toStdString();
@@ -196,6 +206,108 @@ private Q_SLOTS:
         QVERIFY(failureOf(sync().pullSnapshot(QStringLiteral("not-a-uuid"))).contains(QLatin1String("uuid")));
         QCOMPARE(profileCount(), 1);
         QVERIFY(_backend->rowsOf(user).empty());
+    }
+
+    void typedShareCodes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code"); // empty: refused
+        QTest::newRow("as shown") << "K7M2Q9XZ"
+                                  << "K7M2Q9XZ";
+        QTest::newRow("small letters") << "k7m2q9xz"
+                                       << "K7M2Q9XZ";
+        QTest::newRow("spaces and dashes") << " k7m2-q9xz "
+                                           << "K7M2Q9XZ";
+        QTest::newRow("typographic dash and tab") << "K7M2\u2013Q9\tXZ"
+                                                  << "K7M2Q9XZ";
+        QTest::newRow("seven characters") << "K7M2Q9X"
+                                          << "";
+        QTest::newRow("nine characters") << "K7M2Q9XZA"
+                                         << "";
+        QTest::newRow("letter O") << "K7M2Q9XO"
+                                  << "";
+        QTest::newRow("digit 1") << "K7M2Q9X1"
+                                 << "";
+        QTest::newRow("a filter in disguise") << "eq.K7M2Q"
+                                              << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+    void typedShareCodes() {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        typed.replace(QStringLiteral("\\u2013"), QString(QChar(0x2013)));
+        typed.replace(QStringLiteral("\\t"), QStringLiteral("\t"));
+        QCOMPARE(SyncService::normalizedShareCode(typed).value_or(QString()), code);
+        if (!code.isEmpty())
+            return;
+        // A code that is not one is refused before any request.
+        signedInUser();
+        const int before = int(_backend->requests.size());
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, await(sync().openByCode(typed)));
+        QCOMPARE(int(_backend->requests.size()), before);
+        QCOMPARE(profileCount(), 1);
+    }
+
+    void anotherAccountOpensASnapshotByItsCodeOnly() {
+        // A uploads.
+        signedInUser();
+        await(sync().pushProfile(QStringLiteral("p1"), QStringLiteral("Home")));
+        const QString code = *_backend->rows.back().shareCode;
+        await(sync().signOut());
+        // B opens it by its code, typed loosely, as a new profile; B's list stays empty.
+        _backend->addUser(QStringLiteral("b@example.org"), kPassword);
+        await(sync().signIn(QStringLiteral("b@example.org"), kPassword));
+        const QString typed = code.left(4).toLower() + QStringLiteral("-") + code.mid(4);
+        const QString opened = await(sync().openByCode(typed));
+        QVERIFY(opened != QStringLiteral("p1"));
+        QCOMPARE(await(db().profiles.getSingle(Query().where(QStringLiteral("id"), opened))).name,
+                 QStringLiteral("Home"));
+        QCOMPARE(await(db().boardButtons.get()).size(), size_t(2));
+        QVERIFY(await(sync().listSnapshots()).empty());
+        // B can neither renew nor delete A's snapshot.
+        const QString rowId = _backend->rows.back().id;
+        QVERIFY(failsNotFound((sync().renewShareCode(rowId))));
+        QVERIFY(!failureOf(sync().deleteSnapshot(rowId)).isEmpty());
+        QCOMPARE(_backend->rows.size(), size_t(1));
+        QCOMPARE(*_backend->rows.back().shareCode, code);
+    }
+
+    void aRenewedCodeStopsTheOldOne() {
+        const QString user = signedInUser();
+        await(sync().pushProfile(QStringLiteral("p1"), QStringLiteral("Home")));
+        const QString old = *_backend->rows.back().shareCode;
+        const QString renewed = await(sync().renewShareCode(_backend->rows.back().id));
+        QVERIFY(renewed != old);
+        QCOMPARE(SyncService::normalizedShareCode(renewed).value_or(QString()), renewed);
+        QCOMPARE(await(sync().listSnapshots())[0].shareCode.value_or(QString()), renewed);
+        QVERIFY(failsNotFound((sync().openByCode(old))));
+        QCOMPARE(profileCount(), 1);
+        QVERIFY(!await(sync().openByCode(renewed)).isEmpty());
+        QCOMPARE(profileCount(), 2);
+        QCOMPARE(_backend->rowsOf(user).size(), size_t(1));
+    }
+
+    void aCodeOfADocumentThatIsNotAProfileCreatesNothing() {
+        const QString user = signedInUser();
+        _backend->addRow(user, QStringLiteral("Odd"), profileDocument(QStringLiteral("other")),
+                         QStringLiteral("ABCDEFGH"), std::nullopt);
+        QCOMPARE(failureOf(sync().openByCode(QStringLiteral("abcd efgh"))), QStringLiteral("Not a Kalvo profile file"));
+        QCOMPARE(profileCount(), 1);
+    }
+
+    void deletingASnapshotRemovesItsRowOnly() {
+        const QString user = signedInUser();
+        await(sync().pushProfile(QStringLiteral("p1"), QStringLiteral("Home")));
+        await(sync().pushProfile(QStringLiteral("p1"), QStringLiteral("Home 2")));
+        const auto list = await(sync().listSnapshots());
+        QCOMPARE(list.size(), size_t(2));
+        await(sync().deleteSnapshot(list[1].id));
+        const auto after = await(sync().listSnapshots());
+        QCOMPARE(after.size(), size_t(1));
+        QCOMPARE(after[0].id, list[0].id);
+        // Deleting it again fails rather than pretending.
+        QVERIFY(!failureOf(sync().deleteSnapshot(list[1].id)).isEmpty());
+        QCOMPARE(_backend->rowsOf(user).size(), size_t(1));
     }
 
     void listingGivesNewestFirstAndUndatedRowsLast() {

@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -260,6 +261,18 @@ QCoro::Task<json> TableQuery::update(json values) const {
                                       {{"Prefer", "return=representation"}}}));
 }
 
+QCoro::Task<json> TableQuery::remove() const {
+    SupabaseClient* client = clientOf(_client);
+    // A delete without a filter would remove every row the user may delete.
+    if (_filters.isEmpty())
+        throw std::invalid_argument("delete without a filter");
+    return expectArray(client->_rest({QByteArrayLiteral("DELETE"),
+                                      QStringLiteral("/rest/v1/") + _table,
+                                      _query(),
+                                      std::nullopt,
+                                      {{"Prefer", "return=representation"}}}));
+}
+
 // --- the client ---
 
 SupabaseClient::SupabaseClient(BackendSettings settings, SecretStore* secrets, const Clock* clock, QObject* parent)
@@ -325,6 +338,8 @@ QCoro::Task<SupabaseClient::Reply> SupabaseClient::_send(Request request, QStrin
     if (!bearer.isEmpty())
         req.setRawHeader("Authorization", "Bearer " + bearer.toUtf8());
     req.setRawHeader("Accept", "application/json");
+    if (request.path.startsWith(QLatin1String("/auth/")))
+        req.setRawHeader("X-Supabase-Api-Version", kAuthApiVersion);
     for (const auto& [name, value] : request.headers)
         req.setRawHeader(name, value);
     if (request.body)
@@ -593,6 +608,48 @@ QCoro::Task<void> SupabaseClient::signOut() {
     }
     if (self && self->_session && self->_session->accessToken == token)
         co_await self->_setSession(std::nullopt);
+}
+
+QCoro::Task<json> SupabaseClient::rpc(QString function, json args) {
+    // Function names are ours, never outside input; refuse anything that would change the path.
+    static const QRegularExpression name(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    if (!name.match(function).hasMatch())
+        throw std::invalid_argument("not a function name");
+    co_return co_await _rest(Request(QByteArrayLiteral("POST"), QStringLiteral("/rest/v1/rpc/") + function, {},
+                                     dump(args)));
+}
+
+QCoro::Task<void> SupabaseClient::changeSettings(BackendSettings settings) {
+    QPointer<SupabaseClient> self(this);
+    co_await ensureInitialized();
+    if (!self)
+        co_return;
+    if (_session)
+        co_await signOut();
+    if (!self)
+        co_return;
+    if (_session) // the sign-out could not reach the store's write; drop it here all the same
+        co_await _setSession(std::nullopt);
+    if (!self)
+        co_return;
+    _settings = std::move(settings);
+    // Nothing stored belongs to the new backend: there is nothing to restore.
+    _initialized = true;
+    Q_EMIT settingsChanged();
+}
+
+QCoro::Task<void> SupabaseClient::checkServer(BackendSettings settings, int timeoutMs) {
+    if (!settings.isConfigured())
+        throw BackendError(Kind::NotConfigured, QStringLiteral("Not a usable backend address and key"));
+    SupabaseClient probe(std::move(settings), nullptr, nullptr);
+    probe.setTransferTimeout(timeoutMs);
+    const Reply reply = co_await probe._send(Request(QByteArrayLiteral("GET"), QStringLiteral("/auth/v1/settings")),
+                                             QString());
+    if (!isSuccess(reply.status))
+        throw probe._errorFrom(reply);
+    const auto body = parseJson(reply.body);
+    if (!body || !body->is_object() || !body->contains("external") || !(*body)["external"].is_object())
+        throw BackendError(Kind::BadReply, QStringLiteral("The address does not answer as a cloud backend"));
 }
 
 QCoro::Task<json> SupabaseClient::fetchUser() {

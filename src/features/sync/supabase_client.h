@@ -72,6 +72,8 @@ public:
     QCoro::Task<nlohmann::ordered_json> insert(nlohmann::ordered_json row) const;
     // Sets values on every matching row (give at least one filter); returns the changed rows.
     QCoro::Task<nlohmann::ordered_json> update(nlohmann::ordered_json values) const;
+    // Deletes every matching row (give at least one filter); returns the deleted rows.
+    QCoro::Task<nlohmann::ordered_json> remove() const;
 
 private:
     friend class SupabaseClient;
@@ -93,6 +95,8 @@ class SupabaseClient : public QObject {
     Q_OBJECT
 public:
     static constexpr int kDefaultTimeoutMs = 20000;
+    // Sent to Auth so that its errors come in one shape ({"code","message"}).
+    static constexpr char kAuthApiVersion[] = "2024-01-01";
     // A session this close to its deadline is refreshed before use.
     static constexpr qint64 kRefreshMarginSecs = 90;
     // The secret store entry that holds the session.
@@ -103,6 +107,14 @@ public:
     ~SupabaseClient() override;
 
     bool isConfigured() const { return _settings.isConfigured(); }
+    const BackendSettings& settings() const { return _settings; }
+    // Talks to another backend from now on. The session belongs to the old one: it is ended first (there and in
+    // the secret store).
+    QCoro::Task<void> changeSettings(BackendSettings settings);
+    // One harmless request (the public auth settings) that only a backend of the right kind answers as expected.
+    // Fails with NotConfigured for an unusable address, Network or Timeout when nothing answers, Rejected or
+    // BadReply when something else answers.
+    static QCoro::Task<void> checkServer(BackendSettings settings, int timeoutMs = kDefaultTimeoutMs);
     // Fails with NotConfigured when the build has no backend settings.
     void requireConfigured() const;
     bool isInitialized() const { return _initialized; }
@@ -128,10 +140,14 @@ public:
     QCoro::Task<nlohmann::ordered_json> fetchUser();
 
     TableQuery from(const QString& table) { return TableQuery(this, table); }
+    // Calls a database function of the data API as the signed-in user with named arguments; returns its result.
+    QCoro::Task<nlohmann::ordered_json> rpc(QString function, nlohmann::ordered_json args);
 
 Q_SIGNALS:
     // The session started, ended or was replaced.
     void sessionChanged();
+    // Another backend is used from now on.
+    void settingsChanged();
 
 private:
     friend class TableQuery;

@@ -7,8 +7,14 @@ namespace kalvo {
 class AppScope;
 class SyncService;
 
-// The backend client of the run, with the build's backend settings, the platform's secret store and clock.
+// The backend client of the run, with the backend settings from the preferences (set in the program) or else the
+// build's, the platform's secret store and clock.
 SupabaseClient& supabaseClientProvider(AppScope& scope);
+// The backend set in the program, or else the build's.
+BackendSettings storedBackendSettings(AppScope& scope);
+// Checks the backend with one harmless request; when it answers as one, stores it in the preferences and switches
+// the client to it (which signs out). On any failure nothing is stored and the client is unchanged.
+QCoro::Task<void> changeBackend(AppScope& scope, BackendSettings settings);
 // Makes the backend client with these settings instead of the build's (a local backend, tests). Only before the
 // client's first use; later calls change nothing.
 void useBackendSettings(AppScope& scope, BackendSettings settings);

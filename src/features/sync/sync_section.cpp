@@ -3,12 +3,14 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "features/settings/settings_controls.h"
+#include "features/settings/profile_manage.h"
 #include "features/settings/settings_sheet.h"
 #include "features/shared/dialog_parts.h"
 #include "features/shared/flow_layout.h"
 #include "features/shared/icons.h"
 #include "features/shared/modal.h"
 #include "features/shared/parent_gate.h"
+#include "data/repositories/backup_service.h"
 #include "features/sync/obf_exchange.h"
 #include "features/sync/sync_provider.h"
 #include "features/sync/sync_service.h"
@@ -25,6 +27,8 @@
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTimeZone>
+#include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -79,7 +83,12 @@ public:
         opt.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-        const QRect area = opt.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+        // The trailing end holds the entry's buttons (mirrored right to left).
+        QRect area = opt.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+        if (opt.direction == Qt::RightToLeft)
+            area.setLeft(area.left() + kButtonsWidth);
+        else
+            area.setRight(area.right() - kButtonsWidth);
         const bool selected = opt.state & QStyle::State_Selected;
         QFont titleFont = opt.font;
         titleFont.setBold(true);
@@ -110,23 +119,62 @@ public:
     }
 
 private:
-    // The time stamp keeps its left-to-right order ("3/1/2025 14:05") inside right-to-left text.
+    // The time stamp keeps its own order ("3/1/25 14:05", or the right-to-left one of its locale) inside text of
+    // the other direction.
     static QString isolatedTimestamp(QString details) {
         const qsizetype end = details.indexOf(QLatin1Char('\n'));
         if (end > 0) {
             details.insert(end, QChar(0x2069)); // pop directional isolate
-            details.insert(0, QChar(0x2066));   // left-to-right isolate
+            details.insert(0, QChar(0x2068));   // first-strong isolate: the locale's own order
         }
         return details;
     }
 
     static constexpr int kPadding = 8;
     static constexpr int kLineGap = 2;
+
+public:
+    static constexpr int kButtonsWidth = 2 * 40 + 8;
+};
+
+// Passes clicks on its empty parts on to the list below, so that they choose the entry.
+class EntryButtons : public QWidget {
+public:
+    using QWidget::QWidget;
 };
 
 QCoro::Task<void> pullAndSwitch(AppScope& scope, SyncService& sync, QString snapshotId) {
     const QString profileId = co_await sync.pullSnapshot(snapshotId);
     co_await activeProfileNotifier(scope).switchTo(profileId);
+}
+
+QCoro::Task<void> openAndSwitch(AppScope& scope, SyncService& sync, QString code) {
+    const QString profileId = co_await sync.openByCode(code);
+    co_await activeProfileNotifier(scope).switchTo(profileId);
+}
+
+// Room for a message of up to `lines` lines is kept from the start: the dialog is placed once, at its first size.
+QLabel* errorLine(QWidget* parent, int lines) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("message"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    label->setMinimumHeight(lines * label->fontMetrics().lineSpacing());
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xB3, 0x26, 0x1E)); // the scheme's error tone
+    label->setPalette(palette);
+    return label;
+}
+
+void showError(QLabel* label, const QString& text) {
+    label->setText(text);
+}
+
+// A dialog's title: its button's text without the ellipsis that says a dialog follows.
+QString dialogTitle(QString buttonText) {
+    if (buttonText.endsWith(QChar(0x2026)))
+        buttonText.chop(1);
+    return buttonText.trimmed();
 }
 
 // The operations are made here, outside the coroutines that run them: GCC 12 miscompiles lambdas that capture
@@ -139,6 +187,11 @@ std::function<QCoro::Task<void>()> accountOperation(SyncService& sync, bool sign
 
 std::function<QCoro::Task<void>()> pullOperation(AppScope& scope, SyncService& sync, QString snapshotId) {
     return [&scope, &sync, snapshotId] { return pullAndSwitch(scope, sync, snapshotId); };
+}
+
+QCoro::Task<void> changeBackendTask(AppScope& scope, QUrl url, QString key) {
+    BackendSettings settings{std::move(url), std::move(key)};
+    co_await changeBackend(scope, std::move(settings));
 }
 
 } // namespace
@@ -208,20 +261,34 @@ AccountDialog::AccountDialog(const QString& title, AppScope& scope, QWidget* par
     _email->setFocus();
 }
 
+void AccountDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Focus only takes once the dialog is in its window: typing starts in the address.
+    _email->setFocus(Qt::OtherFocusReason);
+}
+
 // --- snapshot choice ---
 
-QString SnapshotChoiceDialog::entryDetails(const SnapshotRow& row, const QString& shareCodeLabel) {
+QString SnapshotChoiceDialog::entryDetails(const SnapshotRow& row, const QString& shareCodeLabel,
+                                          const QLocale& locale) {
     const QDateTime time = parseBackendTimestamp(row.updatedAt.value_or(QString()));
-    // The carer reads the time on their own clock.
-    const QString when = time.isValid() ? time.toLocalTime().toString(QStringLiteral("M/d/yyyy HH:mm")) : QString();
+    // The carer reads the time on their own clock, written the way their language writes it.
+    const QDateTime local = time.toLocalTime();
+    const QString when = time.isValid() ? locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                                              locale.toString(local.time(), QLocale::ShortFormat)
+                                        : QString();
     const QString code = row.shareCode && !row.shareCode->isEmpty() ? *row.shareCode : QStringLiteral("–");
     return when + QLatin1Char('\n') + shareCodeLabel + QStringLiteral(": ") + code;
 }
 
 SnapshotChoiceDialog::SnapshotChoiceDialog(const std::vector<SnapshotRow>& rows, AppScope& scope, QWidget* parent)
     : QDialog(parent)
-    , _list(new QListWidget(this)) {
+    , _list(new QListWidget(this))
+    , _rows(rows)
+    , _locale(l10n(scope).localeCode()) {
     const AppLocalizations t = l10n(scope);
+    _shareCodeLabel = t.shareCode();
+    const QColor iconColor = themeProvider(scope).get().scheme.primary;
     setMinimumWidth(360);
     QVBoxLayout* layout = dialogColumn(this, t.syncPull());
     _list->setObjectName(QStringLiteral("snapshotList"));
@@ -231,12 +298,39 @@ SnapshotChoiceDialog::SnapshotChoiceDialog(const std::vector<SnapshotRow>& rows,
     _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const SnapshotRow& row : rows) {
         const QString name = row.profileName.value_or(QString());
-        const QString details = entryDetails(row, t.shareCode());
+        const QString details = entryDetails(row, _shareCodeLabel, _locale);
         auto* item = new QListWidgetItem(name + QLatin1Char('\n') + details, _list);
         item->setData(Qt::UserRole, row.id);
         item->setData(kTitleRole, name);
         item->setData(kDetailsRole, details);
         item->setData(Qt::AccessibleTextRole, name);
+
+        auto* buttons = new EntryButtons(_list->viewport());
+        auto* rowLayout = new QHBoxLayout(buttons);
+        rowLayout->setContentsMargins(0, 0, 8, 0);
+        rowLayout->addStretch(1);
+        const QString id = row.id;
+        auto* renew = new QToolButton(buttons);
+        renew->setObjectName(QStringLiteral("renew_") + id);
+        renew->setIcon(themedIcon(QStringLiteral("redo"), iconColor, kIconSize));
+        renew->setIconSize(QSize(kIconSize, kIconSize));
+        renew->setToolTip(t.renewShareCode());
+        renew->setAccessibleName(t.renewShareCode() + QStringLiteral(": ") + name);
+        renew->setAutoRaise(true);
+        auto* remove = new QToolButton(buttons);
+        remove->setObjectName(QStringLiteral("delete_") + id);
+        remove->setIcon(themedIcon(QStringLiteral("delete"), iconColor, kIconSize));
+        remove->setIconSize(QSize(kIconSize, kIconSize));
+        remove->setToolTip(t.delete_());
+        remove->setAccessibleName(t.delete_() + QStringLiteral(": ") + name);
+        remove->setAutoRaise(true);
+        for (QToolButton* b : {renew, remove}) {
+            b->setFixedSize(40, 40);
+            rowLayout->addWidget(b);
+        }
+        connect(renew, &QToolButton::clicked, this, [this, id] { Q_EMIT renewRequested(id); });
+        connect(remove, &QToolButton::clicked, this, [this, id, name] { Q_EMIT deleteRequested(id, name); });
+        _list->setItemWidget(item, buttons);
     }
     // Tall enough for every entry up to about six; more scroll.
     const int entries = std::min<int>(_list->count(), 6);
@@ -250,6 +344,167 @@ SnapshotChoiceDialog::SnapshotChoiceDialog(const std::vector<SnapshotRow>& rows,
     };
     connect(_list, &QListWidget::itemClicked, this, choose);
     connect(_list, &QListWidget::itemActivated, this, choose);
+}
+
+QListWidgetItem* SnapshotChoiceDialog::_item(const QString& snapshotId) const {
+    for (int i = 0; i < _list->count(); ++i) {
+        if (_list->item(i)->data(Qt::UserRole).toString() == snapshotId)
+            return _list->item(i);
+    }
+    return nullptr;
+}
+
+QToolButton* SnapshotChoiceDialog::_entryButton(const QString& prefix, const QString& snapshotId) const {
+    QListWidgetItem* item = _item(snapshotId);
+    QWidget* buttons = item ? _list->itemWidget(item) : nullptr;
+    return buttons ? buttons->findChild<QToolButton*>(prefix + snapshotId) : nullptr;
+}
+
+QToolButton* SnapshotChoiceDialog::renewButton(const QString& snapshotId) const {
+    return _entryButton(QStringLiteral("renew_"), snapshotId);
+}
+
+QToolButton* SnapshotChoiceDialog::deleteButton(const QString& snapshotId) const {
+    return _entryButton(QStringLiteral("delete_"), snapshotId);
+}
+
+void SnapshotChoiceDialog::setShareCode(const QString& snapshotId, const QString& code) {
+    QListWidgetItem* item = _item(snapshotId);
+    const auto row = std::find_if(_rows.begin(), _rows.end(), [&](const SnapshotRow& r) { return r.id == snapshotId; });
+    if (!item || row == _rows.end())
+        return;
+    row->shareCode = code;
+    const QString details = entryDetails(*row, _shareCodeLabel, _locale);
+    item->setText(item->data(kTitleRole).toString() + QLatin1Char('\n') + details);
+    item->setData(kDetailsRole, details);
+}
+
+void SnapshotChoiceDialog::removeEntry(const QString& snapshotId) {
+    delete _item(snapshotId);
+    if (_list->count() == 0)
+        reject();
+}
+
+// --- cloud server ---
+
+CloudServerDialog::CloudServerDialog(AppScope& scope, QWidget* parent)
+    : QDialog(parent)
+    , _scope(scope)
+    , _address(new QLineEdit(this))
+    , _key(new QLineEdit(this))
+    , _message(errorLine(this, 3)) {
+    const AppLocalizations t = l10n(scope);
+    setMinimumWidth(420);
+    QVBoxLayout* layout = dialogColumn(this, dialogTitle(t.cloudServer()));
+    auto* form = new QFormLayout;
+    form->setVerticalSpacing(8);
+    form->setHorizontalSpacing(12);
+    const BackendSettings current = supabaseClientProvider(scope).settings();
+    _address->setObjectName(QStringLiteral("cloudServerAddress"));
+    _address->setPlaceholderText(QStringLiteral("https://"));
+    _address->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+    _address->setAccessibleName(t.cloudServerAddress());
+    _address->setText(current.projectUrl.toString());
+    _address->setLayoutDirection(Qt::LeftToRight);
+    _key->setObjectName(QStringLiteral("cloudServerKey"));
+    _key->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+    _key->setAccessibleName(t.cloudServerKey());
+    _key->setText(current.apiKey);
+    _key->setLayoutDirection(Qt::LeftToRight);
+    form->addRow(t.cloudServerAddress(), _address);
+    form->addRow(t.cloudServerKey(), _key);
+    layout->addLayout(form);
+    layout->addWidget(_message);
+    const std::vector<QPushButton*> actions = addDialogActions(layout, {t.cancel(), t.ok()});
+    _cancel = actions[0];
+    _ok = actions[1];
+    _ok->setDefault(true);
+    connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_ok, &QPushButton::clicked, this, [this] { _apply(); });
+    _address->setFocus();
+}
+
+void CloudServerDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Focus only takes once the dialog is in its window.
+    _address->setFocus(Qt::OtherFocusReason);
+}
+
+QCoro::Task<void> CloudServerDialog::_apply() {
+    if (_checking)
+        co_return;
+    QPointer<CloudServerDialog> self(this);
+    AppScope& scope = _scope;
+    const AppLocalizations t = l10n(scope);
+    const QString key = _key->text().trimmed();
+    const QUrl given(_address->text().trimmed());
+    BackendSettings candidate{given, key};
+    if (!candidate.isConfigured()) {
+        showError(_message, t.cloudServerInsecure());
+        co_return;
+    }
+    _checking = true;
+    _ok->setEnabled(false);
+    QString failure;
+    try {
+        co_await changeBackendTask(scope, given, key);
+    } catch (const BackendError& e) {
+        failure = e.kind() == BackendError::Kind::Network || e.kind() == BackendError::Kind::Timeout
+                      ? t.cloudServerUnreachable()
+                      : t.cloudServerWrong();
+    } catch (...) {
+        failure = t.cloudServerWrong();
+    }
+    if (!self)
+        co_return;
+    _checking = false;
+    _ok->setEnabled(true);
+    if (failure.isEmpty())
+        accept();
+    else
+        showError(_message, failure);
+}
+
+// --- open by code ---
+
+void OpenByCodeDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    _code->setFocus(Qt::OtherFocusReason);
+}
+
+OpenByCodeDialog::OpenByCodeDialog(AppScope& scope, QWidget* parent)
+    : QDialog(parent)
+    , _code(new QLineEdit(this))
+    , _message(errorLine(this, 2)) {
+    const AppLocalizations t = l10n(scope);
+    setMinimumWidth(360);
+    QVBoxLayout* layout = dialogColumn(this, dialogTitle(t.openByCode()));
+    auto* form = new QFormLayout;
+    form->setHorizontalSpacing(12);
+    _code->setObjectName(QStringLiteral("shareCode"));
+    _code->setAccessibleName(t.shareCode());
+    _code->setInputMethodHints(Qt::ImhPreferUppercase | Qt::ImhNoPredictiveText);
+    _code->setLayoutDirection(Qt::LeftToRight);
+    _code->setMaxLength(32);
+    form->addRow(t.shareCode(), _code);
+    layout->addLayout(form);
+    layout->addWidget(_message);
+    const std::vector<QPushButton*> actions = addDialogActions(layout, {t.cancel(), t.ok()});
+    _cancel = actions[0];
+    _ok = actions[1];
+    _ok->setDefault(true);
+    const QString invalid = t.shareCodeInvalid();
+    connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_ok, &QPushButton::clicked, this, [this, invalid] {
+        const std::optional<QString> code = SyncService::normalizedShareCode(_code->text());
+        if (!code) {
+            showError(_message, invalid);
+            return;
+        }
+        _accepted = *code;
+        accept();
+    });
+    _code->setFocus();
 }
 
 // --- section ---
@@ -271,15 +526,21 @@ SyncSection::SyncSection(AppScope& scope, QWidget* parent)
     _signOut = actionButton(this, "syncSignOut");
     _signIn = actionButton(this, "syncSignIn");
     _signUp = actionButton(this, "syncSignUp");
-    _signedInRow = buttonRow(this, {_push, _pull, _signOut});
+    _openByCode = actionButton(this, "openByCode");
+    _signedInRow = buttonRow(this, {_push, _pull, _openByCode, _signOut});
     _signedOutRow = buttonRow(this, {_signIn, _signUp});
+    _noServerLine = new QLabel(this);
+    _noServerLine->setObjectName(QStringLiteral("cloudNoServer"));
+    _noServerLine->setWordWrap(true);
+    _server = actionButton(this, "cloudServer");
+    _serverRow = buttonRow(this, {_server});
 
     _exchangeTitle = heading(this);
     _exportBoard = actionButton(this, "obfExport");
     _importBoard = actionButton(this, "obfImport");
     _exchangeRow = buttonRow(this, {_exportBoard, _importBoard});
 
-    for (QLabel* text : {_title, _signedInLine, _exchangeTitle})
+    for (QLabel* text : {_title, _signedInLine, _noServerLine, _exchangeTitle})
         text->setContentsMargins(kTextInset, 0, kTextInset, 0);
     layout->setSpacing(0);
     layout->addWidget(_title);
@@ -288,6 +549,8 @@ SyncSection::SyncSection(AppScope& scope, QWidget* parent)
     layout->addSpacing(4);
     layout->addWidget(_signedInRow);
     layout->addWidget(_signedOutRow);
+    layout->addWidget(_noServerLine);
+    layout->addWidget(_serverRow);
     layout->addSpacing(8);
     layout->addWidget(makeDivider(this));
     layout->addSpacing(16);
@@ -309,6 +572,8 @@ SyncSection::SyncSection(AppScope& scope, QWidget* parent)
     connect(_pull, &QPushButton::clicked, this, [this] { _onPull(); });
     connect(_signIn, &QPushButton::clicked, this, [this] { _onAccount(AccountMode::SignIn); });
     connect(_signUp, &QPushButton::clicked, this, [this] { _onAccount(AccountMode::SignUp); });
+    connect(_openByCode, &QPushButton::clicked, this, [this] { _onOpenByCode(); });
+    connect(_server, &QPushButton::clicked, this, [this] { _onServer(); });
     connect(&sync, &SyncService::changed, this, &SyncSection::_refresh);
     connect(&themeProvider(_scope), &Cell::changed, this, &SyncSection::_applyIcons);
     connectBoardExchange(_scope, _exportBoard, _importBoard);
@@ -338,11 +603,14 @@ QCoro::Task<void> SyncSection::runReported(std::function<QCoro::Task<void>()> op
 
 void SyncSection::_refresh() {
     const SyncService& sync = syncServiceProvider(_scope);
-    const bool in = sync.signedIn();
+    const bool server = sync.hasServer();
+    const bool in = server && sync.signedIn();
     _signedInLine->setText(l10n(_scope).syncSignedInAs(sync.userEmail().value_or(QString())));
     _signedInLine->setVisible(in);
     _signedInRow->setVisible(in);
-    _signedOutRow->setVisible(!in);
+    // Without a server a sign-in could only fail: only the set-up is offered.
+    _signedOutRow->setVisible(server && !in);
+    _noServerLine->setVisible(!server);
 }
 
 void SyncSection::_retranslate() {
@@ -353,6 +621,9 @@ void SyncSection::_retranslate() {
     _signOut->setText(t.syncSignOut());
     _signIn->setText(t.syncSignIn());
     _signUp->setText(t.syncSignUp());
+    _openByCode->setText(t.openByCode());
+    _noServerLine->setText(t.cloudNoServer());
+    _server->setText(t.cloudServer());
     _exchangeTitle->setText(t.boardExchange());
     _exportBoard->setText(t.obfExport());
     _importBoard->setText(t.obfImport());
@@ -366,6 +637,8 @@ void SyncSection::_applyIcons() {
     _signOut->setIcon(themedIcon(QStringLiteral("logout"), color, kIconSize));
     _signIn->setIcon(themedIcon(QStringLiteral("login"), color, kIconSize));
     _signUp->setIcon(themedIcon(QStringLiteral("person_add"), color, kIconSize));
+    _openByCode->setIcon(themedIcon(QStringLiteral("key"), color, kIconSize));
+    _server->setIcon(themedIcon(QStringLiteral("settings"), color, kIconSize));
     _exportBoard->setIcon(themedIcon(QStringLiteral("file_upload"), color, kIconSize));
     _importBoard->setIcon(themedIcon(QStringLiteral("file_download"), color, kIconSize));
 }
@@ -409,10 +682,89 @@ QCoro::Task<void> SyncSection::_onPull() {
         co_return;
     auto* dialog = new SnapshotChoiceDialog(rows, scope);
     QPointer<SnapshotChoiceDialog> alive(dialog);
+    _connectEntries(dialog);
     const bool chosen = co_await showDialog(this, dialog);
     if (!chosen || !alive || !self || !dialog->chosenId())
         co_return;
     co_await self->runReported(pullOperation(scope, sync, *dialog->chosenId()), "importDone");
+}
+
+void SyncSection::_connectEntries(SnapshotChoiceDialog* dialog) {
+    QPointer<SnapshotChoiceDialog> guarded(dialog);
+    connect(dialog, &SnapshotChoiceDialog::renewRequested, this,
+            [this, guarded](const QString& id) { _onRenew(guarded, id); });
+    connect(dialog, &SnapshotChoiceDialog::deleteRequested, this,
+            [this, guarded](const QString& id, const QString& name) { _onDelete(guarded, id, name); });
+}
+
+QCoro::Task<void> SyncSection::_onRenew(QPointer<SnapshotChoiceDialog> dialog, QString snapshotId) {
+    QPointer<QWidget> window = this->window();
+    AppScope& scope = _scope;
+    try {
+        const QString code = co_await syncServiceProvider(scope).renewShareCode(snapshotId);
+        if (dialog)
+            dialog->setShareCode(snapshotId, code);
+    } catch (...) {
+        if (window)
+            showSnackbar(window, l10n(scope).syncFailed());
+    }
+}
+
+QCoro::Task<void> SyncSection::_onDelete(QPointer<SnapshotChoiceDialog> dialog, QString snapshotId, QString name) {
+    QPointer<QWidget> window = this->window();
+    AppScope& scope = _scope;
+    if (!dialog)
+        co_return;
+    const AppLocalizations t = l10n(scope);
+    const QStringList answers{t.cancel(), t.delete_()};
+    auto* confirm = new ChoiceDialog(t.delete_(), t.deleteSnapshotConfirm(name), answers);
+    // Accepted only through the delete answer.
+    if (!co_await showDialog(dialog, confirm))
+        co_return;
+    try {
+        co_await syncServiceProvider(scope).deleteSnapshot(snapshotId);
+        if (dialog)
+            dialog->removeEntry(snapshotId);
+    } catch (...) {
+        if (window)
+            showSnackbar(window, l10n(scope).syncFailed());
+    }
+}
+
+QCoro::Task<void> SyncSection::_onServer() {
+    QPointer<SyncSection> self(this);
+    AppScope& scope = _scope;
+    if (!co_await showParentGate(this, scope) || !self)
+        co_return;
+    auto* dialog = new CloudServerDialog(scope);
+    const bool changed = co_await showDialog(this, dialog);
+    if (changed && self)
+        showSnackbar(self->window(), l10n(scope).ok());
+}
+
+QCoro::Task<void> SyncSection::_onOpenByCode() {
+    QPointer<SyncSection> self(this);
+    QPointer<QWidget> window = this->window();
+    AppScope& scope = _scope;
+    auto* dialog = new OpenByCodeDialog(scope);
+    QPointer<OpenByCodeDialog> alive(dialog);
+    const bool confirmed = co_await showDialog(this, dialog);
+    if (!confirmed || !alive || !self)
+        co_return;
+    const QString code = dialog->code();
+    const AppLocalizations t = l10n(scope);
+    QString message = t.importDone();
+    try {
+        co_await openAndSwitch(scope, syncServiceProvider(scope), code);
+    } catch (const ProfileFormatError&) {
+        message = t.importFailed(); // as for a profile file that is not one
+    } catch (const std::exception& e) {
+        message = SyncService::isNotFound(e) ? t.shareCodeNotFound() : t.syncFailed();
+    } catch (...) {
+        message = t.syncFailed();
+    }
+    if (window)
+        showSnackbar(window, message);
 }
 
 } // namespace kalvo

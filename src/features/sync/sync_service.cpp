@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 
+#include <stdexcept>
+
 namespace kalvo {
 
 using json = nlohmann::ordered_json;
@@ -47,6 +49,18 @@ json changedValues(json document, const QString& updatedAt) {
     return values;
 }
 
+json codeArgs(const QString& code) {
+    json args = json::object();
+    args["code"] = code.toStdString();
+    return args;
+}
+
+json snapshotArgs(const QString& snapshotId) {
+    json args = json::object();
+    args["snapshot_id"] = snapshotId.toStdString();
+    return args;
+}
+
 } // namespace
 
 SyncService::SyncService(AppDatabase& db, SupabaseClient& client, const Clock* clock, QObject* parent)
@@ -55,10 +69,15 @@ SyncService::SyncService(AppDatabase& db, SupabaseClient& client, const Clock* c
     , _client(client)
     , _clock(clock) {
     connect(&client, &SupabaseClient::sessionChanged, this, &SyncService::changed);
+    connect(&client, &SupabaseClient::settingsChanged, this, &SyncService::changed);
 }
 
 QCoro::Task<void> SyncService::ensureInitialized() {
     return _client.ensureInitialized();
+}
+
+bool SyncService::hasServer() const {
+    return _client.isConfigured();
 }
 
 bool SyncService::signedIn() const {
@@ -152,6 +171,66 @@ QCoro::Task<void> SyncService::pushProfile(QString profileId, QString profileNam
     // No row changed (deleted meanwhile, or not ours): the upload did not happen.
     if (updated.size() != 1)
         throw BackendError(BackendError::Kind::BadReply, QStringLiteral("The backend did not store the snapshot"));
+}
+
+QCoro::Task<QString> SyncService::openByCode(QString code) {
+    const std::optional<QString> normalized = normalizedShareCode(code);
+    if (!normalized)
+        throw std::invalid_argument("not a share code");
+    co_await _client.ensureInitialized();
+    _requireUserId();
+    json rows = co_await _client.rpc(QStringLiteral("open_shared_snapshot"), codeArgs(*normalized));
+    if (!rows.is_array() || rows.size() != 1 || !rows[0].is_object())
+        throw BackendError(BackendError::Kind::BadReply, QStringLiteral("The backend did not answer with one snapshot"));
+    json& row = rows[0];
+    if (!row.contains("data") || !row["data"].is_object())
+        throw ProfileFormatError("Not a Kalvo profile file");
+    BackupService backup(_db);
+    co_return co_await backup.importFromMap(std::move(row["data"]));
+}
+
+QCoro::Task<QString> SyncService::renewShareCode(QString snapshotId) {
+    co_await _client.ensureInitialized();
+    _requireUserId();
+    const json code = co_await _client.rpc(QStringLiteral("renew_share_code"), snapshotArgs(snapshotId));
+    const std::optional<QString> renewed =
+        code.is_string() ? normalizedShareCode(QString::fromStdString(code.get<std::string>())) : std::nullopt;
+    if (!renewed)
+        throw BackendError(BackendError::Kind::BadReply, QStringLiteral("The backend did not answer with a new code"));
+    co_return *renewed;
+}
+
+QCoro::Task<void> SyncService::deleteSnapshot(QString snapshotId) {
+    co_await _client.ensureInitialized();
+    _requireUserId();
+    const json removed =
+        co_await _client.from(kTable).select(QStringLiteral("id")).eq(QStringLiteral("id"), snapshotId).remove();
+    // Nothing removed (gone already, or not ours): say so rather than pretend.
+    if (removed.size() != 1)
+        throw BackendError(BackendError::Kind::BadReply, QStringLiteral("The backend did not delete the snapshot"));
+}
+
+std::optional<QString> SyncService::normalizedShareCode(const QString& typed) {
+    QString code;
+    for (const QChar c : typed) {
+        if (c.isSpace() || c == QLatin1Char('-') || c.category() == QChar::Punctuation_Dash || c == QChar(0x2212))
+            continue;
+        code += c.toUpper();
+    }
+    if (code.size() != kShareCodeLength)
+        return std::nullopt;
+    const QLatin1String alphabet(kShareCodeAlphabet);
+    for (const QChar c : code) {
+        if (!alphabet.contains(c))
+            return std::nullopt;
+    }
+    return code;
+}
+
+bool SyncService::isNotFound(const std::exception& error) {
+    const auto* backend = dynamic_cast<const BackendError*>(&error);
+    return backend && backend->kind() == BackendError::Kind::Rejected && backend->httpStatus() == 404 &&
+           backend->code() == QLatin1String("PT404");
 }
 
 QString SyncService::newShareCode() {

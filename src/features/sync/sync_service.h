@@ -38,6 +38,8 @@ public:
     // does nothing otherwise.
     QCoro::Task<void> ensureInitialized();
 
+    // A backend address and key are set (in the program or by the build).
+    bool hasServer() const;
     bool signedIn() const;
     // The address of the session's user; none without a session.
     std::optional<QString> userEmail() const;
@@ -56,11 +58,24 @@ public:
     // the existing row's document and time stamp replaced.
     QCoro::Task<void> pushProfile(QString profileId, QString profileName);
 
+    // Imports the snapshot with exactly this share code, whoever uploaded it, as a new local profile; returns its
+    // id. A code that is not one (see normalizedShareCode) fails with std::invalid_argument before any request; a
+    // code that opens nothing fails with the backend's "not found" (isNotFound).
+    QCoro::Task<QString> openByCode(QString code);
+    // Gives one of the user's snapshots a new share code (the old one stops working); returns the new code.
+    QCoro::Task<QString> renewShareCode(QString snapshotId);
+    // Removes one of the user's snapshots from the backend.
+    QCoro::Task<void> deleteSnapshot(QString snapshotId);
+
     // Eight characters drawn independently and uniformly from kShareCodeAlphabet by the system's secure source.
     static QString newShareCode();
+    // A code as typed, without spaces and dashes and in capitals, when it is 8 characters of the alphabet.
+    static std::optional<QString> normalizedShareCode(const QString& typed);
+    // The backend's answer to a share code that opens nothing.
+    static bool isNotFound(const std::exception& error);
 
 Q_SIGNALS:
-    // Signed in, signed out, or the session's user changed.
+    // Signed in, signed out, the session's user or the backend changed.
     void changed();
 
 private:

@@ -773,5 +773,53 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>የደመና አገልጋይ…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>የፕሮጀክት አድራሻ</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>የሕዝብ ቁልፍ</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>ምንም የደመና አገልጋይ አልተዘጋጀም።</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>አድራሻው በ https:// መጀመር አለበት (http:// ለዚህ ኮምፒውተር ብቻ)።</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>አገልጋዩ ምላሽ አይሰጥም።</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>ይህ ለKalvo የደመና አገልጋይ አይደለም፣ ወይም ቁልፉ ትክክል አይደለም።</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>በኮድ ክፈት…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>የማጋሪያ ኮድ 8 ፊደሎችና አሃዞች አሉት።</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>ይህ ኮድ ያለው ቅጂ የለም።</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>አዲስ የማጋሪያ ኮድ</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>ቅጂውን “{name}” ከደመናው ይሰረዝ? የማጋሪያ ኮዱ ከእንግዲህ አይሠራም።</translation>
+    </message>
 </context>
 </TS>

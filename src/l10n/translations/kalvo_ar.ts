@@ -773,5 +773,53 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>خادم السحابة…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>عنوان المشروع</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>المفتاح العام</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>لم يتم إعداد خادم سحابي.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>يجب أن يبدأ العنوان بـ https://‎ (و http://‎ لهذا الحاسوب فقط).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>الخادم لا يستجيب.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>هذا ليس خادمًا سحابيًا لـ Kalvo، أو أن المفتاح خاطئ.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>فتح برمز…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>يتكون رمز المشاركة من 8 أحرف وأرقام.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>لا توجد نسخة بهذا الرمز.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>رمز مشاركة جديد</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>هل تريد حذف النسخة «{name}» من السحابة؟ سيتوقف رمز المشاركة الخاص بها عن العمل.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Shift</source>
         <translation>শ্বিফ্ট</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>ক্লাউড ছাৰ্ভাৰ…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>প্ৰকল্পৰ ঠিকনা</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>ৰাজহুৱা চাবি</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>কোনো ক্লাউড ছাৰ্ভাৰ ছেট কৰা হোৱা নাই।</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>ঠিকনা https://ৰে আৰম্ভ হ'ব লাগিব (http:// কেৱল এই কম্পিউটাৰৰ বাবে)।</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>ছাৰ্ভাৰে উত্তৰ দিয়া নাই।</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>এইটো Kalvoৰ ক্লাউড ছাৰ্ভাৰ নহয়, বা চাবিটো ভুল।</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>ক'ডেৰে খোলক…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>শ্বেয়াৰ ক'ডত ৮টা আখৰ আৰু অংক থাকে।</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>কোনো কপিৰ এই ক'ড নাই।</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>নতুন শ্বেয়াৰ ক'ড</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>কপি “{name}” ক্লাউডৰ পৰা মচিবনে? ইয়াৰ শ্বেয়াৰ ক'ডে আৰু কাম নকৰিব।</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC हमेशा मुफत बा।</translation>
         <source>Shift</source>
         <translation>शिफ्ट</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>क्लाउड सर्वर…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>प्रोजेक्ट के पता</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>सार्वजनिक कुंजी</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>कवनो क्लाउड सर्वर सेट नइखे।</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>पता https:// से शुरू होखे के चाहीं (http:// खाली एह कंप्यूटर खातिर)।</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>सर्वर जवाब नइखे देत।</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>ई Kalvo के क्लाउड सर्वर ना ह, भा कुंजी गलत बा।</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>कोड से खोलीं…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>शेयर कोड में 8 अक्षर आ अंक होला।</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>कवनो बैकअप के ई कोड नइखे।</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>नया शेयर कोड</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>बैकअप “{name}” के क्लाउड से हटाईं? एकर शेयर कोड काम कइल बंद कर दी।</translation>
+    </message>
 </context>
 </TS>

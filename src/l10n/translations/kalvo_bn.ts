@@ -773,5 +773,53 @@ Kalvo AAC চিরকাল বিনামূল্যে।</translation>
         <source>Shift</source>
         <translation>শিফট</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>ক্লাউড সার্ভার…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>প্রজেক্টের ঠিকানা</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>পাবলিক কী</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>কোনো ক্লাউড সার্ভার সেট করা নেই।</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>ঠিকানা অবশ্যই https:// দিয়ে শুরু হবে (http:// শুধু এই কম্পিউটারের জন্য)।</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>সার্ভার সাড়া দিচ্ছে না।</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>এটি Kalvo-র ক্লাউড সার্ভার নয়, অথবা কী ভুল।</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>কোড দিয়ে খুলুন…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>শেয়ার কোডে ৮টি অক্ষর ও সংখ্যা থাকে।</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>কোনো ব্যাকআপে এই কোড নেই।</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>নতুন শেয়ার কোড</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>ব্যাকআপ “{name}” ক্লাউড থেকে মুছবেন? এর শেয়ার কোড আর কাজ করবে না।</translation>
+    </message>
 </context>
 </TS>

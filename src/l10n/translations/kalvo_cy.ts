@@ -773,5 +773,53 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Gweinydd cwmwl…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Cyfeiriad y prosiect</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Allwedd gyhoeddus</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Does dim gweinydd cwmwl wedi’i osod.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Rhaid i’r cyfeiriad ddechrau gyda https:// (http:// ar gyfer y cyfrifiadur hwn yn unig).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Dydy’r gweinydd ddim yn ateb.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Nid gweinydd cwmwl ar gyfer Kalvo yw hwn, neu mae’r allwedd yn anghywir.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Agor gyda chod…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Mae gan god rhannu 8 llythyren a digid.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Does gan unrhyw gopi mo’r cod hwn.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Cod rhannu newydd</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>Dileu’r copi “{name}” o’r cwmwl? Bydd ei god rhannu’n stopio gweithio.</translation>
+    </message>
 </context>
 </TS>

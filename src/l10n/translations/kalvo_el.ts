@@ -773,5 +773,53 @@ Kalvo AAC is free forever.</source>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Διακομιστής cloud…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Διεύθυνση έργου</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Δημόσιο κλειδί</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Δεν έχει ρυθμιστεί διακομιστής cloud.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Η διεύθυνση πρέπει να αρχίζει με https:// (http:// μόνο για αυτόν τον υπολογιστή).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Ο διακομιστής δεν απαντά.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Αυτός δεν είναι διακομιστής cloud για το Kalvo ή το κλειδί είναι λάθος.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Άνοιγμα με κωδικό…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Ο κωδικός κοινοποίησης έχει 8 γράμματα και ψηφία.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Κανένα αντίγραφο δεν έχει αυτόν τον κωδικό.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Νέος κωδικός κοινοποίησης</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>Διαγραφή του αντιγράφου «{name}» από το cloud; Ο κωδικός κοινοποίησής του θα σταματήσει να λειτουργεί.</translation>
+    </message>
 </context>
 </TS>

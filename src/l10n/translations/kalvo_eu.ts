@@ -773,5 +773,53 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>Shift</source>
         <translation>Maiuskulak</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Hodeiko zerbitzaria…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Proiektuaren helbidea</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Gako publikoa</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Ez dago hodeiko zerbitzaririk konfiguratuta.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Helbideak https:// hitzaz hasi behar du (http:// ordenagailu honetarako soilik).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Zerbitzariak ez du erantzuten.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Hau ez da Kalvorako hodeiko zerbitzari bat, edo gakoa okerra da.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Ireki kodearekin…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Partekatzeko kodeak 8 letra eta zenbaki ditu.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Ez dago kode hau duen kopiarik.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Partekatzeko kode berria</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>«{name}» kopia hodeitik ezabatu? Bere partekatzeko kodeak ez du gehiago funtzionatuko.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>سرور ابری…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>نشانی پروژه</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>کلید عمومی</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>هیچ سرور ابری تنظیم نشده است.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>نشانی باید با https://‎ شروع شود (http://‎ فقط برای این رایانه).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>سرور پاسخ نمی‌دهد.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>این سرور ابری Kalvo نیست یا کلید نادرست است.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>باز کردن با کد…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>کد اشتراک‌گذاری ۸ حرف و رقم دارد.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>هیچ نسخه‌ای این کد را ندارد.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>کد اشتراک‌گذاری جدید</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>نسخهٔ «{name}» از ابر حذف شود؟ کد اشتراک‌گذاری آن دیگر کار نمی‌کند.</translation>
+    </message>
 </context>
 </TS>

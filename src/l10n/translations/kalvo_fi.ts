@@ -773,5 +773,53 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>Shift</source>
         <translation>Vaihto</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Pilvipalvelin…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Projektin osoite</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Julkinen avain</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Pilvipalvelinta ei ole määritetty.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Osoitteen on alettava https:// (http:// vain tälle tietokoneelle).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Palvelin ei vastaa.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Tämä ei ole Kalvon pilvipalvelin, tai avain on väärä.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Avaa koodilla…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Jakokoodissa on 8 kirjainta ja numeroa.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Millään varmuuskopiolla ei ole tätä koodia.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Uusi jakokoodi</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>Poistetaanko varmuuskopio ”{name}” pilvestä? Sen jakokoodi lakkaa toimimasta.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>Shift</source>
         <translation>Iomlaoid</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Freastalaí néil…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Seoladh an tionscadail</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Eochair phoiblí</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Níl aon fhreastalaí néil socraithe.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Caithfidh an seoladh tosú le https:// (http:// don ríomhaire seo amháin).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Níl an freastalaí ag freagairt.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Ní freastalaí néil do Kalvo é seo, nó tá an eochair mícheart.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Oscail le cód…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Tá 8 litir agus digit i gcód comhroinnte.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Níl an cód seo ag aon chóip.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Cód comhroinnte nua</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>An cóip “{name}” a scriosadh ón néal? Stopfaidh a cód comhroinnte ag obair.</translation>
+    </message>
 </context>
 </TS>

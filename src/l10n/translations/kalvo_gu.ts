@@ -773,5 +773,53 @@ Kalvo AAC હંમેશાં મફત છે.</translation>
         <source>Shift</source>
         <translation>શિફ્ટ</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>ક્લાઉડ સર્વર…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>પ્રોજેક્ટનું સરનામું</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>જાહેર કી</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>કોઈ ક્લાઉડ સર્વર સેટ નથી.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>સરનામું https://થી શરૂ થવું જોઈએ (http:// ફક્ત આ કમ્પ્યુટર માટે).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>સર્વર જવાબ આપતું નથી.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>આ Kalvo માટેનું ક્લાઉડ સર્વર નથી, અથવા કી ખોટી છે.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>કોડથી ખોલો…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>શેર કોડમાં 8 અક્ષરો અને અંકો હોય છે.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>કોઈ બૅકઅપનો આ કોડ નથી.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>નવો શેર કોડ</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>બૅકઅપ “{name}” ક્લાઉડમાંથી ડિલીટ કરવું છે? તેનો શેર કોડ કામ કરતો બંધ થઈ જશે.</translation>
+    </message>
 </context>
 </TS>

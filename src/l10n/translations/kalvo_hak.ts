@@ -773,5 +773,53 @@ Kalvo AAC 永遠免費。</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>雲端伺服器…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>專案地址</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>公開金鑰</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>還吂設定雲端伺服器。</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>地址一定愛用 https:// 開頭（http:// 淨限這台電腦）。</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>伺服器無回應。</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>這毋係 Kalvo 个雲端伺服器，或者金鑰毋著。</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>用分享碼打開…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>分享碼有 8 個字母同數字。</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>無備份用這個分享碼。</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>新个分享碼</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>愛對雲端刪忒備份「{name}」無？佢个分享碼會失效。</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>שרת ענן…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>כתובת הפרויקט</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>מפתח ציבורי</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>לא הוגדר שרת ענן.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>הכתובת חייבת להתחיל ב־https://‎ (‏http://‎ רק למחשב הזה).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>השרת לא עונה.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>זה לא שרת ענן של Kalvo, או שהמפתח שגוי.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>פתיחה לפי קוד…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>לקוד שיתוף יש 8 אותיות וספרות.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>אין עותק עם הקוד הזה.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>קוד שיתוף חדש</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>למחוק את העותק „{name}” מהענן? קוד השיתוף שלו יפסיק לעבוד.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>Shift</source>
         <translation>शिफ़्ट</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>क्लाउड सर्वर…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>प्रोजेक्ट का पता</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>सार्वजनिक कुंजी</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>कोई क्लाउड सर्वर सेट नहीं है।</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>पता https:// से शुरू होना चाहिए (http:// केवल इस कंप्यूटर के लिए)।</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>सर्वर जवाब नहीं दे रहा है।</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>यह Kalvo का क्लाउड सर्वर नहीं है, या कुंजी गलत है।</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>कोड से खोलें…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>शेयर कोड में 8 अक्षर और अंक होते हैं।</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>किसी बैकअप का यह कोड नहीं है।</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>नया शेयर कोड</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>क्या बैकअप “{name}” को क्लाउड से हटाएँ? इसका शेयर कोड काम करना बंद कर देगा।</translation>
+    </message>
 </context>
 </TS>

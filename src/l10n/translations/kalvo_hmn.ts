@@ -773,5 +773,53 @@ Kalvo AAC pub dawb mus ib txhis.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Lub server huab cua…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Chaw nyob ntawm qhov project</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Tus yuam sij pej xeem</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Tsis tau teeb ib lub server huab cua.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Chaw nyob yuav tsum pib nrog https:// (http:// rau lub computer no xwb).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Lub server tsis teb.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Qhov no tsis yog lub server huab cua rau Kalvo, los yog tus yuam sij tsis yog.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Qhib los ntawm code…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Code sib qhia muaj 8 tus ntawv thiab tus lej.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Tsis muaj ntawv theej twg muaj code no.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Code sib qhia tshiab</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>Rho daim ntawv theej “{name}” tawm ntawm huab cua? Nws code sib qhia yuav tsis siv tau lawm.</translation>
+    </message>
 </context>
 </TS>

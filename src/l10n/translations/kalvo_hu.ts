@@ -773,5 +773,53 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Felhőkiszolgáló…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Projekt címe</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Nyilvános kulcs</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Nincs beállítva felhőkiszolgáló.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>A címnek https://-sel kell kezdődnie (http:// csak erre a számítógépre).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>A kiszolgáló nem válaszol.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Ez nem Kalvo-felhőkiszolgáló, vagy hibás a kulcs.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Megnyitás kóddal…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>A megosztási kód 8 betűből és számjegyből áll.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Egyik mentésnek sincs ilyen kódja.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Új megosztási kód</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>Törli a(z) „{name}” mentést a felhőből? A megosztási kódja nem fog többé működni.</translation>
+    </message>
 </context>
 </TS>

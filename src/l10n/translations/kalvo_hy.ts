@@ -773,5 +773,53 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Ամպային սերվեր…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Նախագծի հասցե</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Հանրային բանալի</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Ամպային սերվեր կարգավորված չէ։</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Հասցեն պետք է սկսվի https://-ով (http://՝ միայն այս համակարգչի համար)։</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Սերվերը չի պատասխանում։</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Սա Kalvo-ի ամպային սերվեր չէ, կամ բանալին սխալ է։</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Բացել կոդով…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Կիսվելու կոդն ունի 8 տառ և թվանշան։</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Այս կոդով պատճեն չկա։</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Կիսվելու նոր կոդ</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>Ջնջե՞լ «{name}» պատճենը ամպից։ Նրա կիսվելու կոդն այլևս չի աշխատի։</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Sava igwe ojii…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Adreesị ọrụ</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Igodo ọha</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Ọ dịghị sava igwe ojii edoziri.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Adreesị ga-amalite na https:// (http:// maka kọmputa a naanị).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Sava anaghị aza.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Nke a abụghị sava igwe ojii maka Kalvo, ma ọ bụ igodo ezighi ezi.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Mepee site na koodu…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Koodu ịkekọrịta nwere mkpụrụedemede na ọnụọgụ 8.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Ọ dịghị nnomi nwere koodu a.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Koodu ịkekọrịta ọhụrụ</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>Hichapụ nnomi “{name}” n'igwe ojii? Koodu ịkekọrịta ya agaghị arụ ọrụ ọzọ.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>Shift</source>
         <translation>Hástafur</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Skýjaþjónn…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Vistfang verkefnis</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Opinber lykill</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Enginn skýjaþjónn hefur verið settur upp.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Vistfangið verður að byrja á https:// (http:// aðeins fyrir þessa tölvu).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Þjónninn svarar ekki.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Þetta er ekki skýjaþjónn fyrir Kalvo, eða lykillinn er rangur.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Opna með kóða…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Deilikóði hefur 8 stafi og tölustafi.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Ekkert afrit hefur þennan kóða.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Nýr deilikóði</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>Eyða afritinu „{name}“ úr skýinu? Deilikóði þess hættir að virka.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC はずっと無料です。</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>クラウドサーバー…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>プロジェクトのアドレス</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>公開キー</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>クラウドサーバーが設定されていません。</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>アドレスは https:// で始める必要があります（http:// はこのコンピューターのみ）。</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>サーバーが応答しません。</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Kalvo のクラウドサーバーではないか、キーが間違っています。</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>コードで開く…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>共有コードは 8 文字の英字と数字です。</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>このコードのバックアップはありません。</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>新しい共有コード</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>バックアップ「{name}」をクラウドから削除しますか？その共有コードは使えなくなります。</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>ღრუბლოვანი სერვერი…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>პროექტის მისამართი</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>საჯარო გასაღები</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>ღრუბლოვანი სერვერი არ არის დაყენებული.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>მისამართი უნდა იწყებოდეს https://-ით (http:// მხოლოდ ამ კომპიუტერისთვის).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>სერვერი არ პასუხობს.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>ეს არ არის Kalvo-ს ღრუბლოვანი სერვერი, ან გასაღები არასწორია.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>კოდით გახსნა…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>გაზიარების კოდი შედგება 8 ასოსა და ციფრისგან.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>ამ კოდით ასლი არ არსებობს.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>გაზიარების ახალი კოდი</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>წაიშალოს ასლი „{name}“ ღრუბლიდან? მისი გაზიარების კოდი აღარ იმუშავებს.</translation>
+    </message>
 </context>
 </TS>

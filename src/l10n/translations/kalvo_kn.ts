@@ -773,5 +773,53 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>Shift</source>
         <translation>ಶಿಫ್ಟ್</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>ಕ್ಲೌಡ್ ಸರ್ವರ್…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>ಪ್ರಾಜೆಕ್ಟ್ ವಿಳಾಸ</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>ಸಾರ್ವಜನಿಕ ಕೀ</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>ಯಾವುದೇ ಕ್ಲೌಡ್ ಸರ್ವರ್ ಹೊಂದಿಸಿಲ್ಲ.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>ವಿಳಾಸ https:// ನಿಂದ ಆರಂಭವಾಗಬೇಕು (http:// ಈ ಕಂಪ್ಯೂಟರ್‌ಗೆ ಮಾತ್ರ).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>ಸರ್ವರ್ ಉತ್ತರಿಸುತ್ತಿಲ್ಲ.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>ಇದು Kalvo ಗಾಗಿ ಕ್ಲೌಡ್ ಸರ್ವರ್ ಅಲ್ಲ, ಅಥವಾ ಕೀ ತಪ್ಪಾಗಿದೆ.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>ಕೋಡ್ ಮೂಲಕ ತೆರೆಯಿರಿ…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>ಹಂಚಿಕೆ ಕೋಡ್‌ನಲ್ಲಿ 8 ಅಕ್ಷರಗಳು ಮತ್ತು ಅಂಕಿಗಳಿವೆ.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>ಯಾವುದೇ ಬ್ಯಾಕಪ್‌ಗೆ ಈ ಕೋಡ್ ಇಲ್ಲ.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>ಹೊಸ ಹಂಚಿಕೆ ಕೋಡ್</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>ಬ್ಯಾಕಪ್ “{name}” ಅನ್ನು ಕ್ಲೌಡ್‌ನಿಂದ ಅಳಿಸಬೇಕೇ? ಅದರ ಹಂಚಿಕೆ ಕೋಡ್ ಇನ್ನು ಕೆಲಸ ಮಾಡುವುದಿಲ್ಲ.</translation>
+    </message>
 </context>
 </TS>

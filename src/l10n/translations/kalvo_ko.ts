@@ -773,5 +773,53 @@ Kalvo AAC는 영원히 무료예요.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>클라우드 서버…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>프로젝트 주소</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>공개 키</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>설정된 클라우드 서버가 없습니다.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>주소는 https://로 시작해야 합니다(http://는 이 컴퓨터에서만).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>서버가 응답하지 않습니다.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Kalvo용 클라우드 서버가 아니거나 키가 잘못되었습니다.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>코드로 열기…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>공유 코드는 문자와 숫자 8자입니다.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>이 코드의 백업이 없습니다.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>새 공유 코드</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>백업 “{name}”을(를) 클라우드에서 삭제할까요? 공유 코드는 더 이상 작동하지 않습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>ເຊີບເວີຄລາວ…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>ທີ່ຢູ່ໂຄງການ</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>ກະແຈສາທາລະນະ</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>ຍັງບໍ່ໄດ້ຕັ້ງເຊີບເວີຄລາວ.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>ທີ່ຢູ່ຕ້ອງເລີ່ມດ້ວຍ https:// (http:// ສະເພາະຄອມພິວເຕີນີ້).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>ເຊີບເວີບໍ່ຕອບ.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>ນີ້ບໍ່ແມ່ນເຊີບເວີຄລາວຂອງ Kalvo ຫຼື ກະແຈບໍ່ຖືກຕ້ອງ.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>ເປີດດ້ວຍລະຫັດ…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>ລະຫັດແບ່ງປັນມີຕົວອັກສອນ ແລະ ຕົວເລກ 8 ຕົວ.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>ບໍ່ມີຂໍ້ມູນສຳຮອງທີ່ມີລະຫັດນີ້.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>ລະຫັດແບ່ງປັນໃໝ່</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>ລຶບຂໍ້ມູນສຳຮອງ “{name}” ອອກຈາກຄລາວບໍ? ລະຫັດແບ່ງປັນຂອງມັນຈະໃຊ້ບໍ່ໄດ້ອີກ.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC सदिखन निःशुल्क अछि।</translation>
         <source>Shift</source>
         <translation>शिफ्ट</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>क्लाउड सर्वर…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>प्रोजेक्टक पता</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>सार्वजनिक कुंजी</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>कोनो क्लाउड सर्वर सेट नहि अछि।</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>पता https:// सँ शुरू होबाक चाही (http:// मात्र एहि कंप्यूटर लेल)।</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>सर्वर उत्तर नहि दऽ रहल अछि।</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>ई Kalvo क क्लाउड सर्वर नहि अछि, वा कुंजी गलत अछि।</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>कोड सँ खोलू…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>शेयर कोडमे 8 अक्षर आ अंक होइत अछि।</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>कोनो बैकअपक ई कोड नहि अछि।</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>नव शेयर कोड</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>बैकअप “{name}” केँ क्लाउड सँ हटाउ? एकर शेयर कोड काज करब बंद कऽ देत।</translation>
+    </message>
 </context>
 </TS>

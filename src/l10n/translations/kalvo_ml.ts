@@ -773,5 +773,53 @@ Kalvo AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>Shift</source>
         <translation>ഷിഫ്റ്റ്</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>ക്ലൗഡ് സെർവർ…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>പ്രോജക്റ്റ് വിലാസം</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>പബ്ലിക് കീ</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>ക്ലൗഡ് സെർവർ ഒന്നും സജ്ജമാക്കിയിട്ടില്ല.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>വിലാസം https:// എന്ന് തുടങ്ങണം (http:// ഈ കമ്പ്യൂട്ടറിന് മാത്രം).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>സെർവർ പ്രതികരിക്കുന്നില്ല.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>ഇത് Kalvo-യുടെ ക്ലൗഡ് സെർവർ അല്ല, അല്ലെങ്കിൽ കീ തെറ്റാണ്.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>കോഡ് ഉപയോഗിച്ച് തുറക്കുക…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>ഷെയർ കോഡിൽ 8 അക്ഷരങ്ങളും അക്കങ്ങളുമുണ്ട്.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>ഈ കോഡുള്ള ബാക്കപ്പ് ഇല്ല.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>പുതിയ ഷെയർ കോഡ്</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>ബാക്കപ്പ് “{name}” ക്ലൗഡിൽ നിന്ന് ഇല്ലാതാക്കണോ? അതിന്റെ ഷെയർ കോഡ് ഇനി പ്രവർത്തിക്കില്ല.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Үүлэн сервер…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Төслийн хаяг</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Нийтийн түлхүүр</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Үүлэн сервер тохируулаагүй байна.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Хаяг https://-ээр эхлэх ёстой (http:// зөвхөн энэ компьютерт).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Сервер хариу өгөхгүй байна.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Энэ нь Kalvo-ийн үүлэн сервер биш, эсвэл түлхүүр буруу байна.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Кодоор нээх…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Хуваалцах код 8 үсэг, тооноос бүрдэнэ.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Энэ кодтой хуулбар алга.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Шинэ хуваалцах код</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>“{name}” хуулбарыг үүлнээс устгах уу? Түүний хуваалцах код ажиллахаа болино.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>Shift</source>
         <translation>शिफ्ट</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>क्लाउड सर्व्हर…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>प्रोजेक्टचा पत्ता</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>सार्वजनिक की</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>कोणताही क्लाउड सर्व्हर सेट केलेला नाही.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>पत्ता https:// ने सुरू व्हायला हवा (http:// फक्त या संगणकासाठी).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>सर्व्हर उत्तर देत नाही.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>हा Kalvo साठी क्लाउड सर्व्हर नाही, किंवा की चुकीची आहे.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>कोडने उघडा…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>शेअर कोडमध्ये 8 अक्षरे आणि अंक असतात.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>कोणत्याही बॅकअपचा हा कोड नाही.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>नवीन शेअर कोड</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>बॅकअप “{name}” क्लाउडमधून हटवायचा? त्याचा शेअर कोड काम करणे थांबवेल.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Cloud ဆာဗာ…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>ပရောဂျက်လိပ်စာ</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>အများသုံးသော့</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Cloud ဆာဗာ မသတ်မှတ်ရသေးပါ။</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>လိပ်စာသည် https:// ဖြင့် စရမည် (http:// ကို ဤကွန်ပျူတာအတွက်သာ)။</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>ဆာဗာက မတုံ့ပြန်ပါ။</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>ဤသည်မှာ Kalvo အတွက် cloud ဆာဗာ မဟုတ်ပါ၊ သို့မဟုတ် သော့ မှားနေသည်။</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>ကုဒ်ဖြင့် ဖွင့်ရန်…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>မျှဝေကုဒ်တွင် စာလုံးနှင့် ဂဏန်း ၈ လုံး ပါသည်။</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>ဤကုဒ်ပါသော အရန်ကူးထားမှု မရှိပါ။</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>မျှဝေကုဒ် အသစ်</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>အရန်ကူးထားမှု “{name}” ကို cloud မှ ဖျက်မလား။ ၎င်း၏ မျှဝေကုဒ် အလုပ်မလုပ်တော့ပါ။</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC 永遠免費。</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>雲端伺服器…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>專案地址</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>公開金鑰</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>猶未設定雲端伺服器。</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>地址愛用 https:// 開頭（http:// 干焦這台電腦）。</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>伺服器無回應。</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>這毋是 Kalvo 的雲端伺服器，抑是金鑰毋著。</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>用分享碼拍開…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>分享碼有 8 个字母佮數字。</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>無備份用這个分享碼。</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>新的分享碼</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>欲對雲端共備份「{name}」刣掉無？伊的分享碼會失效。</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC सधैँका लागि निःशुल्क छ।</trans
         <source>Shift</source>
         <translation>शिफ्ट</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>क्लाउड सर्भर…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>परियोजनाको ठेगाना</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>सार्वजनिक कुञ्जी</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>कुनै क्लाउड सर्भर सेट गरिएको छैन।</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>ठेगाना https:// बाट सुरु हुनुपर्छ (http:// यो कम्प्युटरका लागि मात्र)।</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>सर्भरले जवाफ दिँदैन।</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>यो Kalvo को क्लाउड सर्भर होइन, वा कुञ्जी गलत छ।</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>कोडबाट खोल्नुहोस्…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>सेयर कोडमा ८ अक्षर र अङ्क हुन्छन्।</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>कुनै प्रतिसँग यो कोड छैन।</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>नयाँ सेयर कोड</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>प्रति “{name}” क्लाउडबाट मेटाउने? यसको सेयर कोडले काम गर्न छोड्नेछ।</translation>
+    </message>
 </context>
 </TS>

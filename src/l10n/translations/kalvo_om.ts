@@ -773,5 +773,53 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Sarviirii duumessaa…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Teessoo pirojektii</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Furtuu ummataa</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Sarviirii duumessaa tokkollee hin qophoofne.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Teessoon https:// jalqabuu qaba (http:// kompiitara kanaaf qofa).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Sarviiriin deebii hin kennu.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Kun sarviirii duumessaa Kalvo miti, ykn furtuun dogoggora.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Koodiin bani…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Koodiin qooddachuu qubee fi lakkoofsa 8 qaba.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Garagalchaan koodii kana qabu hin jiru.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Koodii qooddachuu haaraa</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>Garagalcha “{name}” duumessa irraa haqi? Koodiin qooddachuu isaa kana booda hin hojjetu.</translation>
+    </message>
 </context>
 </TS>

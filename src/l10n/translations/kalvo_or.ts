@@ -773,5 +773,53 @@ Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>Shift</source>
         <translation>ସିଫ୍ଟ</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>କ୍ଲାଉଡ ସର୍ଭର…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>ପ୍ରକଳ୍ପର ଠିକଣା</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>ସାର୍ବଜନୀନ କି</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>କୌଣସି କ୍ଲାଉଡ ସର୍ଭର ସେଟ ହୋଇନାହିଁ।</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>ଠିକଣା https://ରେ ଆରମ୍ଭ ହେବା ଆବଶ୍ୟକ (http:// କେବଳ ଏହି କମ୍ପ୍ୟୁଟର ପାଇଁ)।</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>ସର୍ଭର ଉତ୍ତର ଦେଉନାହିଁ।</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>ଏହା Kalvo ପାଇଁ କ୍ଲାଉଡ ସର୍ଭର ନୁହେଁ, କିମ୍ବା କି ଭୁଲ।</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>କୋଡରେ ଖୋଲନ୍ତୁ…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>ସେୟାର କୋଡରେ 8ଟି ଅକ୍ଷର ଓ ଅଙ୍କ ଥାଏ।</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>କୌଣସି ବ୍ୟାକଅପର ଏହି କୋଡ ନାହିଁ।</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>ନୂଆ ସେୟାର କୋଡ</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>ବ୍ୟାକଅପ “{name}” କୁ କ୍ଲାଉଡରୁ ଡିଲିଟ କରିବେ? ଏହାର ସେୟାର କୋଡ ଆଉ କାମ କରିବ ନାହିଁ।</translation>
+    </message>
 </context>
 </TS>

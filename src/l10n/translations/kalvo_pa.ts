@@ -773,5 +773,53 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Shift</source>
         <translation>ਸ਼ਿਫਟ</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>ਕਲਾਊਡ ਸਰਵਰ…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>ਪ੍ਰੋਜੈਕਟ ਦਾ ਪਤਾ</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>ਜਨਤਕ ਕੁੰਜੀ</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>ਕੋਈ ਕਲਾਊਡ ਸਰਵਰ ਸੈੱਟ ਨਹੀਂ ਹੈ।</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>ਪਤਾ https:// ਨਾਲ ਸ਼ੁਰੂ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ (http:// ਸਿਰਫ਼ ਇਸ ਕੰਪਿਊਟਰ ਲਈ)।</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>ਸਰਵਰ ਜਵਾਬ ਨਹੀਂ ਦੇ ਰਿਹਾ।</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>ਇਹ Kalvo ਦਾ ਕਲਾਊਡ ਸਰਵਰ ਨਹੀਂ ਹੈ, ਜਾਂ ਕੁੰਜੀ ਗਲਤ ਹੈ।</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>ਕੋਡ ਨਾਲ ਖੋਲ੍ਹੋ…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>ਸ਼ੇਅਰ ਕੋਡ ਵਿੱਚ 8 ਅੱਖਰ ਅਤੇ ਅੰਕ ਹੁੰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>ਕਿਸੇ ਬੈਕਅੱਪ ਦਾ ਇਹ ਕੋਡ ਨਹੀਂ ਹੈ।</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>ਨਵਾਂ ਸ਼ੇਅਰ ਕੋਡ</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>ਕੀ ਬੈਕਅੱਪ “{name}” ਨੂੰ ਕਲਾਊਡ ਤੋਂ ਮਿਟਾਉਣਾ ਹੈ? ਇਸਦਾ ਸ਼ੇਅਰ ਕੋਡ ਕੰਮ ਕਰਨਾ ਬੰਦ ਕਰ ਦੇਵੇਗਾ।</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>کلاؤڈ سرور…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>پراجیکٹ دا پتہ</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>عوامی چابی</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>کوئی کلاؤڈ سرور سیٹ نئیں۔</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>پتہ https://‎ نال شروع ہونا چاہیدا اے (http://‎ صرف ایس کمپیوٹر لئی)۔</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>سرور جواب نئیں دیندا۔</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>ایہ Kalvo دا کلاؤڈ سرور نئیں، یا چابی غلط اے۔</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>کوڈ نال کھولو…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>شیئر کوڈ وچ 8 اکھر تے ہندسے ہوندے نیں۔</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>کسے کاپی دا ایہ کوڈ نئیں۔</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>نواں شیئر کوڈ</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>کاپی “{name}” نوں کلاؤڈ توں مٹاؤ؟ ایہدا شیئر کوڈ کم کرنا چھڈ دیوے گا۔</translation>
+    </message>
 </context>
 </TS>

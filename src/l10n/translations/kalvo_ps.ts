@@ -773,5 +773,53 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>د ورېځې سرور…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>د پروژې پته</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>عامه کیلي</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>هېڅ د ورېځې سرور نه دی ټاکل شوی.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>پته باید په https://‎ پیل شي (http://‎ یوازې د دې کمپیوټر لپاره).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>سرور ځواب نه ورکوي.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>دا د Kalvo لپاره د ورېځې سرور نه دی، یا کیلي غلطه ده.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>د کوډ له لارې پرانیستل…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>د شریکولو کوډ ۸ توري او شمېرې لري.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>هېڅ کاپي دا کوډ نه لري.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>د شریکولو نوی کوډ</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>«{name}» کاپي له ورېځې ړنګه شي؟ د هغې د شریکولو کوډ به نور کار ونه کړي.</translation>
+    </message>
 </context>
 </TS>

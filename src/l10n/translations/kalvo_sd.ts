@@ -773,5 +773,53 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>ڪلائوڊ سرور…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>پروجيڪٽ جو پتو</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>عوامي ڪنجي</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>ڪو به ڪلائوڊ سرور سيٽ ناهي.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>پتو https://‎ سان شروع ٿيڻ گهرجي (http://‎ رڳو هن ڪمپيوٽر لاءِ).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>سرور جواب نٿو ڏئي.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>هي Kalvo لاءِ ڪلائوڊ سرور ناهي، يا ڪنجي غلط آهي.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>ڪوڊ سان کوليو…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>شيئر ڪوڊ ۾ 8 اکر ۽ انگ هوندا آهن.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>ڪنهن به ڪاپي وٽ هي ڪوڊ ناهي.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>نئون شيئر ڪوڊ</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>ڪاپي “{name}” کي ڪلائوڊ مان ميٽيو؟ ان جو شيئر ڪوڊ ڪم ڪرڻ بند ڪري ڇڏيندو.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>වලාකුළු සේවාදායකය…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>ව්‍යාපෘති ලිපිනය</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>පොදු යතුර</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>වලාකුළු සේවාදායකයක් සකසා නැත.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>ලිපිනය https:// වලින් ආරම්භ විය යුතුය (http:// මෙම පරිගණකයට පමණි).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>සේවාදායකය පිළිතුරු නොදේ.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>මෙය Kalvo සඳහා වලාකුළු සේවාදායකයක් නොවේ, නැතහොත් යතුර වැරදිය.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>කේතයෙන් විවෘත කරන්න…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>බෙදාගැනීමේ කේතයක අකුරු සහ ඉලක්කම් 8ක් ඇත.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>මෙම කේතය සහිත පිටපතක් නැත.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>නව බෙදාගැනීමේ කේතය</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>“{name}” පිටපත වලාකුළෙන් මකන්නද? එහි බෙදාගැනීමේ කේතය තවදුරටත් ක්‍රියා නොකරයි.</translation>
+    </message>
 </context>
 </TS>

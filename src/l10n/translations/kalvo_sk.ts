@@ -773,5 +773,53 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Cloudový server…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Adresa projektu</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Verejný kľúč</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Nie je nastavený žiadny cloudový server.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Adresa musí začínať https:// (http:// len pre tento počítač).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Server neodpovedá.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Toto nie je cloudový server pre Kalvo alebo je kľúč nesprávny.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Otvoriť kódom…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Kód na zdieľanie má 8 písmen a číslic.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Žiadna záloha nemá tento kód.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Nový kód na zdieľanie</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>Odstrániť zálohu „{name}“ z cloudu? Jej kód na zdieľanie prestane fungovať.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Seerfarka daruuraha…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Cinwaanka mashruuca</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Furaha dadweynaha</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Ma jiro seerfar daruur oo la dejiyey.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Cinwaanku waa inuu ku bilaabmaa https:// (http:// kaliya kombiyuutarkan).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Seerfarku ma jawaabayo.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Kani maaha seerfar daruur oo Kalvo ah, ama furuhu waa khalad.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Ku fur koodh…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Koodhka wadaagistu wuxuu leeyahay 8 xaraf iyo lambar.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Ma jiro nuqul leh koodhkan.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Koodh wadaagis cusub</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>Ma ka tirtirtaa nuqulka “{name}” daruuraha? Koodhkiisa wadaagistu mar dambe ma shaqeyn doono.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>Shift</source>
         <translation>ஷிஃப்ட்</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>மேகச் சேவையகம்…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>திட்ட முகவரி</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>பொது விசை</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>மேகச் சேவையகம் எதுவும் அமைக்கப்படவில்லை.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>முகவரி https:// என்று தொடங்க வேண்டும் (http:// இந்தக் கணினிக்கு மட்டும்).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>சேவையகம் பதிலளிக்கவில்லை.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>இது Kalvo-க்கான மேகச் சேவையகம் அல்ல, அல்லது விசை தவறு.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>குறியீட்டால் திற…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>பகிர்வுக் குறியீட்டில் 8 எழுத்துகளும் எண்களும் உள்ளன.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>இந்தக் குறியீட்டுடன் எந்தக் காப்புப் பிரதியும் இல்லை.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>புதிய பகிர்வுக் குறியீடு</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>காப்புப் பிரதி “{name}”-ஐ மேகத்திலிருந்து நீக்கவா? அதன் பகிர்வுக் குறியீடு இனி வேலை செய்யாது.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Shift</source>
         <translation>షిఫ్ట్</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>క్లౌడ్ సర్వర్…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>ప్రాజెక్ట్ చిరునామా</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>పబ్లిక్ కీ</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>క్లౌడ్ సర్వర్ ఏదీ సెట్ చేయలేదు.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>చిరునామా https://తో మొదలవ్వాలి (http:// ఈ కంప్యూటర్‌కు మాత్రమే).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>సర్వర్ స్పందించడం లేదు.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>ఇది Kalvo కోసం క్లౌడ్ సర్వర్ కాదు, లేదా కీ తప్పు.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>కోడ్‌తో తెరువు…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>షేర్ కోడ్‌లో 8 అక్షరాలు, అంకెలు ఉంటాయి.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>ఈ కోడ్‌తో ఏ బ్యాకప్ లేదు.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>కొత్త షేర్ కోడ్</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>బ్యాకప్ “{name}”ను క్లౌడ్ నుండి తొలగించాలా? దాని షేర్ కోడ్ ఇకపై పనిచేయదు.</translation>
+    </message>
 </context>
 </TS>

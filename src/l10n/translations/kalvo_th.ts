@@ -773,5 +773,53 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>เซิร์ฟเวอร์คลาวด์…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>ที่อยู่โปรเจกต์</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>คีย์สาธารณะ</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>ยังไม่ได้ตั้งค่าเซิร์ฟเวอร์คลาวด์</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>ที่อยู่ต้องขึ้นต้นด้วย https:// (http:// สำหรับคอมพิวเตอร์เครื่องนี้เท่านั้น)</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>เซิร์ฟเวอร์ไม่ตอบสนอง</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>นี่ไม่ใช่เซิร์ฟเวอร์คลาวด์ของ Kalvo หรือคีย์ไม่ถูกต้อง</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>เปิดด้วยรหัส…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>รหัสแชร์มีตัวอักษรและตัวเลข 8 ตัว</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>ไม่มีข้อมูลสำรองที่ใช้รหัสนี้</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>รหัสแชร์ใหม่</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>ลบข้อมูลสำรอง “{name}” ออกจากคลาวด์ไหม รหัสแชร์ของข้อมูลนี้จะใช้ไม่ได้อีก</translation>
+    </message>
 </context>
 </TS>

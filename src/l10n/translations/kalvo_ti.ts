@@ -773,5 +773,53 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>ናይ ደበና ሰርቨር…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>ኣድራሻ ፕሮጀክት</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>ህዝባዊ መፍትሕ</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>ዝተዳለወ ናይ ደበና ሰርቨር የለን።</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>ኣድራሻ ብ https:// ክጅምር ኣለዎ (http:// ንዚ ኮምፒዩተር ጥራይ)።</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>ሰርቨር ኣይምልስን።</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>እዚ ንKalvo ናይ ደበና ሰርቨር ኣይኮነን፣ ወይ መፍትሕ ጌጋ እዩ።</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>ብኮድ ክፈት…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>ኮድ ምክፋል 8 ፊደላትን ቁጽርታትን ኣለዎ።</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>እዚ ኮድ ዘለዎ ቅዳሕ የለን።</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>ሓድሽ ኮድ ምክፋል</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>ቅዳሕ “{name}” ካብ ደበና ይደምሰስ? ኮድ ምክፋሉ ድሕሪ ሕጂ ኣይሰርሕን።</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>بۇلۇت مۇلازىمېتىرى…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>تۈر ئادرېسى</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>ئاممىۋى ئاچقۇچ</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>ھېچقانداق بۇلۇت مۇلازىمېتىرى تەڭشەلمىگەن.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>ئادرېس https://‎ بىلەن باشلىنىشى كېرەك (http://‎ پەقەت بۇ كومپيۇتېر ئۈچۈن).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>مۇلازىمېتىر جاۋاب بەرمەيۋاتىدۇ.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>بۇ Kalvo نىڭ بۇلۇت مۇلازىمېتىرى ئەمەس، ياكى ئاچقۇچ خاتا.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>كود بىلەن ئېچىش…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>ھەمبەھىر كودى 8 ھەرپ ۋە رەقەمدىن تۈزۈلىدۇ.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>بۇ كودلۇق نۇسخا يوق.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>يېڭى ھەمبەھىر كودى</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>«{name}» نۇسخىسىنى بۇلۇتتىن ئۆچۈرەمسىز؟ ئۇنىڭ ھەمبەھىر كودى ئىشلىمەيدۇ.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>کلاؤڈ سرور…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>پروجیکٹ کا پتہ</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>عوامی کلید</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>کوئی کلاؤڈ سرور سیٹ نہیں ہے۔</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>پتہ https://‎ سے شروع ہونا چاہیے (http://‎ صرف اس کمپیوٹر کے لیے)۔</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>سرور جواب نہیں دے رہا۔</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>یہ Kalvo کا کلاؤڈ سرور نہیں ہے، یا کلید غلط ہے۔</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>کوڈ سے کھولیں…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>شیئر کوڈ میں 8 حروف اور ہندسے ہوتے ہیں۔</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>کسی کاپی کا یہ کوڈ نہیں ہے۔</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>نیا شیئر کوڈ</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>کیا کاپی “{name}” کو کلاؤڈ سے حذف کریں؟ اس کا شیئر کوڈ کام کرنا بند کر دے گا۔</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC 永远免费。</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>云端服务器…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>项目地址</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>公钥</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>还呒没设置云端服务器。</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>地址必须用 https:// 开头（http:// 只好本机用）。</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>服务器呒没回应。</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>搿个勿是 Kalvo 个云端服务器，或者密钥勿对。</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>用分享码打开…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>分享码是 8 个字母搭数字。</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>呒没备份用搿个分享码。</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>新个分享码</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>要从云端删脱备份“{name}”𠲎？伊个分享码就勿好用了。</translation>
+    </message>
 </context>
 </TS>

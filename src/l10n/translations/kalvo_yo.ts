@@ -773,5 +773,53 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Olupin àwọsánmà…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Àdírẹ́sì iṣẹ́ àkànṣe</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Kọ́kọ́rọ́ gbangba</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Kò sí olupin àwọsánmà tí a ṣètò.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Àdírẹ́sì gbọ́dọ̀ bẹ̀rẹ̀ pẹ̀lú https:// (http:// fún kọ̀ǹpútà yìí nìkan).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Olupin kò dáhùn.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Èyí kì í ṣe olupin àwọsánmà fún Kalvo, tàbí kọ́kọ́rọ́ náà kò tọ́.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Ṣí pẹ̀lú kóòdù…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Kóòdù pínpín ní lẹ́tà àti nọ́ńbà 8.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Kò sí ẹ̀dà tí ó ní kóòdù yìí.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Kóòdù pínpín tuntun</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>Ṣé kí a pa ẹ̀dà “{name}” rẹ́ kúrò nínú àwọsánmà? Kóòdù pínpín rẹ̀ kò ní ṣiṣẹ́ mọ́.</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC 永久免费。</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>云端服务器…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>项目地址</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>公钥</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>尚未设置云端服务器。</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>地址必须以 https:// 开头（http:// 仅限本机）。</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>服务器没有响应。</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>这不是 Kalvo 的云端服务器，或者密钥有误。</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>用分享码打开…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>分享码由 8 个字母和数字组成。</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>没有使用此分享码的备份。</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>新的分享码</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>要从云端删除备份“{name}”吗？它的分享码将失效。</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,53 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="cloudServer">
+        <source>Cloud server…</source>
+        <translation>Iseva yefu…</translation>
+    </message>
+    <message id="cloudServerAddress">
+        <source>Project address</source>
+        <translation>Ikheli lephrojekthi</translation>
+    </message>
+    <message id="cloudServerKey">
+        <source>Public key</source>
+        <translation>Ukhiye womphakathi</translation>
+    </message>
+    <message id="cloudNoServer">
+        <source>No cloud server is set up.</source>
+        <translation>Ayikho iseva yefu esethiwe.</translation>
+    </message>
+    <message id="cloudServerInsecure">
+        <source>The address must begin with https:// (http:// only for this computer).</source>
+        <translation>Ikheli kufanele liqale nge-https:// (http:// kule khompyutha kuphela).</translation>
+    </message>
+    <message id="cloudServerUnreachable">
+        <source>The server does not answer.</source>
+        <translation>Iseva ayiphenduli.</translation>
+    </message>
+    <message id="cloudServerWrong">
+        <source>This is not a cloud server for Kalvo, or the key is wrong.</source>
+        <translation>Lena akuyona iseva yefu ye-Kalvo, noma ukhiye awulungile.</translation>
+    </message>
+    <message id="openByCode">
+        <source>Open by code…</source>
+        <translation>Vula ngekhodi…</translation>
+    </message>
+    <message id="shareCodeInvalid">
+        <source>A share code has 8 letters and digits.</source>
+        <translation>Ikhodi yokwabelana inezinhlamvu nezinombolo ezingu-8.</translation>
+    </message>
+    <message id="shareCodeNotFound">
+        <source>No snapshot has this code.</source>
+        <translation>Ayikho ikhophi enale khodi.</translation>
+    </message>
+    <message id="renewShareCode">
+        <source>New share code</source>
+        <translation>Ikhodi entsha yokwabelana</translation>
+    </message>
+    <message id="deleteSnapshotConfirm">
+        <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
+        <translation>Susa ikhophi “{name}” efwini? Ikhodi yayo yokwabelana ngeke isasebenza.</translation>
+    </message>
 </context>
 </TS>
