@@ -773,5 +773,13 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ሁሉም</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ምድብ</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>الفئة</translation>
+    </message>
 </context>
 </TS>

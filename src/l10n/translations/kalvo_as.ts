@@ -773,5 +773,13 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Shift</source>
         <translation>শ্বিফ্ট</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>সকলো</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>শ্ৰেণী</translation>
+    </message>
 </context>
 </TS>

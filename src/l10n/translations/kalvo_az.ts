@@ -773,5 +773,13 @@ Kalvo AAC həmişə pulsuzdur.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Hamısı</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kateqoriya</translation>
+    </message>
 </context>
 </TS>

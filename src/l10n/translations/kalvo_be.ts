@@ -773,5 +773,13 @@ Kalvo AAC заўсёды будзе бясплатным.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Усе</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Катэгорыя</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC চিরকাল বিনামূল্যে।</translation>
         <source>Shift</source>
         <translation>শিফট</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>সব</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>বিভাগ</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC je zauvijek besplatan.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Sve</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
 </context>
 </TS>

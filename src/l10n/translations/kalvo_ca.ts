@@ -773,5 +773,13 @@ Kalvo AAC és gratuït per sempre.</translation>
         <source>Shift</source>
         <translation>Majúscules</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Totes</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
 </context>
 </TS>

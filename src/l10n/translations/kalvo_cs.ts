@@ -773,5 +773,13 @@ Kalvo AAC je navždy zdarma.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Vše</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
 </context>
 </TS>

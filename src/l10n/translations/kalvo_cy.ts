@@ -773,5 +773,13 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Y cyfan</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Categori</translation>
+    </message>
 </context>
 </TS>

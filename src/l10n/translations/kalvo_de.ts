@@ -773,5 +773,13 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>Shift</source>
         <translation>Umschalt</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
 </context>
 </TS>

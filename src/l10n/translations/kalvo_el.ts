@@ -773,5 +773,13 @@ Kalvo AAC is free forever.</source>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Όλες</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Κατηγορία</translation>
+    </message>
 </context>
 </TS>

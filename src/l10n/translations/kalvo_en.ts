@@ -773,5 +773,13 @@ Kalvo AAC is free forever.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
 </context>
 </TS>

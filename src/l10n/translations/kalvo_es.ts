@@ -773,5 +773,13 @@ Kalvo AAC es gratis para siempre.</translation>
         <source>Shift</source>
         <translation>Mayúsculas</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
 </context>
 </TS>

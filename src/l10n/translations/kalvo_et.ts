@@ -773,5 +773,13 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Kõik</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategooria</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>Shift</source>
         <translation>Maiuskulak</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Guztiak</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
 </context>
 </TS>

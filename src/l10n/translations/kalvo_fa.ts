@@ -773,5 +773,13 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>همه</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>دسته‌بندی</translation>
+    </message>
 </context>
 </TS>

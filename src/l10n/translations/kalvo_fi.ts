@@ -773,5 +773,13 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>Shift</source>
         <translation>Vaihto</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Kaikki</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Luokka</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Libre ang Kalvo AAC habambuhay.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Lahat</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorya</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC est gratuit pour toujours.</translation>
         <source>Shift</source>
         <translation>Majuscule</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>Shift</source>
         <translation>Iomlaoid</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Gach ceann</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Catagóir</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC હંમેશાં મફત છે.</translation>
         <source>Shift</source>
         <translation>શિફ્ટ</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>બધા</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>શ્રેણી</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Duka</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Rukuni</translation>
+    </message>
 </context>
 </TS>

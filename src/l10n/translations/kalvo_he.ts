@@ -773,5 +773,13 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>הכול</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>קטגוריה</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>Shift</source>
         <translation>शिफ़्ट</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>श्रेणी</translation>
+    </message>
 </context>
 </TS>

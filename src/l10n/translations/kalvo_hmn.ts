@@ -773,5 +773,13 @@ Kalvo AAC pub dawb mus ib txhis.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Txhua</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Pawg</translation>
+    </message>
 </context>
 </TS>

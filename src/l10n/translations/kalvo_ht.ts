@@ -773,5 +773,13 @@ Kalvo AAC gratis pou tout tan.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Összes</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategória</translation>
+    </message>
 </context>
 </TS>

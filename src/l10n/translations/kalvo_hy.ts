@@ -773,5 +773,13 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Բոլորը</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Կատեգորիա</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Ha niile</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Ngalaba</translation>
+    </message>
 </context>
 </TS>

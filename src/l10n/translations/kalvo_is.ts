@@ -773,5 +773,13 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>Shift</source>
         <translation>Hástafur</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Allar</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Flokkur</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC è gratis per sempre.</translation>
         <source>Shift</source>
         <translation>Maiuscole</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
 </context>
 </TS>

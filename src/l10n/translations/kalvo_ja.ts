@@ -773,5 +773,13 @@ Kalvo AAC はずっと無料です。</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
 </context>
 </TS>

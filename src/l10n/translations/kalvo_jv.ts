@@ -773,5 +773,13 @@ Kalvo AAC gratis salawase.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Kabeh</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ყველა</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>კატეგორია</translation>
+    </message>
 </context>
 </TS>

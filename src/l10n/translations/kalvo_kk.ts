@@ -773,5 +773,13 @@ Kalvo AAC әрқашан тегін.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Барлығы</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Санат</translation>
+    </message>
 </context>
 </TS>

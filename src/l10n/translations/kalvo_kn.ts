@@ -773,5 +773,13 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>Shift</source>
         <translation>ಶಿಫ್ಟ್</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ಎಲ್ಲಾ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ವರ್ಗ</translation>
+    </message>
 </context>
 </TS>

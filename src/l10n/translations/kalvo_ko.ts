@@ -773,5 +773,13 @@ Kalvo AAC는 영원히 무료예요.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>카테고리</translation>
+    </message>
 </context>
 </TS>

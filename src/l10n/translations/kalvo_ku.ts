@@ -773,5 +773,13 @@ Kalvo AAC her û her belaş e.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Hemû</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorî</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ທັງໝົດ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ໝວດໝູ່</translation>
+    </message>
 </context>
 </TS>

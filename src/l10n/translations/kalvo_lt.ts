@@ -773,5 +773,13 @@ Kalvo AAC visada bus nemokama.</translation>
         <source>Shift</source>
         <translation>Didžioji raidė</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Visos</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
 </context>
 </TS>

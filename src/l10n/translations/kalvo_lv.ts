@@ -773,5 +773,13 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Visas</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Сите</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Категорија</translation>
+    </message>
 </context>
 </TS>

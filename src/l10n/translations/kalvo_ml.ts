@@ -773,5 +773,13 @@ Kalvo AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>Shift</source>
         <translation>ഷിഫ്റ്റ്</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>എല്ലാം</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>വിഭാഗം</translation>
+    </message>
 </context>
 </TS>

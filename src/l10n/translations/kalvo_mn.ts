@@ -773,5 +773,13 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Бүгд</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Ангилал</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>Shift</source>
         <translation>शिफ्ट</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>सर्व</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>श्रेणी</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>အားလုံး</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>အမျိုးအစား</translation>
+    </message>
 </context>
 </TS>

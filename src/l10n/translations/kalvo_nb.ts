@@ -773,5 +773,13 @@ Kalvo AAC er gratis for alltid.</translation>
         <source>Shift</source>
         <translation>Skift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

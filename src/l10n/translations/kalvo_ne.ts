@@ -773,5 +773,13 @@ Kalvo AAC सधैँका लागि निःशुल्क छ।</trans
         <source>Shift</source>
         <translation>शिफ्ट</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>सबै</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>श्रेणी</translation>
+    </message>
 </context>
 </TS>

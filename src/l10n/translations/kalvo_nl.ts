@@ -773,5 +773,13 @@ Kalvo AAC is altijd gratis.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Hunda</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Ramaddii</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>Shift</source>
         <translation>ସିଫ୍ଟ</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ସବୁ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ବର୍ଗ</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Shift</source>
         <translation>ਸ਼ਿਫਟ</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ਸਾਰੇ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ਸ਼੍ਰੇਣੀ</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>سارے</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>زمرہ</translation>
+    </message>
 </context>
 </TS>

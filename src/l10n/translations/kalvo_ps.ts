@@ -773,5 +773,13 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ټول</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>کټګوري</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ O Kalvo AAC é gratuito para sempre.</translation>
         <source>Shift</source>
         <translation>Maiúsculas</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC всегда будет бесплатным.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
 </context>
 </TS>

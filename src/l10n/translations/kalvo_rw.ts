@@ -773,5 +773,13 @@ Kalvo AAC ni ubuntu iteka.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Byose</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Icyiciro</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>سڀ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>زمرو</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>සියල්ල</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ප්‍රවර්ගය</translation>
+    </message>
 </context>
 </TS>

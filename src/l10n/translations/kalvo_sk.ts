@@ -773,5 +773,13 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Všetky</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategória</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC bo vedno brezplačen.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Vse</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
 </context>
 </TS>

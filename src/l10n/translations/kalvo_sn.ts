@@ -773,5 +773,13 @@ Kalvo AAC ndeyemahara nekusingaperi.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Zvese</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Mhando</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Dhammaan</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Qayb</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC është falas përgjithmonë.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Të gjitha</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC är gratis för alltid.</translation>
         <source>Shift</source>
         <translation>Skift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC ni bure milele.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Zote</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
 </context>
 </TS>

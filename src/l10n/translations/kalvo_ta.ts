@@ -773,5 +773,13 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>Shift</source>
         <translation>ஷிஃப்ட்</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>அனைத்தும்</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>வகை</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Shift</source>
         <translation>షిఫ్ట్</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>అన్నీ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>వర్గం</translation>
+    </message>
 </context>
 </TS>

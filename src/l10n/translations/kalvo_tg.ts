@@ -773,5 +773,13 @@ Kalvo AAC ҳамеша ройгон аст.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Ҳама</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>หมวดหมู่</translation>
+    </message>
 </context>
 </TS>

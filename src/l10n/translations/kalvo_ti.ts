@@ -773,5 +773,13 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ኩሉ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ምድብ</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC hemişe mugt.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Hemmesi</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategoriýa</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ھەممىسى</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>تۈر</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC завжди буде безкоштовним.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Усі</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Категорія</translation>
+    </message>
 </context>
 </TS>

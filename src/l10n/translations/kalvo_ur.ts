@@ -773,5 +773,13 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>سب</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>زمرہ</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC doim bepul.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Hammasi</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Turkum</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC miễn phí mãi mãi.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Tất cả</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Danh mục</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC amul pay ba fàww.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Yépp</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Xeet</translation>
+    </message>
 </context>
 </TS>

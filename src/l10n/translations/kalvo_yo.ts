@@ -773,5 +773,13 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Gbogbo</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Ẹ̀ka</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC 永久免費。</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>類別</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,13 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Konke</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Isigaba</translation>
+    </message>
 </context>
 </TS>
