@@ -292,7 +292,9 @@ private Q_SLOTS:
         QVERIFY(_screen->categoryTabs()->isVisible());
         QCOMPARE(tabTexts(), (QStringList{"All", "Food", "Places"}));
 
-        _screen->categoryTabs()->setCurrentIndex(1);
+        QTest::mouseClick(_screen->categoryTabs(), Qt::LeftButton, {},
+                          _screen->categoryTabs()->tabRect(1).center());
+        QCOMPARE(_screen->categoryTabs()->currentIndex(), 1);
         QCOMPARE(shownTexts(), (QStringList{"apple", "juice"}));
         QTest::mouseClick(_screen->addButton(), Qt::LeftButton);
         QDialog* dialog = waitForDialog();

@@ -349,9 +349,9 @@ PhrasesScreen::PhrasesScreen(AppScope& scope, QWidget* parent)
     _tabs->setExpanding(false);
     _tabs->setUsesScrollButtons(true);
     _tabs->setElideMode(Qt::ElideRight);
-    QFont tabFont = _tabs->font();
-    tabFont.setPixelSize(16);
-    _tabs->setFont(tabFont);
+    // Targets as large as a phrase row's text, for hands that aim with effort.
+    _tabs->setStyleSheet(QStringLiteral("QTabBar::tab { font-size: 16px; min-height: 40px; padding: 0 16px; }"
+                                        "QTabBar::tab:selected { font-weight: bold; }"));
     _tabs->hide();
     connect(_tabs, &QTabBar::currentChanged, this, [this](int index) {
         _category = index > 0 && index <= _categories.size() ? std::optional<QString>(_categories[index - 1])

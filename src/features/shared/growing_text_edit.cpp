@@ -31,8 +31,8 @@ void GrowingTextEdit::_fit() {
     const qreal line = QFontMetricsF(font()).lineSpacing();
     const qreal content =
         std::clamp(document()->size().height(), _minLines * line + 2 * margin, _maxLines * line + 2 * margin);
-    // The frame and padding around the text, as the style lays them out.
-    const int frame = height() - viewport()->height();
+    // The frame and padding around the text, as the style lays them out (none known before the first layout).
+    const int frame = std::max(0, height() - viewport()->height());
     const int target = int(std::ceil(content)) + frame;
     if (target != _target) {
         _target = target;
@@ -47,7 +47,7 @@ QSize GrowingTextEdit::sizeHint() const {
 
 QSize GrowingTextEdit::minimumSizeHint() const {
     const qreal oneLine = QFontMetricsF(font()).lineSpacing() + 2 * document()->documentMargin();
-    const int frame = height() - viewport()->height();
+    const int frame = std::max(0, height() - viewport()->height());
     return {QTextEdit::minimumSizeHint().width(), std::min(_target, int(std::ceil(oneLine)) + frame)};
 }
 
