@@ -44,6 +44,8 @@ const Figure kFigures[] = {
     {"Symbol picker, first screen after opening", "bench_edit", "pickerFirstScreen/firstOpening:1", 100},
     {"Prediction: load 100,000 log rows", "bench_prediction", "ensureLoaded", 200},
     {"Prediction: suggestions for one keystroke", "bench_prediction", "suggestPerKeystroke", 1},
+    {"Phrases page with 1,000 phrases, first screen", "bench_phrases", "firstShowThousandPhrases", 100},
+    {"Phrases page with 1,000 phrases, one scroll step", "bench_phrases", "scrollStepThousandPhrases", 16},
     {"Export a profile of 10,000 buttons", "bench_backup", "exportTenThousandButtons", 100},
     {"Import a profile of 10,000 buttons", "bench_backup", "importTenThousandButtons", 100},
     {"Refresh the starter board", "bench_backup", "refreshStarterBoard/edited:0", 100},

@@ -295,6 +295,8 @@ KALVO_MESSAGE(keyboardNeedsInputMethod)
 KALVO_MESSAGE(keySpace)
 KALVO_MESSAGE(keyBackspace)
 KALVO_MESSAGE(keyShift)
+KALVO_MESSAGE(allPhrases)
+KALVO_MESSAGE(phraseCategory)
 
 #undef KALVO_MESSAGE
 

@@ -209,6 +209,8 @@ public:
     QString keySpace() const;
     QString keyBackspace() const;
     QString keyShift() const;
+    QString allPhrases() const;
+    QString phraseCategory() const;
 
     // "Please solve: {a} × {b} = ?" with both factors in plain decimal digits, whatever the locale.
     QString parentGateQuestion(int a, int b) const;

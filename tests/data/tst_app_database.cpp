@@ -67,12 +67,12 @@ private Q_SLOTS:
     }
     void cleanup() { _db.reset(); }
 
-    void newFileGetsSevenTablesAtVersionFive() {
+    void newFileGetsSevenTablesAtVersionSix() {
         auto& db = open();
         QCOMPARE(await(db.profiles.get()).size(), size_t(0));
         _db.reset();
         QVERIFY(QFile::exists(_file));
-        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 5);
+        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 6);
         QCOMPARE(scalar(_file, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
                                               "('profiles','boards','pages','board_buttons','phrases','usage_logs',"
                                               "'profile_options')")),
@@ -93,6 +93,7 @@ private Q_SLOTS:
         QTest::newRow("version 2") << QString::fromLatin1(kProfilesV1) + QString::fromLatin1(kV2Columns) << 2 << true;
         QTest::newRow("version 3 without its columns") << QString::fromLatin1(kProfilesV1) << 3 << false;
         QTest::newRow("version 6") << QString::fromLatin1(kProfilesV1) + QString::fromLatin1(kV2Columns) << 6 << true;
+        QTest::newRow("version 7") << QString::fromLatin1(kProfilesV1) + QString::fromLatin1(kV2Columns) << 7 << true;
     }
 
     void upgradesOlderFiles() {
@@ -120,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(write2.contains(QLatin1String("CHECK")), booleanChecks);
         _db.reset();
         // A file written by a newer build keeps its version: rewriting it would make that build upgrade again.
-        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), std::max(storedVersion, 5));
+        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), std::max(storedVersion, 6));
         const QStringList cols = columnsOf(_file, QStringLiteral("profiles"));
         for (const char* c :
              {"scanning_enabled", "scan_interval_ms", "auditory_cues", "accept_delay_ms", "incognito", "voice_name"})
@@ -165,7 +166,7 @@ private Q_SLOTS:
                                .profileId = QStringLiteral("p"), .key = QStringLiteral("k"), .value = QString()}))
                      .isEmpty());
         _db.reset();
-        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 5);
+        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 6);
         SqliteDb raw(_file);
         raw.exec(QStringLiteral("INSERT INTO board_buttons (id, page_id, row, col, label) VALUES ('c', 'pg', 0, 1, "
                                 "'y');"));
@@ -199,7 +200,7 @@ private Q_SLOTS:
                                      BoardButtonsCompanion{.backgroundColor = QStringLiteral("#102030"),
                                                            .soundPath = QStringLiteral("/s/a.mp3")}));
         _db.reset();
-        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 5);
+        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 6);
         SqliteDb raw(_file);
         raw.exec(QStringLiteral("INSERT INTO board_buttons (id, page_id, row, col, label, speak_text, symbol_path, "
                                 "color_key, kind, target_page_id, hidden, min_level, edited_fields) VALUES ('c', "
@@ -207,6 +208,34 @@ private Q_SLOTS:
         QCOMPARE(scalar(_file, QStringLiteral("SELECT count(*) FROM board_buttons WHERE background_color = '' AND "
                                               "border_color = '' AND sound_path = '';")),
                  1);
+    }
+
+    // A version-5 file gains the phrases' category, empty for every old phrase; a build of version 5 still writes
+    // and reads phrases in it, naming only its own columns.
+    void versionFiveGainsPhraseCategories() {
+        await(open().profiles.get());
+        _db.reset();
+        {
+            SqliteDb raw(_file);
+            raw.exec(QStringLiteral("ALTER TABLE phrases DROP COLUMN category;"
+                                    "INSERT INTO phrases (id, profile_id, text_content, sort_order) VALUES "
+                                    "('old', 'p', 'Hello', 0);"
+                                    "PRAGMA user_version = 5;"));
+        }
+        QCOMPARE(columnsOf(_file, QStringLiteral("phrases")).size(), 4);
+        auto& db = open();
+        QCOMPARE(await(db.phrases.getSingle(Query())).category, std::nullopt);
+        await(db.phrases.update(Query().where(QStringLiteral("id"), "old"),
+                                PhrasesCompanion{.category = QStringLiteral("Food")}));
+        QCOMPARE(await(db.phrases.getSingle(Query())).category, QStringLiteral("Food"));
+        _db.reset();
+        QCOMPARE(scalar(_file, QStringLiteral("PRAGMA user_version;")), 6);
+        QCOMPARE(columnsOf(_file, QStringLiteral("phrases")),
+                 QStringList({"id", "profile_id", "text_content", "sort_order", "category"}));
+        SqliteDb raw(_file);
+        raw.exec(QStringLiteral("INSERT INTO phrases (id, profile_id, text_content, sort_order) VALUES "
+                                "('new', 'p', 'Bye', 1);"));
+        QCOMPARE(scalar(_file, QStringLiteral("SELECT count(*) FROM phrases WHERE category IS NULL;")), 1);
     }
 
     void buttonDefaultsAndRequiredColumns() {

@@ -510,6 +510,31 @@ private Q_SLOTS:
         QCOMPARE(phrase.sortOrder, 0);
     }
 
+    // A phrase's category is an optional member: files without it import as before, and it is written only where
+    // a phrase has one, so that older readers meet nothing new elsewhere.
+    void phraseCategoryTravels_data() {
+        QTest::addColumn<QByteArray>("member"); // its JSON text; empty: no member
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::newRow("no member") << QByteArray() << std::optional<QString>();
+        QTest::newRow("a category") << QByteArray(R"("Food")") << std::optional<QString>(QStringLiteral("Food"));
+        QTest::newRow("trimmed") << QByteArray(R"(" Food\n")") << std::optional<QString>(QStringLiteral("Food"));
+        QTest::newRow("blank is none") << QByteArray(R"("  ")") << std::optional<QString>();
+    }
+    void phraseCategoryTravels() {
+        QFETCH(QByteArray, member);
+        QFETCH(std::optional<QString>, stored);
+        const QString id = await(service().importFromMap(changed([&](Json& j) {
+            if (!member.isEmpty())
+                j["phrases"][0]["category"] = Json::parse(member.toStdString());
+        })));
+        const Phrase phrase = await(_db->phrases.getSingle(Query().where(QStringLiteral("profile_id"), id)));
+        QCOMPARE(phrase.category, stored);
+        const Json out = await(service().exportProfileData(id));
+        QCOMPARE(out["phrases"][0].contains("category"), stored.has_value());
+        if (stored)
+            COMPARE_JSON(out["phrases"][0]["category"], stored->toStdString());
+    }
+
     void invalidDocumentLeavesNothing_data() {
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<QString>("message"); // empty: any

@@ -69,6 +69,7 @@ class TestKeyboardScreen : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestPlatform> _fakes;
+    test::FakeAssets _assets;
     std::unique_ptr<AppScope> _scope;
     std::unique_ptr<WatchBridge> _bridge;
     std::unique_ptr<KalvoApp> _root;
@@ -100,7 +101,12 @@ class TestKeyboardScreen : public QObject {
 private Q_SLOTS:
     void init() {
         _fakes = std::make_unique<test::TestPlatform>();
-        _scope = std::make_unique<AppScope>(_fakes->platform());
+        // The suggestions here come from the board and the log alone: the English base lexicon is left empty.
+        _assets.realAssets = true;
+        _assets.files[QStringLiteral("assets/lexicon/en.txt")] = "kalvo-lexicon 1\n";
+        Platform platform = _fakes->platform();
+        platform.assets = &_assets;
+        _scope = std::make_unique<AppScope>(platform);
     }
     void cleanup() {
         _root.reset();

@@ -251,6 +251,65 @@ private Q_SLOTS:
         QCOMPARE(_service->shownForm(QStringLiteral("sunday")), QStringLiteral("sunday"));
     }
 
+    // Where a language writes its nouns with a capital, the board's and the log's capitals are how the word is
+    // written, not a sentence start; elsewhere suggestions stay in lower case unless learned otherwise.
+    void writtenFormByLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("logWords");
+        QTest::addColumn<QByteArray>("lexicon");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("shown");
+        const QByteArray none;
+        const QByteArray essen = "kalvo-lexicon 1\nessen\nich\n";
+        QTest::newRow("German board noun keeps its capital")
+            << "de" << QStringList{"Apfel"} << QStringList{} << none << "apfel" << "Apfel";
+        QTest::newRow("German with a region too")
+            << "de-AT" << QStringList{"Apfel"} << QStringList{} << none << "apfel" << "Apfel";
+        QTest::newRow("English board word in lower case")
+            << "en" << QStringList{"Apple"} << QStringList{} << none << "apple" << "apple";
+        QTest::newRow("German board pronoun stays lower case")
+            << "de" << QStringList{"ich"} << QStringList{} << essen << "ich" << "ich";
+        QTest::newRow("German board capital over a lower-case log entry")
+            << "de" << QStringList{"Apfel"} << QStringList{"apfel"} << none << "apfel" << "Apfel";
+        QTest::newRow("German learned noun over the lexicon's verb")
+            << "de" << QStringList{} << QStringList{"Essen"} << essen << "essen" << "Essen";
+        QTest::newRow("German word logged in lower case too")
+            << "de" << QStringList{} << QStringList{"Essen", "essen"} << essen << "essen" << "essen";
+        QTest::newRow("English logged capital gives way to the lexicon")
+            << "en" << QStringList{} << QStringList{"Essen"} << essen << "essen" << "essen";
+        QTest::newRow("German board capital over the lexicon's lower case")
+            << "de" << QStringList{"Essen"} << QStringList{} << essen << "essen" << "Essen";
+    }
+    void writtenFormByLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, logWords);
+        QFETCH(QByteArray, lexicon);
+        QFETCH(QString, key);
+        QFETCH(QString, shown);
+        const bool keepCase = PredictionService::_capitalisesNouns(language);
+        PredictionService::Counts counts = PredictionService::_count(buttons, logWords, keepCase);
+        if (!lexicon.isEmpty())
+            PredictionService::_addLexicon(counts, BaseLexicon::parse(lexicon), keepCase);
+        const int i = counts.index.value(key, -1);
+        QVERIFY(i >= 0);
+        QCOMPARE(counts.shown.value(i, key), shown);
+    }
+
+    // Through the store: a German profile's board noun is offered with its capital.
+    void germanBoardNounThroughTheStore() {
+        await(_db->transaction([](DbSession& s) {
+            s.update(Query().where(QStringLiteral("id"), QStringLiteral("p2")),
+                     ProfilesCompanion{.languageCode = QStringLiteral("de")});
+            s.insert(button(QStringLiteral("b2"), QStringLiteral("p2-home"), QStringLiteral("Wasser")));
+        }));
+        await(_service->ensureLoaded(QStringLiteral("p2")));
+        QCOMPARE(_service->suggest(QStringLiteral("wa"), std::nullopt), QStringList{"wasser"});
+        QCOMPARE(_service->shownForm(QStringLiteral("wasser")), QStringLiteral("Wasser"));
+        QCOMPARE(_service->shownForm(QStringLiteral("wonder")), QStringLiteral("wonder"));
+    }
+
     void parseLexicon() {
         const BaseLexicon lexicon = BaseLexicon::parse(
             "kalvo-lexicon 1\n# comment\nich\nHaus\n\nich\nmöchte,\n--pairs\nich\tmöchte\nich\tnie\n");
@@ -309,6 +368,22 @@ private Q_SLOTS:
         QVERIFY2(m.contains(QStringLiteral("möchte")) || m.contains(QStringLiteral("muss")), qPrintable(m.join(u' ')));
         QCOMPARE(service.shownForm(QStringLiteral("haus")), QStringLiteral("Haus"));
         QCOMPARE(service.shownForm(QStringLiteral("ich")), QStringLiteral("ich"));
+    }
+
+    void shippedEnglishLexicon() {
+        test::FakeAssets assets;
+        assets.realAssets = true;
+        await(_db->transaction([](DbSession& s) {
+            s.update(Query().where(QStringLiteral("id"), QStringLiteral("p2")),
+                     ProfilesCompanion{.languageCode = QStringLiteral("en-GB")});
+        }));
+        PredictionService service(*_db, &assets);
+        await(service.ensureLoaded(QStringLiteral("p2")));
+        QCOMPARE(service.suggest(QStringLiteral("wa"), QStringLiteral("i")).mid(0, 2), (QStringList{"was", "want"}));
+        QCOMPARE(service.suggest(QStringLiteral("wat"), std::nullopt).mid(0, 2), (QStringList{"watch", "water"}));
+        QCOMPARE(service.shownForm(QStringLiteral("i'm")), QStringLiteral("I'm"));
+        QVERIFY2(!service.suggest(QStringLiteral("t"), std::nullopt).contains(QStringLiteral("t")),
+                 "single letters of the model are no words");
     }
 
     void anyLogContent() {

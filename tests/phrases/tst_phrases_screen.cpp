@@ -16,10 +16,12 @@
 #include "support/test_util.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -96,13 +98,16 @@ class TestPhrasesScreen : public QObject {
         return dialog;
     }
 
-    void add(const QString& text, Close close = Close::Save) {
+    // category: typed into the dialog's category field unless null.
+    void add(const QString& text, Close close = Close::Save, const QString& category = QString()) {
         QTest::mouseClick(_screen->addButton(), Qt::LeftButton);
         QDialog* dialog = waitForDialog();
         QVERIFY(dialog);
         auto* field = dialog->findChild<GrowingTextEdit*>(QStringLiteral("phraseField"));
         QTRY_VERIFY(field->hasFocus());
         field->setPlainText(text);
+        if (!category.isNull())
+            dialog->findChild<QComboBox*>(QStringLiteral("categoryField"))->setCurrentText(category);
         if (close == Close::Outside)
             test::clickOutside(_screen);
         else
@@ -263,6 +268,86 @@ private Q_SLOTS:
         QTest::mouseClick(row(QStringLiteral("one")), Qt::LeftButton);
         QTRY_COMPARE(await(profileStoreProvider(*_scope).options(QStringLiteral("p1")))[messageHistory::optionKey],
                      QStringLiteral("[\"one\"]"));
+    }
+
+    QStringList tabTexts() {
+        QStringList out;
+        for (int i = 0; i < _screen->categoryTabs()->count(); ++i)
+            out << _screen->categoryTabs()->tabText(i);
+        return out;
+    }
+
+    // Categories show as tabs once any phrase has one; a tab lists its phrases, a new phrase joins the chosen tab,
+    // moves pass the neighbours within the tab, and a tab that loses its last phrase gives way to "All".
+    void categoriesAsTabs() {
+        open();
+        add(QStringLiteral("hello"));
+        QTRY_COMPARE(shownTexts(), QStringList{"hello"});
+        QVERIFY(_screen->categoryTabs()->isHidden());
+
+        add(QStringLiteral("apple"), Close::Save, QStringLiteral(" Food "));
+        add(QStringLiteral("park"), Close::Save, QStringLiteral("Places"));
+        add(QStringLiteral("juice"), Close::Save, QStringLiteral("Food"));
+        QTRY_COMPARE(shownTexts(), (QStringList{"hello", "apple", "park", "juice"}));
+        QVERIFY(_screen->categoryTabs()->isVisible());
+        QCOMPARE(tabTexts(), (QStringList{"All", "Food", "Places"}));
+
+        QTest::mouseClick(_screen->categoryTabs(), Qt::LeftButton, {},
+                          _screen->categoryTabs()->tabRect(1).center());
+        QCOMPARE(_screen->categoryTabs()->currentIndex(), 1);
+        QCOMPARE(shownTexts(), (QStringList{"apple", "juice"}));
+        QTest::mouseClick(_screen->addButton(), Qt::LeftButton);
+        QDialog* dialog = waitForDialog();
+        QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("categoryField"))->currentText(),
+                 QStringLiteral("Food"));
+        dialog->findChild<GrowingTextEdit*>(QStringLiteral("phraseField"))->setPlainText(QStringLiteral("bread"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("confirmButton")), Qt::LeftButton);
+        QTRY_COMPARE(shownTexts(), (QStringList{"apple", "juice", "bread"}));
+
+        row(QStringLiteral("apple"))->setFocus();
+        QTest::keyClick(row(QStringLiteral("apple")), Qt::Key_Down, Qt::ControlModifier);
+        QTRY_COMPARE(shownTexts(), (QStringList{"juice", "apple", "bread"}));
+        QCOMPARE(stored(QStringLiteral("p1")), (QList<std::pair<QString, qint64>>{
+                                                   {"hello", 0}, {"juice", 1}, {"park", 2}, {"apple", 3}, {"bread", 4}}));
+
+        // The last phrase of Places loses its category while that tab is chosen.
+        _screen->categoryTabs()->setCurrentIndex(2);
+        QCOMPARE(shownTexts(), QStringList{"park"});
+        row(QStringLiteral("park"))->setFocus();
+        QTest::keyClick(row(QStringLiteral("park")), Qt::Key_F2);
+        dialog = waitForDialog();
+        auto* category = dialog->findChild<QComboBox*>(QStringLiteral("categoryField"));
+        QCOMPARE(category->currentText(), QStringLiteral("Places"));
+        category->setCurrentText(QStringLiteral("  "));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("confirmButton")), Qt::LeftButton);
+        QTRY_COMPARE(tabTexts(), (QStringList{"All", "Food"}));
+        QCOMPARE(_screen->categoryTabs()->currentIndex(), 0);
+        QCOMPARE(shownTexts(), (QStringList{"hello", "juice", "park", "apple", "bread"}));
+        const Phrase park = await(db().phrases.getSingle(Query().where(QStringLiteral("text_content"), "park")));
+        QCOMPARE(park.category, std::nullopt);
+    }
+
+    // A long text grows the field to its last line and then scrolls; the dialog grows with it, within the smallest
+    // window, and its actions stay below the field.
+    void longTextKeepsTheActionsInView() {
+        open();
+        QTest::mouseClick(_screen->addButton(), Qt::LeftButton);
+        QDialog* dialog = waitForDialog();
+        auto* field = dialog->findChild<GrowingTextEdit*>(QStringLiteral("phraseField"));
+        const int before = dialog->height();
+        QTest::keyClicks(field, QStringLiteral("word "));
+        field->insertPlainText(QStringLiteral("word ").repeated(400));
+        QTRY_COMPARE(field->visibleLines(), 3);
+        QTRY_VERIFY(dialog->height() > before);
+        for (const char* name : {"cancelButton", "confirmButton"}) {
+            auto* button = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+            const QRect shown(button->mapTo(dialog, QPoint()), button->size());
+            QVERIFY2(dialog->rect().contains(shown), name);
+            QVERIFY2(shown.top() >= field->mapTo(dialog, QPoint(0, field->height())).y(), name);
+        }
+        QVERIFY(_root->rect().contains(dialog->geometry()));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+        QTRY_VERIFY(!test::openDialog(_screen));
     }
 
     void eachProfileSeesItsOwn() {

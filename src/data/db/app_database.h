@@ -88,7 +88,7 @@ private:
 class AppDatabase : public QObject {
     Q_OBJECT
 public:
-    static constexpr int schemaVersion = 5;
+    static constexpr int schemaVersion = 6;
 
     // The file is opened lazily, by the first request. An empty filePath is a store without a file: every request
     // fails with a readable error.

@@ -88,11 +88,12 @@ ColumnValues PhrasesCompanion::columns() const {
     put(c, "profile_id", profileId);
     put(c, "text_content", textContent);
     put(c, "sort_order", sortOrder);
+    put(c, "category", category);
     return c;
 }
 
 PhrasesCompanion PhrasesCompanion::fromRecord(const Phrase& r) {
-    return {r.id, r.profileId, r.textContent, r.sortOrder};
+    return {r.id, r.profileId, r.textContent, r.sortOrder, r.category};
 }
 
 ColumnValues UsageLogsCompanion::columns() const {

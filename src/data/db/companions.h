@@ -118,6 +118,7 @@ struct PhrasesCompanion {
     Value<QString> profileId{};
     Value<QString> textContent{};
     Value<qint64> sortOrder{};
+    Value<std::optional<QString>> category{};
 
     using Record = Phrase;
     bool operator==(const PhrasesCompanion&) const = default;

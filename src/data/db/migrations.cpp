@@ -46,6 +46,15 @@ void Migrations::onUpgrade(DbSession& s, int from) {
             }
         }
     }
+    if (from < 6) {
+        // A phrase's optional category, shown as a tab.
+        try {
+            s.execute(QStringLiteral("ALTER TABLE phrases ADD COLUMN %1;")
+                          .arg(schema::phrases().column(QStringLiteral("category")).definitionSql()));
+        } catch (const DbError&) {
+            // A file without the phrases table (or with the column) keeps what it has.
+        }
+    }
 }
 
 void Migrations::beforeOpen(DbSession& s) {

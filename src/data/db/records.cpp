@@ -175,6 +175,7 @@ QString Phrase::toString() const {
         .add("profileId", profileId)
         .add("textContent", textContent)
         .add("sortOrder", sortOrder)
+        .add("category", category.value_or(QString()))
         .str();
 }
 
@@ -184,6 +185,8 @@ nlohmann::ordered_json Phrase::toJson() const {
     j["profileId"] = utf8(profileId);
     j["textContent"] = utf8(textContent);
     j["sortOrder"] = sortOrder;
+    if (category) // optional: older readers ignore it
+        j["category"] = utf8(*category);
     return j;
 }
 
@@ -215,7 +218,7 @@ size_t qHash(const BoardButton& r, size_t seed) noexcept {
                       r.editedFields, r.backgroundColor, r.borderColor, r.soundPath);
 }
 size_t qHash(const Phrase& r, size_t seed) noexcept {
-    return qHashMulti(seed, r.id, r.profileId, r.textContent, r.sortOrder);
+    return qHashMulti(seed, r.id, r.profileId, r.textContent, r.sortOrder, r.category.value_or(QString()));
 }
 size_t qHash(const UsageLog& r, size_t seed) noexcept { return qHashMulti(seed, r.id, r.profileId, r.word, r.at); }
 
@@ -244,7 +247,7 @@ BoardButton RecordTraits<BoardButton>::fromRow(const SqlRow& r) {
 
 const TableDef& RecordTraits<Phrase>::table() { return schema::phrases(); }
 Phrase RecordTraits<Phrase>::fromRow(const SqlRow& r) {
-    return Phrase{sqlText(r[0]), sqlText(r[1]), sqlText(r[2]), sqlInt(r[3])};
+    return Phrase{sqlText(r[0]), sqlText(r[1]), sqlText(r[2]), sqlInt(r[3]), sqlOptionalText(r[4])};
 }
 
 const TableDef& RecordTraits<ProfileOption>::table() { return schema::profileOptions(); }

@@ -108,6 +108,7 @@ struct Phrase {
     QString profileId;
     QString textContent;
     qint64 sortOrder = 0;
+    std::optional<QString> category{}; // the tab it is listed under besides "All"; none when null
 
     bool operator==(const Phrase&) const = default;
     QString toString() const;

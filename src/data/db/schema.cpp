@@ -159,6 +159,7 @@ const TableDef& phrases() {
                                   required("profile_id", T::Text, "profiles (id)"),
                                   required("text_content", T::Text),
                                   withDefault("sort_order", T::Integer, QStringLiteral("0")),
+                                  ColumnDef{QStringLiteral("category"), T::Text, true, QStringLiteral("NULL")},
                               }};
     return def;
 }

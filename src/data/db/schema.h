@@ -35,7 +35,7 @@ struct TableDef {
 
 namespace schema {
 
-inline constexpr int version = 5;
+inline constexpr int version = 6;
 
 const TableDef& profiles();
 const TableDef& boards();

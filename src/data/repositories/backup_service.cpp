@@ -218,6 +218,14 @@ private:
     size_t _index;
 };
 
+// A phrase's category from a profile file: optional, trimmed, and none when blank.
+std::optional<QString> categoryOf(const Entry& phrase) {
+    const std::optional<QString> category = phrase.optionalString("category");
+    if (!category || category->trimmed().isEmpty())
+        return std::nullopt;
+    return category->trimmed();
+}
+
 const Json& requiredArray(const Json& document, const char* key) {
     const auto it = document.find(key);
     if (it == document.end() || !it->is_array())
@@ -445,7 +453,8 @@ void insertContent(DbSession& s, const Json& document, const QString& profileId)
         s.insert(PhrasesCompanion{.id = newId(),
                                   .profileId = profileId,
                                   .textContent = ph.string("textContent", QString()),
-                                  .sortOrder = ph.integer("sortOrder", 0)});
+                                  .sortOrder = ph.integer("sortOrder", 0),
+                                  .category = categoryOf(ph)});
     }
 }
 

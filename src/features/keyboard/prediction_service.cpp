@@ -61,7 +61,9 @@ QCoro::Task<Fetched> fetchCounts(AppDatabase& db, const QString& profileId) {
         for (const SqlRow& row :
              s.selectRows(logs, Query().where(QStringLiteral("profile_id"), profileId).orderBy(QStringLiteral("id"))))
             logWords << sqlText(row[wordColumn]);
-        return Fetched{PredictionService::_count(buttonTexts, logWords), language};
+        return Fetched{
+            PredictionService::_count(buttonTexts, logWords, PredictionService::_capitalisesNouns(language)),
+            language};
     });
 }
 
@@ -133,12 +135,18 @@ void PredictionService::Counts::add(const Counts& other) {
     }
 }
 
-PredictionService::Counts PredictionService::_count(const QStringList& buttonTexts, const QStringList& logWords) {
+PredictionService::Counts PredictionService::_count(const QStringList& buttonTexts, const QStringList& logWords,
+                                                    bool keepCase) {
     Counts c;
+    QHash<int, QString> onBoard; // a capital as the board writes it, where the case is kept
     for (const QString& text : buttonTexts) {
-        const QString key = _normalize(text);
-        if (!key.isEmpty())
-            c.words[c.indexOf(key)] += 1;
+        const QString stripped = _strip(text);
+        if (stripped.isEmpty())
+            continue;
+        const int i = c.indexOf(stripped.toLower());
+        c.words[i] += 1;
+        if (keepCase && hasUpper(stripped) && !onBoard.contains(i))
+            onBoard.insert(i, stripped);
     }
     // Logs repeat a few thousand words many times: each distinct text is normalised once (-1: blank).
     QHash<QString, int> seen;
@@ -165,6 +173,9 @@ PredictionService::Counts PredictionService::_count(const QStringList& buttonTex
     }
     for (int i : lower)
         c.shown.remove(i);
+    for (auto it = onBoard.cbegin(); it != onBoard.cend(); ++it)
+        if (!c.shown.contains(it.key()))
+            c.shown.insert(it.key(), it.value());
     return c;
 }
 
@@ -180,7 +191,7 @@ QCoro::Task<void> PredictionService::ensureLoaded(QString profileId) {
         co_return; // a later load, for this or another profile, owns the counts now
     Counts counts = std::move(fetched.counts);
     if (const BaseLexicon* lexicon = _lexiconFor(fetched.language))
-        _addLexicon(counts, *lexicon);
+        _addLexicon(counts, *lexicon, _capitalisesNouns(fetched.language));
     _language = fetched.language;
 
     // Words learned while the store was read stay counted.
@@ -256,7 +267,12 @@ QString PredictionService::shownForm(const QString& key) const {
     return key;
 }
 
-void PredictionService::_addLexicon(Counts& counts, const BaseLexicon& lexicon) {
+bool PredictionService::_capitalisesNouns(const QString& languageCode) {
+    const QString base = languageCode.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+    return base == u"de" || base == u"lb";
+}
+
+void PredictionService::_addLexicon(Counts& counts, const BaseLexicon& lexicon, bool keepCase) {
     for (const BaseLexicon::Word& w : lexicon.words()) {
         const int i = counts.indexOf(w.key);
         counts.base[i] = std::max(counts.base[i], w.weight);
@@ -264,7 +280,7 @@ void PredictionService::_addLexicon(Counts& counts, const BaseLexicon& lexicon) 
         if (learned == counts.shown.cend()) {
             if (w.shown != w.key)
                 counts.shown.insert(i, w.shown);
-        } else if (w.shown == w.key && !hasUpper(learned->mid(1))) {
+        } else if (!keepCase && w.shown == w.key && !hasUpper(learned->mid(1))) {
             counts.shown.remove(i); // logged at the start of a sentence, most likely
         }
     }

@@ -69,10 +69,14 @@ public:
         void add(const Counts& other);
     };
     // The counts of a profile's word-button texts and its usage-log words (in the order they were written).
-    // A word logged only with a capital keeps it as its written form.
-    static Counts _count(const QStringList& buttonTexts, const QStringList& logWords);
-    // Adds a base lexicon to counts; a capital learned only from the log gives way to a lexicon's lower case.
-    static void _addLexicon(Counts& counts, const BaseLexicon& lexicon);
+    // A word logged only with a capital keeps it as its written form. With keepCase (a language that capitalises
+    // its nouns) a button's capital is kept too, unless the log writes the word otherwise.
+    static Counts _count(const QStringList& buttonTexts, const QStringList& logWords, bool keepCase = false);
+    // Adds a base lexicon to counts; a capital learned only from the log gives way to a lexicon's lower case, except
+    // with keepCase: there a capital mid-sentence is how the word is written ("Essen" beside "essen").
+    static void _addLexicon(Counts& counts, const BaseLexicon& lexicon, bool keepCase = false);
+    // Whether the language writes its nouns with a capital, so that a capital says nothing about a sentence start.
+    static bool _capitalisesNouns(const QString& languageCode);
 
     // The loaded profile's language ("" before a load).
     const QString& language() const { return _language; }

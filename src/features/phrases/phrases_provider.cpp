@@ -6,6 +6,8 @@
 
 #include <QUuid>
 
+#include <algorithm>
+
 namespace kalvo {
 
 namespace {
@@ -50,13 +52,15 @@ StreamCell<std::vector<Phrase>>& phrasesProvider(AppScope& scope) {
 }
 
 // Built outside a coroutine: GCC 12 miscompiles lambdas that capture a coroutine's own parameters.
-QCoro::Task<void> addPhrase(AppDatabase& db, const QString& profileId, const QString& text) {
-    return db.transaction([profileId, text](DbSession& s) {
+QCoro::Task<void> addPhrase(AppDatabase& db, const QString& profileId, const QString& text,
+                            std::optional<QString> category) {
+    return db.transaction([profileId, text, category](DbSession& s) {
         const auto existing = s.select<Phrase>(Query().where(QStringLiteral("profile_id"), profileId));
         s.insert(PhrasesCompanion{.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
                                   .profileId = profileId,
                                   .textContent = text,
-                                  .sortOrder = qint64(existing.size())});
+                                  .sortOrder = qint64(existing.size()),
+                                  .category = category});
     });
 }
 
@@ -67,10 +71,25 @@ QCoro::Task<void> reorderPhrases(AppDatabase& db, const QStringList& ids) {
     });
 }
 
-QCoro::Task<void> editPhrase(AppDatabase& db, const QString& id, const QString& text) {
-    return db.transaction([id, text](DbSession& s) {
-        s.update(Query().where(QStringLiteral("id"), id), PhrasesCompanion{.textContent = text});
+QCoro::Task<void> editPhrase(AppDatabase& db, const QString& id, const QString& text,
+                             std::optional<QString> category) {
+    return db.transaction([id, text, category](DbSession& s) {
+        s.update(Query().where(QStringLiteral("id"), id), PhrasesCompanion{.textContent = text, .category = category});
     });
+}
+
+QStringList phraseCategories(const std::vector<Phrase>& phrases) {
+    QStringList out;
+    for (const Phrase& p : phrases)
+        if (p.category && !out.contains(*p.category))
+            out << *p.category;
+    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    return out;
+}
+
+std::optional<QString> enteredCategory(const QString& text) {
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
 }
 
 } // namespace kalvo

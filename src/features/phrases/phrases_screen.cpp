@@ -14,6 +14,7 @@
 #include "features/talker/tts_provider.h"
 #include "features/talker/tts_service.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -25,7 +26,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QLineEdit>
+#include <QSet>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QUuid>
@@ -89,20 +93,53 @@ QDialog* makeDialog(const QString& title, QWidget* content, const QString& cance
     return dialog;
 }
 
-// The edit dialog, with the phrase in its field; text receives the field's text when the dialog is accepted. Built
-// outside the coroutine that awaits it: GCC 12 mishandles capturing lambdas made inside coroutines.
-QDialog* makeEditDialog(const AppLocalizations& texts, const QString& phrase, std::shared_ptr<QString> text) {
-    auto* field = new GrowingTextEdit(1, 6);
+// Shown literally: a tab would take "&" as a shortcut marker.
+QString literal(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// What the phrase dialog gives back when it is accepted.
+struct PhraseInput {
+    QString text;
+    QString category;
+};
+
+// The add and edit dialog: the phrase's field and its category (one of the existing ones, a new one typed, or none).
+// input receives both when the dialog is accepted. Built outside the coroutine that awaits it: GCC 12 mishandles
+// capturing lambdas made inside coroutines.
+QDialog* makePhraseDialog(const QString& title, int maxLines, const QString& phrase,
+                          const std::optional<QString>& category, const QStringList& categories,
+                          const AppLocalizations& texts, std::shared_ptr<PhraseInput> input) {
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* field = new GrowingTextEdit(1, maxLines);
     field->setObjectName(QStringLiteral("phraseField"));
-    field->setAccessibleName(texts.editPhrase());
+    field->setAccessibleName(title);
     field->setPlainText(phrase);
-    QDialog* dialog = makeDialog(texts.editPhrase(), field, texts.cancel(), texts.save());
+    column->addWidget(field);
+    auto* choice = new QComboBox;
+    choice->setObjectName(QStringLiteral("categoryField"));
+    choice->setEditable(true);
+    choice->setInsertPolicy(QComboBox::NoInsert);
+    choice->addItem(QString());
+    choice->addItems(categories);
+    choice->setCurrentText(category.value_or(QString()));
+    choice->lineEdit()->setPlaceholderText(texts.phraseCategory());
+    choice->setAccessibleName(texts.phraseCategory());
+    column->addWidget(choice);
+
+    QDialog* dialog = makeDialog(title, content, texts.cancel(), texts.save());
     dialog->setMinimumWidth(420);
     QTimer::singleShot(0, field, [field] {
         field->setFocus(Qt::OtherFocusReason);
         field->moveCursor(QTextCursor::End);
     });
-    QObject::connect(dialog, &QDialog::accepted, field, [field, text] { *text = field->toPlainText(); });
+    QObject::connect(dialog, &QDialog::accepted, field, [field, choice, input] {
+        input->text = field->toPlainText();
+        input->category = choice->currentText();
+    });
     return dialog;
 }
 
@@ -296,7 +333,8 @@ PhrasesScreen::PhrasesScreen(AppScope& scope, QWidget* parent)
     , _scroll(new QScrollArea)
     , _list(new QWidget)
     , _listLayout(new QVBoxLayout(_list))
-    , _add(new QToolButton(bodyArea())) {
+    , _add(new QToolButton(bodyArea()))
+    , _tabs(new QTabBar) {
     setObjectName(QStringLiteral("phrasesScreen"));
     _listLayout->setContentsMargins(0, 8, 0, kFabSize + 2 * kFabMargin); // the last row clears the add button
     _listLayout->setSpacing(0);
@@ -305,7 +343,28 @@ PhrasesScreen::PhrasesScreen(AppScope& scope, QWidget* parent)
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setContent(_scroll);
+
+    _tabs->setObjectName(QStringLiteral("categoryTabs"));
+    _tabs->setDocumentMode(true);
+    _tabs->setExpanding(false);
+    _tabs->setUsesScrollButtons(true);
+    _tabs->setElideMode(Qt::ElideRight);
+    // Targets as large as a phrase row's text, for hands that aim with effort.
+    _tabs->setStyleSheet(QStringLiteral("QTabBar::tab { font-size: 16px; min-height: 40px; padding: 0 16px; }"
+                                        "QTabBar::tab:selected { font-weight: bold; }"));
+    _tabs->hide();
+    connect(_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        _category = index > 0 && index <= _categories.size() ? std::optional<QString>(_categories[index - 1])
+                                                             : std::nullopt;
+        _refresh();
+    });
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_tabs);
+    column->addWidget(_scroll, 1);
+    setContent(content);
     bodyArea()->installEventFilter(this);
 
     _add->setObjectName(QStringLiteral("addPhraseButton"));
@@ -346,19 +405,27 @@ void PhrasesScreen::_refresh() {
     const std::vector<Phrase>& phrases = cell.value();
     if (phrases.empty()) {
         _shown.clear();
+        _visible.clear();
+        _updateTabs(phrases);
         return showMessage(l10n(_scope).phrasesEmpty(), s.onSurfaceVariant);
     }
     showContent();
-    if (phrases == _shown && _shownOnce)
+    _updateTabs(phrases);
+    std::vector<Phrase> visible;
+    for (const Phrase& p : phrases)
+        if (!_category || p.category == _category)
+            visible.push_back(p);
+    if (phrases == _shown && visible == _visible && _shownOnce)
         return;
     _shown = phrases;
+    _visible = std::move(visible);
     _shownOnce = true;
     for (PhraseRow* row : rows()) {
         _listLayout->removeWidget(row);
         row->deleteLater();
     }
     int at = 0;
-    for (const Phrase& phrase : phrases) {
+    for (const Phrase& phrase : _visible) {
         auto* row = new PhraseRow(phrase, s.onSurface, s.onSurfaceVariant, s.surfaceContainerHigh);
         connect(row, &PhraseRow::tapped, this, [this, phrase] { ignoreFailure(_speak(phrase)); });
         connect(row, &PhraseRow::longPressed, this, [this, phrase] { _openMenu(phrase); });
@@ -374,6 +441,35 @@ void PhrasesScreen::_refresh() {
             _focusId.clear();
         }
     }
+}
+
+void PhrasesScreen::_updateTabs(const std::vector<Phrase>& phrases) {
+    const QStringList categories = phraseCategories(phrases);
+    if (_category && !categories.contains(*_category))
+        _category.reset(); // its last phrase went, or moved to another category
+    const QSignalBlocker quiet(_tabs);
+    if (categories != _categories || _tabs->count() != categories.size() + 1) {
+        while (_tabs->count() > 0)
+            _tabs->removeTab(0);
+        _tabs->addTab(QString());
+        for (const QString& c : categories) {
+            const int i = _tabs->addTab(literal(c));
+            _tabs->setTabToolTip(i, c);
+        }
+        _categories = categories;
+    }
+    _tabs->setTabText(0, l10n(_scope).allPhrases());
+    _tabs->setCurrentIndex(_category ? int(categories.indexOf(*_category)) + 1 : 0);
+    _tabs->setVisible(!categories.isEmpty());
+}
+
+QStringList PhrasesScreen::_mergedOrder(const QStringList& shownIds) const {
+    const QSet<QString> shown(shownIds.cbegin(), shownIds.cend());
+    QStringList out;
+    qsizetype next = 0;
+    for (const Phrase& p : _shown)
+        out << (shown.contains(p.id) && next < shownIds.size() ? shownIds[next++] : p.id);
+    return out;
 }
 
 QCoro::Task<void> PhrasesScreen::_speak(Phrase phrase) {
@@ -403,8 +499,8 @@ void PhrasesScreen::_openMenu(const Phrase& phrase) {
             [this, phrase] { ignoreFailure(_editPhrase(phrase)); });
     QAction* up = add("moveUpAction", texts.moveUp());
     QAction* down = add("moveDownAction", texts.moveDown());
-    up->setEnabled(!_shown.empty() && _shown.front().id != phrase.id);
-    down->setEnabled(!_shown.empty() && _shown.back().id != phrase.id);
+    up->setEnabled(!_visible.empty() && _visible.front().id != phrase.id);
+    down->setEnabled(!_visible.empty() && _visible.back().id != phrase.id);
     connect(up, &QAction::triggered, this, [this, id = phrase.id] { ignoreFailure(_move(id, -1)); });
     connect(down, &QAction::triggered, this, [this, id = phrase.id] { ignoreFailure(_move(id, 1)); });
     connect(add("deleteAction", texts.delete_()), &QAction::triggered, this,
@@ -418,20 +514,21 @@ void PhrasesScreen::_openMenu(const Phrase& phrase) {
 }
 
 QCoro::Task<void> PhrasesScreen::_move(QString id, int by) {
+    // Within the chosen tab: a phrase passes its neighbours there, wherever the others are.
     QStringList ids;
-    for (const Phrase& p : _shown)
+    for (const Phrase& p : _visible)
         ids << p.id;
     const qsizetype from = ids.indexOf(id);
     const qsizetype to = std::clamp<qsizetype>(from + by, 0, ids.size() - 1);
     if (from < 0 || to == from)
         co_return;
     ids.move(from, to);
-    co_await _reorder(ids, id);
+    co_await _reorder(_mergedOrder(ids), id);
 }
 
 QCoro::Task<void> PhrasesScreen::_dropAt(QString id, QPoint globalPos) {
     QStringList ids;
-    for (const Phrase& p : _shown)
+    for (const Phrase& p : _visible)
         ids << p.id;
     const qsizetype from = ids.indexOf(id);
     qsizetype to = -1;
@@ -442,7 +539,7 @@ QCoro::Task<void> PhrasesScreen::_dropAt(QString id, QPoint globalPos) {
     if (from < 0 || to < 0 || to == from || to >= ids.size())
         co_return;
     ids.move(from, to);
-    co_await _reorder(ids, id);
+    co_await _reorder(_mergedOrder(ids), id);
 }
 
 QCoro::Task<void> PhrasesScreen::_reorder(QStringList ids, QString focusId) {
@@ -452,35 +549,34 @@ QCoro::Task<void> PhrasesScreen::_reorder(QStringList ids, QString focusId) {
 }
 
 QCoro::Task<void> PhrasesScreen::_editPhrase(Phrase phrase) {
-    auto text = std::make_shared<QString>();
-    QDialog* dialog = makeEditDialog(l10n(_scope), phrase.textContent, text);
+    const AppLocalizations texts = l10n(_scope);
+    auto input = std::make_shared<PhraseInput>();
+    QDialog* dialog = makePhraseDialog(texts.editPhrase(), 6, phrase.textContent, phrase.category,
+                                       phraseCategories(_shown), texts, input);
     AppScope& scope = _scope;
     const bool saved = co_await showDialog(this, dialog);
-    const QString entered = text->trimmed();
-    if (!saved || entered.isEmpty() || entered == phrase.textContent)
+    const QString entered = input->text.trimmed();
+    const std::optional<QString> category = enteredCategory(input->category);
+    if (!saved || entered.isEmpty() || (entered == phrase.textContent && category == phrase.category))
         co_return;
-    co_await editPhrase(databaseProvider(scope), phrase.id, entered);
+    co_await editPhrase(databaseProvider(scope), phrase.id, entered, category);
 }
 
 QCoro::Task<void> PhrasesScreen::_addPhrase() {
     const AppLocalizations texts = l10n(_scope);
-    auto* field = new GrowingTextEdit(1, 3);
-    field->setObjectName(QStringLiteral("phraseField"));
-    field->setAccessibleName(texts.addPhrase());
-    QDialog* dialog = makeDialog(texts.addPhrase(), field, texts.cancel(), texts.save());
-    dialog->setMinimumWidth(420);
-    QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
-    // Read when the dialog closes: the dialog is deleted soon after.
-    auto text = std::make_shared<QString>();
-    connect(dialog, &QDialog::accepted, field, [field, text] { *text = field->toPlainText(); });
+    // Read when the dialog closes: the dialog is deleted soon after. A new phrase joins the chosen tab.
+    auto input = std::make_shared<PhraseInput>();
+    QDialog* dialog =
+        makePhraseDialog(texts.addPhrase(), 3, QString(), _category, phraseCategories(_shown), texts, input);
     // Only the scope is used after the await: the screen may be closed by then.
     AppScope& scope = _scope;
     const bool saved = co_await showDialog(this, dialog);
-    const QString entered = text->trimmed();
+    const QString entered = input->text.trimmed();
     if (!saved || entered.isEmpty())
         co_return;
+    const std::optional<QString> category = enteredCategory(input->category);
     const Profile profile = co_await activeProfileProvider(scope).future();
-    co_await addPhrase(databaseProvider(scope), profile.id, entered);
+    co_await addPhrase(databaseProvider(scope), profile.id, entered, category);
 }
 
 QCoro::Task<void> PhrasesScreen::_confirmDelete(Phrase phrase) {
@@ -534,6 +630,7 @@ void PhrasesScreen::_retranslate() {
     pageBar()->setTitle(texts.phrasesTitle());
     _add->setToolTip(texts.addPhrase());
     _add->setAccessibleName(texts.addPhrase());
+    _tabs->setAccessibleName(texts.phraseCategory());
     _refresh();
 }
 

@@ -8,10 +8,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QMenu;
 class QScrollArea;
+class QTabBar;
 class QToolButton;
 class QVBoxLayout;
 
@@ -76,7 +78,8 @@ private:
 };
 
 // The active profile's saved phrases: tap to speak, long press for edit, move and delete, drag to reorder, the
-// floating button to add one. A spoken phrase joins the keyboard's recent messages. A full page over the home.
+// floating button to add one. A spoken phrase joins the keyboard's recent messages. When any phrase has a category,
+// tabs ("All" first, then each category) filter the list. A full page over the home.
 class PhrasesScreen : public FullPage {
     Q_OBJECT
 public:
@@ -84,6 +87,8 @@ public:
     ~PhrasesScreen() override;
 
     QToolButton* addButton() const { return _add; }
+    // Hidden while no phrase has a category.
+    QTabBar* categoryTabs() const { return _tabs; }
     QList<PhraseRow*> rows() const;
     // The actions of the last long-pressed row (objects editAction, moveUpAction, moveDownAction, deleteAction).
     QMenu* rowMenu() const { return _menu; }
@@ -111,6 +116,9 @@ private:
     void _applyTheme();
     void _placeAddButton();
     void _openMenu(const Phrase& phrase);
+    void _updateTabs(const std::vector<Phrase>& phrases);
+    // The whole list's order after the shown phrases took the order of shownIds; the others keep their places.
+    QStringList _mergedOrder(const QStringList& shownIds) const;
     QCoro::Task<void> _reorder(QStringList ids, QString focusId);
 
     AppScope& _scope;
@@ -118,9 +126,13 @@ private:
     QWidget* _list;
     QVBoxLayout* _listLayout;
     QToolButton* _add;
+    QTabBar* _tabs;
     QMenu* _menu = nullptr;
     QString _focusId; // the row that keeps the focus when the list is rebuilt
-    std::vector<Phrase> _shown;
+    QStringList _categories;          // the tabs after "All"
+    std::optional<QString> _category; // the chosen tab; none: "All"
+    std::vector<Phrase> _shown;       // all the profile's phrases
+    std::vector<Phrase> _visible;     // those of the chosen tab, one row each
     bool _shownOnce = false;
 };
 

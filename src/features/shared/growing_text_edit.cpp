@@ -16,7 +16,7 @@ GrowingTextEdit::GrowingTextEdit(int minLines, int maxLines, QWidget* parent)
     setTabChangesFocus(true);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     connect(this, &QTextEdit::textChanged, this, &GrowingTextEdit::_fit);
     _fit();
 }
@@ -31,11 +31,24 @@ void GrowingTextEdit::_fit() {
     const qreal line = QFontMetricsF(font()).lineSpacing();
     const qreal content =
         std::clamp(document()->size().height(), _minLines * line + 2 * margin, _maxLines * line + 2 * margin);
-    // The frame and padding around the text, as the style lays them out.
-    const int frame = height() - viewport()->height();
+    // The frame and padding around the text, as the style lays them out (none known before the first layout).
+    const int frame = std::max(0, height() - viewport()->height());
     const int target = int(std::ceil(content)) + frame;
-    if (height() != target)
-        setFixedHeight(target);
+    if (target != _target) {
+        _target = target;
+        setMaximumHeight(target);
+        updateGeometry();
+    }
+}
+
+QSize GrowingTextEdit::sizeHint() const {
+    return {QTextEdit::sizeHint().width(), _target};
+}
+
+QSize GrowingTextEdit::minimumSizeHint() const {
+    const qreal oneLine = QFontMetricsF(font()).lineSpacing() + 2 * document()->documentMargin();
+    const int frame = std::max(0, height() - viewport()->height());
+    return {QTextEdit::minimumSizeHint().width(), std::min(_target, int(std::ceil(oneLine)) + frame)};
 }
 
 void GrowingTextEdit::resizeEvent(QResizeEvent* event) {

@@ -91,6 +91,9 @@ protected:
             place(false);
         } else if (watched == _panel && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
             update();
+        } else if (watched == _panel && event->type() == QEvent::LayoutRequest && _placement == Placement::Centre) {
+            // Content that grows (a text field taking more lines) gets the room, within the window.
+            QTimer::singleShot(0, this, [this] { place(false); });
         }
         return QWidget::eventFilter(watched, event);
     }

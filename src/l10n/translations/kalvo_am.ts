@@ -821,5 +821,13 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>ቅጂውን “{name}” ከደመናው ይሰረዝ? የማጋሪያ ኮዱ ከእንግዲህ አይሠራም።</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ሁሉም</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ምድብ</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>هل تريد حذف النسخة «{name}» من السحابة؟ سيتوقف رمز المشاركة الخاص بها عن العمل.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>الفئة</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>কপি “{name}” ক্লাউডৰ পৰা মচিবনে? ইয়াৰ শ্বেয়াৰ ক'ডে আৰু কাম নকৰিব।</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>সকলো</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>শ্ৰেণী</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC həmişə pulsuzdur.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>“{name}” nüsxəsi buluddan silinsin? Onun paylaşım kodu artıq işləməyəcək.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Hamısı</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kateqoriya</translation>
+    </message>
 </context>
 </TS>

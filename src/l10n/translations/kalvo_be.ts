@@ -821,5 +821,13 @@ Kalvo AAC заўсёды будзе бясплатным.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Выдаліць копію «{name}» з воблака? Яе код для абмену перастане працаваць.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Усе</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Катэгорыя</translation>
+    </message>
 </context>
 </TS>

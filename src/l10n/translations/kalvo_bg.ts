@@ -821,5 +821,13 @@ Kalvo AAC е безплатен завинаги.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Да се изтрие ли копието „{name}“ от облака? Кодът му за споделяне ще спре да работи.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Всички</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC हमेशा मुफत बा।</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>बैकअप “{name}” के क्लाउड से हटाईं? एकर शेयर कोड काम कइल बंद कर दी।</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>सब</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>श्रेणी</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC চিরকাল বিনামূল্যে।</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>ব্যাকআপ “{name}” ক্লাউড থেকে মুছবেন? এর শেয়ার কোড আর কাজ করবে না।</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>সব</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>বিভাগ</translation>
+    </message>
 </context>
 </TS>

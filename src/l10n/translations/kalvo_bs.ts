@@ -821,5 +821,13 @@ Kalvo AAC je zauvijek besplatan.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Izbrisati sigurnosnu kopiju „{name}“ iz oblaka? Njen kod za dijeljenje će prestati raditi.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Sve</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC és gratuït per sempre.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Voleu suprimir la còpia «{name}» del núvol? El seu codi per compartir deixarà de funcionar.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Totes</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
 </context>
 </TS>

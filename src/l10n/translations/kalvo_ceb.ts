@@ -821,5 +821,13 @@ Libre ang Kalvo AAC sa kanunay.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Papason ang backup nga “{name}” gikan sa cloud? Dili na molihok ang code sa pagpaambit niini.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Tanan</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorya</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC je navždy zdarma.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Smazat zálohu „{name}“ z cloudu? Její kód ke sdílení přestane fungovat.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Vše</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
 </context>
 </TS>

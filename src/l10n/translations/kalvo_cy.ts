@@ -821,5 +821,13 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Dileu’r copi “{name}” o’r cwmwl? Bydd ei god rhannu’n stopio gweithio.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Y cyfan</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Categori</translation>
+    </message>
 </context>
 </TS>

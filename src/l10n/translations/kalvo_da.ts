@@ -821,5 +821,13 @@ Kalvo AAC er gratis for altid.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Slet sikkerhedskopien »{name}« fra skyen? Dens delingskode holder op med at virke.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

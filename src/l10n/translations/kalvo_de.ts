@@ -821,5 +821,13 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Die Sicherung „{name}“ aus der Cloud löschen? Ihr Teilen-Code funktioniert dann nicht mehr.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC is free forever.</source>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Διαγραφή του αντιγράφου «{name}» από το cloud; Ο κωδικός κοινοποίησής του θα σταματήσει να λειτουργεί.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Όλες</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Κατηγορία</translation>
+    </message>
 </context>
 </TS>

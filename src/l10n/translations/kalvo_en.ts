@@ -821,5 +821,13 @@ Kalvo AAC is free forever.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Delete the snapshot “{name}” from the cloud? Its share code stops working.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC es gratis para siempre.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>¿Eliminar la copia «{name}» de la nube? Su código para compartir dejará de funcionar.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
 </context>
 </TS>

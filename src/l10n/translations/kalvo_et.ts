@@ -821,5 +821,13 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Kas kustutada koopia „{name}” pilvest? Selle jagamiskood lakkab töötamast.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Kõik</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategooria</translation>
+    </message>
 </context>
 </TS>

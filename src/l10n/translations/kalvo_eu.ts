@@ -821,5 +821,13 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>«{name}» kopia hodeitik ezabatu? Bere partekatzeko kodeak ez du gehiago funtzionatuko.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Guztiak</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
 </context>
 </TS>

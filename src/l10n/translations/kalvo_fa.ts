@@ -821,5 +821,13 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>نسخهٔ «{name}» از ابر حذف شود؟ کد اشتراک‌گذاری آن دیگر کار نمی‌کند.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>همه</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>دسته‌بندی</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Poistetaanko varmuuskopio ”{name}” pilvestä? Sen jakokoodi lakkaa toimimasta.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Kaikki</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Luokka</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Libre ang Kalvo AAC habambuhay.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Burahin ang backup na “{name}” mula sa cloud? Hindi na gagana ang share code nito.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Lahat</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorya</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC est gratuit pour toujours.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Supprimer la sauvegarde « {name} » du cloud ? Son code de partage ne fonctionnera plus.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
 </context>
 </TS>

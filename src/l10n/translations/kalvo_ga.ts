@@ -821,5 +821,13 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>An cóip “{name}” a scriosadh ón néal? Stopfaidh a cód comhroinnte ag obair.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Gach ceann</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Catagóir</translation>
+    </message>
 </context>
 </TS>

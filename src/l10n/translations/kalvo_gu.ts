@@ -821,5 +821,13 @@ Kalvo AAC હંમેશાં મફત છે.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>બૅકઅપ “{name}” ક્લાઉડમાંથી ડિલીટ કરવું છે? તેનો શેર કોડ કામ કરતો બંધ થઈ જશે.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>બધા</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>શ્રેણી</translation>
+    </message>
 </context>
 </TS>

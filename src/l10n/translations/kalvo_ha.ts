@@ -821,5 +821,13 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>A goge kwafin “{name}” daga gajimare? Lambar rabawarsa ba za ta ƙara aiki ba.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Duka</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Rukuni</translation>
+    </message>
 </context>
 </TS>

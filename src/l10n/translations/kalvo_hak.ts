@@ -821,5 +821,13 @@ Kalvo AAC 永遠免費。</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>愛對雲端刪忒備份「{name}」無？佢个分享碼會失效。</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>類別</translation>
+    </message>
 </context>
 </TS>

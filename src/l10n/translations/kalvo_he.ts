@@ -821,5 +821,13 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>למחוק את העותק „{name}” מהענן? קוד השיתוף שלו יפסיק לעבוד.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>הכול</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>קטגוריה</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>क्या बैकअप “{name}” को क्लाउड से हटाएँ? इसका शेयर कोड काम करना बंद कर देगा।</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>श्रेणी</translation>
+    </message>
 </context>
 </TS>

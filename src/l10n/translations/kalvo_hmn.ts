@@ -821,5 +821,13 @@ Kalvo AAC pub dawb mus ib txhis.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Rho daim ntawv theej “{name}” tawm ntawm huab cua? Nws code sib qhia yuav tsis siv tau lawm.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Txhua</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Pawg</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC gratis pou tout tan.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Efase kopi “{name}” nan nwaj la? Kòd pou pataje li a p ap mache ankò.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Törli a(z) „{name}” mentést a felhőből? A megosztási kódja nem fog többé működni.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Összes</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategória</translation>
+    </message>
 </context>
 </TS>

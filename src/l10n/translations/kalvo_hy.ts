@@ -821,5 +821,13 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Ջնջե՞լ «{name}» պատճենը ամպից։ Նրա կիսվելու կոդն այլևս չի աշխատի։</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Բոլորը</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Կատեգորիա</translation>
+    </message>
 </context>
 </TS>

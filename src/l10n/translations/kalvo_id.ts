@@ -821,5 +821,13 @@ Kalvo AAC gratis selamanya.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Hapus cadangan “{name}” dari cloud? Kode berbaginya tidak akan berfungsi lagi.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

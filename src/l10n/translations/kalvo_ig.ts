@@ -821,5 +821,13 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Hichapụ nnomi “{name}” n'igwe ojii? Koodu ịkekọrịta ya agaghị arụ ọrụ ọzọ.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Ha niile</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Ngalaba</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Eyða afritinu „{name}“ úr skýinu? Deilikóði þess hættir að virka.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Allar</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Flokkur</translation>
+    </message>
 </context>
 </TS>

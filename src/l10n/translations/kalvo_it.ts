@@ -821,5 +821,13 @@ Kalvo AAC è gratis per sempre.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Eliminare la copia «{name}» dal cloud? Il suo codice di condivisione smetterà di funzionare.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC はずっと無料です。</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>バックアップ「{name}」をクラウドから削除しますか？その共有コードは使えなくなります。</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
 </context>
 </TS>

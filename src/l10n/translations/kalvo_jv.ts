@@ -821,5 +821,13 @@ Kalvo AAC gratis salawase.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Busak serepan “{name}” saka awan? Kode baginé ora bakal bisa dienggo manèh.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Kabeh</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>წაიშალოს ასლი „{name}“ ღრუბლიდან? მისი გაზიარების კოდი აღარ იმუშავებს.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ყველა</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>კატეგორია</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC әрқашан тегін.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>«{name}» көшірмесі бұлттан жойылсын ба? Оның бөлісу коды енді жұмыс істемейді.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Барлығы</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Санат</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>ಬ್ಯಾಕಪ್ “{name}” ಅನ್ನು ಕ್ಲೌಡ್‌ನಿಂದ ಅಳಿಸಬೇಕೇ? ಅದರ ಹಂಚಿಕೆ ಕೋಡ್ ಇನ್ನು ಕೆಲಸ ಮಾಡುವುದಿಲ್ಲ.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ಎಲ್ಲಾ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ವರ್ಗ</translation>
+    </message>
 </context>
 </TS>

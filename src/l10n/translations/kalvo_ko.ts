@@ -821,5 +821,13 @@ Kalvo AAC는 영원히 무료예요.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>백업 “{name}”을(를) 클라우드에서 삭제할까요? 공유 코드는 더 이상 작동하지 않습니다.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>카테고리</translation>
+    </message>
 </context>
 </TS>

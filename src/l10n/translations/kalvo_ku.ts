@@ -821,5 +821,13 @@ Kalvo AAC her û her belaş e.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Kopiya “{name}” ji ewrê were jêbirin? Koda wê ya parvekirinê êdî naxebite.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Hemû</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorî</translation>
+    </message>
 </context>
 </TS>

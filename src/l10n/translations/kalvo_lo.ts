@@ -821,5 +821,13 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>ລຶບຂໍ້ມູນສຳຮອງ “{name}” ອອກຈາກຄລາວບໍ? ລະຫັດແບ່ງປັນຂອງມັນຈະໃຊ້ບໍ່ໄດ້ອີກ.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ທັງໝົດ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ໝວດໝູ່</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC visada bus nemokama.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Ištrinti kopiją „{name}“ iš debesies? Jos bendrinimo kodas nebeveiks.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Visos</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Dzēst kopiju “{name}” no mākoņa? Tās kopīgošanas kods vairs nedarbosies.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Visas</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
 </context>
 </TS>

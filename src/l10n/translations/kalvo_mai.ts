@@ -821,5 +821,13 @@ Kalvo AAC सदिखन निःशुल्क अछि।</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>बैकअप “{name}” केँ क्लाउड सँ हटाउ? एकर शेयर कोड काज करब बंद कऽ देत।</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>सभ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>श्रेणी</translation>
+    </message>
 </context>
 </TS>

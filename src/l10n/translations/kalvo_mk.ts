@@ -821,5 +821,13 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Да се избрише копијата „{name}“ од облакот? Нејзиниот код за споделување ќе престане да работи.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Сите</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Категорија</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>ബാക്കപ്പ് “{name}” ക്ലൗഡിൽ നിന്ന് ഇല്ലാതാക്കണോ? അതിന്റെ ഷെയർ കോഡ് ഇനി പ്രവർത്തിക്കില്ല.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>എല്ലാം</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>വിഭാഗം</translation>
+    </message>
 </context>
 </TS>

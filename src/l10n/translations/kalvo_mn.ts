@@ -821,5 +821,13 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>“{name}” хуулбарыг үүлнээс устгах уу? Түүний хуваалцах код ажиллахаа болино.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Бүгд</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Ангилал</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>बॅकअप “{name}” क्लाउडमधून हटवायचा? त्याचा शेअर कोड काम करणे थांबवेल.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>सर्व</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>श्रेणी</translation>
+    </message>
 </context>
 </TS>

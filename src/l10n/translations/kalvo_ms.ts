@@ -821,5 +821,13 @@ Kalvo AAC percuma selamanya.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Padam sandaran “{name}” daripada awan? Kod kongsinya tidak akan berfungsi lagi.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>အရန်ကူးထားမှု “{name}” ကို cloud မှ ဖျက်မလား။ ၎င်း၏ မျှဝေကုဒ် အလုပ်မလုပ်တော့ပါ။</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>အားလုံး</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>အမျိုးအစား</translation>
+    </message>
 </context>
 </TS>

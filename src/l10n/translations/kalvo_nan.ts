@@ -821,5 +821,13 @@ Kalvo AAC 永遠免費。</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>欲對雲端共備份「{name}」刣掉無？伊的分享碼會失效。</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>類別</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC er gratis for alltid.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Slette sikkerhetskopien «{name}» fra skyen? Delingskoden slutter å virke.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC सधैँका लागि निःशुल्क छ।</trans
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>प्रति “{name}” क्लाउडबाट मेटाउने? यसको सेयर कोडले काम गर्न छोड्नेछ।</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>सबै</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>श्रेणी</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC is altijd gratis.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>De back-up ‘{name}’ uit de cloud verwijderen? De deelcode werkt dan niet meer.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
 </context>
 </TS>

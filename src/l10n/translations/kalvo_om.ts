@@ -821,5 +821,13 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Garagalcha “{name}” duumessa irraa haqi? Koodiin qooddachuu isaa kana booda hin hojjetu.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Hunda</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Ramaddii</translation>
+    </message>
 </context>
 </TS>

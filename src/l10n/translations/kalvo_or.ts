@@ -821,5 +821,13 @@ Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>ବ୍ୟାକଅପ “{name}” କୁ କ୍ଲାଉଡରୁ ଡିଲିଟ କରିବେ? ଏହାର ସେୟାର କୋଡ ଆଉ କାମ କରିବ ନାହିଁ।</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ସବୁ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ବର୍ଗ</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>ਕੀ ਬੈਕਅੱਪ “{name}” ਨੂੰ ਕਲਾਊਡ ਤੋਂ ਮਿਟਾਉਣਾ ਹੈ? ਇਸਦਾ ਸ਼ੇਅਰ ਕੋਡ ਕੰਮ ਕਰਨਾ ਬੰਦ ਕਰ ਦੇਵੇਗਾ।</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ਸਾਰੇ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ਸ਼੍ਰੇਣੀ</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC zawsze będzie bezpłatny.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Usunąć kopię „{name}” z chmury? Jej kod udostępniania przestanie działać.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>کاپی “{name}” نوں کلاؤڈ توں مٹاؤ؟ ایہدا شیئر کوڈ کم کرنا چھڈ دیوے گا۔</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>سارے</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>زمرہ</translation>
+    </message>
 </context>
 </TS>

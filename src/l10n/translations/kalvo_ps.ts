@@ -821,5 +821,13 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>«{name}» کاپي له ورېځې ړنګه شي؟ د هغې د شریکولو کوډ به نور کار ونه کړي.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ټول</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>کټګوري</translation>
+    </message>
 </context>
 </TS>

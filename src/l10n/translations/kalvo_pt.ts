@@ -821,5 +821,13 @@ O Kalvo AAC é gratuito para sempre.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Eliminar a cópia “{name}” da nuvem? O seu código de partilha deixa de funcionar.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC este gratuit pentru totdeauna.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Ștergi copia „{name}” din cloud? Codul ei de partajare nu va mai funcționa.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Toate</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC всегда будет бесплатным.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Удалить копию «{name}» из облака? Её код для обмена перестанет работать.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
 </context>
 </TS>

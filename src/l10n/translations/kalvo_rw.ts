@@ -821,5 +821,13 @@ Kalvo AAC ni ubuntu iteka.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Gusiba kopi “{name}” mu gicu? Kode yayo yo gusangiza ntizongera gukora.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Byose</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Icyiciro</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>ڪاپي “{name}” کي ڪلائوڊ مان ميٽيو؟ ان جو شيئر ڪوڊ ڪم ڪرڻ بند ڪري ڇڏيندو.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>سڀ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>زمرو</translation>
+    </message>
 </context>
 </TS>

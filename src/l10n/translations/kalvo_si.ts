@@ -821,5 +821,13 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>“{name}” පිටපත වලාකුළෙන් මකන්නද? එහි බෙදාගැනීමේ කේතය තවදුරටත් ක්‍රියා නොකරයි.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>සියල්ල</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ප්‍රවර්ගය</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Odstrániť zálohu „{name}“ z cloudu? Jej kód na zdieľanie prestane fungovať.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Všetky</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategória</translation>
+    </message>
 </context>
 </TS>

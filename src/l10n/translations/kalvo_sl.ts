@@ -821,5 +821,13 @@ Kalvo AAC bo vedno brezplačen.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Izbrišem varnostno kopijo »{name}« iz oblaka? Njena koda za deljenje ne bo več delovala.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Vse</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC ndeyemahara nekusingaperi.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Dzima kopi “{name}” pagore? Kodhi yayo yekugovana haichazoshandi.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Zvese</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Mhando</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Ma ka tirtirtaa nuqulka “{name}” daruuraha? Koodhkiisa wadaagistu mar dambe ma shaqeyn doono.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Dhammaan</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Qayb</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC është falas përgjithmonë.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Ta fshij kopjen “{name}” nga reja? Kodi i saj i ndarjes nuk do të funksionojë më.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Të gjitha</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC је заувек бесплатан.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Избрисати резервну копију „{name}“ из облака? Њен код за дељење ће престати да ради.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Све</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Категорија</translation>
+    </message>
 </context>
 </TS>

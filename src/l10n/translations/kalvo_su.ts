@@ -821,5 +821,13 @@ Kalvo AAC gratis salamina.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Hapus cadangan “{name}” tina awan? Kode bagikeunana moal jalan deui.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Sadayana</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC är gratis för alltid.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Radera säkerhetskopian ”{name}” från molnet? Dess delningskod slutar att fungera.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC ni bure milele.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Ufute nakala “{name}” kutoka wingu? Msimbo wake wa kushiriki hautafanya kazi tena.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Zote</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>காப்புப் பிரதி “{name}”-ஐ மேகத்திலிருந்து நீக்கவா? அதன் பகிர்வுக் குறியீடு இனி வேலை செய்யாது.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>அனைத்தும்</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>வகை</translation>
+    </message>
 </context>
 </TS>

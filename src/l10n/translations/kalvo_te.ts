@@ -821,5 +821,13 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>బ్యాకప్ “{name}”ను క్లౌడ్ నుండి తొలగించాలా? దాని షేర్ కోడ్ ఇకపై పనిచేయదు.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>అన్నీ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>వర్గం</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC ҳамеша ройгон аст.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Нусхаи «{name}» аз абр нест карда шавад? Коди мубодилаи он дигар кор намекунад.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Ҳама</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
 </context>
 </TS>

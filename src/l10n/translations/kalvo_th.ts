@@ -821,5 +821,13 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>ลบข้อมูลสำรอง “{name}” ออกจากคลาวด์ไหม รหัสแชร์ของข้อมูลนี้จะใช้ไม่ได้อีก</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>หมวดหมู่</translation>
+    </message>
 </context>
 </TS>

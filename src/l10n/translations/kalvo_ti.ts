@@ -821,5 +821,13 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>ቅዳሕ “{name}” ካብ ደበና ይደምሰስ? ኮድ ምክፋሉ ድሕሪ ሕጂ ኣይሰርሕን።</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ኩሉ</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>ምድብ</translation>
+    </message>
 </context>
 </TS>

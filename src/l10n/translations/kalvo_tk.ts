@@ -821,5 +821,13 @@ Kalvo AAC hemişe mugt.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>“{name}” nusgasy bulutdan pozulsynmy? Onuň paýlaşmak kody mundan beýläk işlemez.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Hemmesi</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategoriýa</translation>
+    </message>
 </context>
 </TS>

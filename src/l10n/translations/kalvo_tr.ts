@@ -821,5 +821,13 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>“{name}” yedeği buluttan silinsin mi? Paylaşım kodu artık çalışmayacak.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>«{name}» نۇسخىسىنى بۇلۇتتىن ئۆچۈرەمسىز؟ ئۇنىڭ ھەمبەھىر كودى ئىشلىمەيدۇ.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>ھەممىسى</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>تۈر</translation>
+    </message>
 </context>
 </TS>

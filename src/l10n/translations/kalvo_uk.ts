@@ -821,5 +821,13 @@ Kalvo AAC завжди буде безкоштовним.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Видалити копію «{name}» з хмари? Її код для поширення перестане працювати.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Усі</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Категорія</translation>
+    </message>
 </context>
 </TS>

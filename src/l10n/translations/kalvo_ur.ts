@@ -821,5 +821,13 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>کیا کاپی “{name}” کو کلاؤڈ سے حذف کریں؟ اس کا شیئر کوڈ کام کرنا بند کر دے گا۔</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>سب</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>زمرہ</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC doim bepul.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>“{name}” nusxasi bulutdan oʻchirilsinmi? Uning ulashish kodi endi ishlamaydi.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Hammasi</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Turkum</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC miễn phí mãi mãi.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Xóa bản sao lưu “{name}” khỏi đám mây? Mã chia sẻ của nó sẽ không còn dùng được.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Tất cả</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Danh mục</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC amul pay ba fàww.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Far koppi “{name}” ci nuaas bi? Koodam bu séddoo du liggéey ba pare.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Yépp</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Xeet</translation>
+    </message>
 </context>
 </TS>

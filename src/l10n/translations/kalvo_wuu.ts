@@ -821,5 +821,13 @@ Kalvo AAC 永远免费。</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>要从云端删脱备份“{name}”𠲎？伊个分享码就勿好用了。</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC isimahla ngonaphakade.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Cima ikopi “{name}” efini? Ikhowudi yayo yokwabelana ayisayi kuphinda isebenze.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Konke</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Udidi</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Ṣé kí a pa ẹ̀dà “{name}” rẹ́ kúrò nínú àwọsánmà? Kóòdù pínpín rẹ̀ kò ní ṣiṣẹ́ mọ́.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Gbogbo</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Ẹ̀ka</translation>
+    </message>
 </context>
 </TS>

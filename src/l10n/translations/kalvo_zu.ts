@@ -821,5 +821,13 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>Delete the snapshot “{name}” from the cloud? Its share code stops working.</source>
         <translation>Susa ikhophi “{name}” efwini? Ikhodi yayo yokwabelana ngeke isasebenza.</translation>
     </message>
+    <message id="allPhrases">
+        <source>All</source>
+        <translation>Konke</translation>
+    </message>
+    <message id="phraseCategory">
+        <source>Category</source>
+        <translation>Isigaba</translation>
+    </message>
 </context>
 </TS>
