@@ -280,6 +280,9 @@ KALVO_MESSAGE(keyboardNeedsInputMethod)
 KALVO_MESSAGE(keySpace)
 KALVO_MESSAGE(keyBackspace)
 KALVO_MESSAGE(keyShift)
+KALVO_MESSAGE(settingsKeyOrder)
+KALVO_MESSAGE(keyOrderAlphabetical)
+KALVO_MESSAGE(keyOrderFrequency)
 
 #undef KALVO_MESSAGE
 

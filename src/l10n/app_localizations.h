@@ -198,6 +198,9 @@ public:
     QString keySpace() const;
     QString keyBackspace() const;
     QString keyShift() const;
+    QString settingsKeyOrder() const;
+    QString keyOrderAlphabetical() const;
+    QString keyOrderFrequency() const;
 
     // "Please solve: {a} × {b} = ?" with both factors in plain decimal digits, whatever the locale.
     QString parentGateQuestion(int a, int b) const;

@@ -773,5 +773,17 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>የፊደል ቁልፎች ቅደም ተከተል</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>በፊደል ተራ</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>በብዛት የሚጠቀሙት መጀመሪያ</translation>
+    </message>
 </context>
 </TS>

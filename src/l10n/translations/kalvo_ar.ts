@@ -773,5 +773,17 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>ترتيب مفاتيح الحروف</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>أبجدي</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>الأكثر استخدامًا أولًا</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,17 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Shift</source>
         <translation>শ্বিফ্ট</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>আখৰ চাবিৰ ক্ৰম</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>বৰ্ণানুক্ৰমিক</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>সৰ্বাধিক ব্যৱহৃতবোৰ প্ৰথমে</translation>
+    </message>
 </context>
 </TS>

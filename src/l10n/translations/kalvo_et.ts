@@ -773,5 +773,17 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Tähtklahvide järjestus</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Tähestiku järgi</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Enim kasutatud eespool</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,17 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>ترتیب کلیدهای حروف</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>الفبایی</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>پرکاربردترین‌ها اول</translation>
+    </message>
 </context>
 </TS>

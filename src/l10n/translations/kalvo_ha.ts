@@ -773,5 +773,17 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Tsarin maɓallan haruffa</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Bisa jerin haruffa</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Mafi yawan amfani da farko</translation>
+    </message>
 </context>
 </TS>

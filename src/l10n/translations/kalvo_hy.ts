@@ -773,5 +773,17 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Տառերի ստեղների հերթականությունը</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Այբբենական</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Ամենահաճախ օգտագործվողները սկզբում</translation>
+    </message>
 </context>
 </TS>

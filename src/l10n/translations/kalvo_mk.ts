@@ -773,5 +773,17 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Редослед на копчињата со букви</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Азбучно</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Најчестите прво</translation>
+    </message>
 </context>
 </TS>

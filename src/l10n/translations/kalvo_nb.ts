@@ -773,5 +773,17 @@ Kalvo AAC er gratis for alltid.</translation>
         <source>Shift</source>
         <translation>Skift</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Rekkefølgen på bokstavtastene</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabetisk</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Mest brukte først</translation>
+    </message>
 </context>
 </TS>

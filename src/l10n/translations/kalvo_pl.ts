@@ -773,5 +773,17 @@ Kalvo AAC zawsze będzie bezpłatny.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Kolejność klawiszy z literami</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabetycznie</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Najczęstsze najpierw</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,17 @@ Kalvo AAC ni bure milele.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Mpangilio wa vitufe vya herufi</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Kwa mpangilio wa alfabeti</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Zinazotumika zaidi kwanza</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,17 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Shift</source>
         <translation>షిఫ్ట్</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>అక్షర కీల క్రమం</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>అక్షర క్రమంలో</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>ఎక్కువగా వాడేవి ముందు</translation>
+    </message>
 </context>
 </TS>

@@ -773,5 +773,17 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Harf tuşlarının sırası</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabetik</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>En çok kullanılanlar önce</translation>
+    </message>
 </context>
 </TS>

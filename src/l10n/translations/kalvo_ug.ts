@@ -773,5 +773,17 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>ھەرپ كۇنۇپكىلىرىنىڭ تەرتىپى</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>ئېلىپبە تەرتىپىدە</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>ئەڭ كۆپ ئىشلىتىلىدىغانلىرى ئالدىدا</translation>
+    </message>
 </context>
 </TS>
