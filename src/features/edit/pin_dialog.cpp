@@ -83,6 +83,13 @@ QWidget* PinDialog::_makeKeypad() {
     const AppLocalizations texts = l10n(_scope);
     auto* pad = new QWidget(this);
     pad->setObjectName(QStringLiteral("pinKeypad"));
+    pad->setLayoutDirection(Qt::LeftToRight); // a keypad reads 1 2 3 in every language, as on a telephone
+    const auto& scheme = themeProvider(_scope).get().scheme;
+    // Tonal keys, as on the keyboard page: the scanning outline in the primary colour stands out against them.
+    pad->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 12px; }"
+                                      "QPushButton:pressed { background: %4; color: %5; }")
+                           .arg(scheme.secondaryContainer.name(), scheme.onSecondaryContainer.name(),
+                                scheme.outlineVariant.name(), scheme.primary.name(), scheme.onPrimary.name()));
     auto* grid = new QGridLayout(pad);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(6);
@@ -108,7 +115,7 @@ QWidget* PinDialog::_makeKeypad() {
     }
     QPushButton* back = makeKey(QString());
     back->setObjectName(QStringLiteral("pinBackspace"));
-    back->setIcon(themedIcon(QStringLiteral("backspace"), palette().color(QPalette::ButtonText), 24));
+    back->setIcon(themedIcon(QStringLiteral("backspace"), scheme.onSecondaryContainer, 24));
     back->setIconSize(QSize(24, 24));
     back->setAccessibleName(texts.keyBackspace());
     back->setToolTip(texts.keyBackspace());
