@@ -297,6 +297,9 @@ KALVO_MESSAGE(keyBackspace)
 KALVO_MESSAGE(keyShift)
 KALVO_MESSAGE(allPhrases)
 KALVO_MESSAGE(phraseCategory)
+KALVO_MESSAGE(settingsKeyOrder)
+KALVO_MESSAGE(keyOrderAlphabetical)
+KALVO_MESSAGE(keyOrderFrequency)
 
 #undef KALVO_MESSAGE
 

@@ -211,6 +211,9 @@ public:
     QString keyShift() const;
     QString allPhrases() const;
     QString phraseCategory() const;
+    QString settingsKeyOrder() const;
+    QString keyOrderAlphabetical() const;
+    QString keyOrderFrequency() const;
 
     // "Please solve: {a} × {b} = ?" with both factors in plain decimal digits, whatever the locale.
     QString parentGateQuestion(int a, int b) const;

@@ -1,9 +1,11 @@
 #include "app/app_providers.h"
 #include "app/app_scope.h"
 #include "data/db/app_database.h"
+#include "features/keyboard/base_lexicon.h"
 #include "features/keyboard/key_layout.h"
 #include "features/keyboard/on_screen_keyboard.h"
 #include "features/settings/access_rows.h"
+#include "features/settings/language_picker.h"
 #include "features/settings/settings_controls.h"
 #include "features/shared/access_options.h"
 #include "features/shared/dwell_selector.h"
@@ -18,12 +20,17 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListView>
+#include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace kalvo;
 using kalvo::test::await;
@@ -64,11 +71,11 @@ class TestAccess : public QObject {
     std::unique_ptr<test::TestPlatform> _fakes;
     std::unique_ptr<AppScope> _scope;
 
-    void makeProfile(bool scanning, qint64 intervalMs = 100000) {
+    void makeProfile(bool scanning, qint64 intervalMs = 100000, QString language = QStringLiteral("en")) {
         AppDatabase& db = databaseProvider(*_scope);
-        await(db.transaction([scanning, intervalMs](DbSession& s) {
+        await(db.transaction([scanning, intervalMs, language](DbSession& s) {
             s.insert(ProfilesCompanion{.id = QStringLiteral("p"), .name = QStringLiteral("P"),
-                                       .languageCode = QStringLiteral("en"), .scanningEnabled = scanning,
+                                       .languageCode = language, .scanningEnabled = scanning,
                                        .scanIntervalMs = intervalMs});
         }));
         await(activeProfileProvider(*_scope).future());
@@ -99,6 +106,7 @@ private Q_SLOTS:
         QTest::newRow("dwell huge") << "dwellMs" << "1e300" << qint64(3000) << false;
         QTest::newRow("linear") << "scanOrder" << "linear" << qint64(0) << true;
         QTest::newRow("unknown order") << "scanOrder" << "spiral" << qint64(0) << false;
+        QTest::newRow("keys by frequency") << "keyOrder" << "frequency" << qint64(0) << false;
     }
     void optionsFromText() {
         QFETCH(QString, key);
@@ -111,6 +119,7 @@ private Q_SLOTS:
         const AccessOptions o = AccessOptions::fromOptions(stored);
         QCOMPARE(o.dwellMs, dwell);
         QCOMPARE(o.scanOrder == ScanOrder::linear, linear);
+        QCOMPARE(o.keysByFrequency, key == QLatin1String("keyOrder"));
     }
 
     // Written through the cell, read back from the store, and following the active profile.
@@ -165,6 +174,70 @@ private Q_SLOTS:
         QCOMPARE(german.indexOf(QStringLiteral("ä")), german.indexOf(QStringLiteral("a")) + 1);
         const QStringList czech = KeyLayout::exemplarLetters(QStringLiteral("cs"));
         QVERIFY(czech.indexOf(QStringLiteral("ch")) > czech.indexOf(QStringLiteral("h")));
+    }
+
+    // By frequency: each word counts with 1 / its rank, each letter as often as it occurs (a sequence key such as
+    // "ch" as often as it is written); unused letters keep their order at the end, and vowel signs stay after the
+    // letters.
+    void lettersByFrequency_data() {
+        QTest::addColumn<QStringList>("letters");
+        QTest::addColumn<QStringList>("words"); // most frequent first
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("weighted by rank") << QStringList{"a", "b", "c", "d", "e"} << QStringList{"dad", "be"}
+                                          << QStringList{"d", "a", "b", "e", "c"};
+        QTest::newRow("repeats count") << QStringList{"a", "b", "c"} << QStringList{"a", "b", "cc"}
+                                       << QStringList{"a", "c", "b"};
+        QTest::newRow("capitals count as small") << QStringList{"a", "b"} << QStringList{"BB", "a"}
+                                                 << QStringList{"b", "a"};
+        QTest::newRow("a sequence key") << QStringList{"a", "c", "ch", "h"} << QStringList{"chach"}
+                                        << QStringList{"c", "ch", "h", "a"};
+        QTest::newRow("vowel signs after letters") << QStringList{"क", "र", "ि"} << QStringList{"कि", "रि"}
+                                                   << QStringList{"क", "र", "ि"};
+    }
+    void lettersByFrequency() {
+        QFETCH(QStringList, letters);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, expected);
+        const BaseLexicon lexicon =
+            BaseLexicon::parse(QStringLiteral("kalvo-lexicon 1\n%1\n").arg(words.join(QLatin1Char('\n'))).toUtf8());
+        QCOMPARE(KeyLayout::byFrequency(letters, lexicon, QLocale(QStringLiteral("en"))), expected);
+    }
+
+    // The profile's key order reaches the keys: German by its lexicon ("e" first, every letter still there); a
+    // language without a lexicon stays alphabetical.
+    void keysFollowTheKeyOrder_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("first"); // by frequency
+        QTest::newRow("German, with a lexicon") << "de" << "e";
+        QTest::newRow("English, without one") << "en" << "a";
+    }
+    void keysFollowTheKeyOrder() {
+        QFETCH(QString, language);
+        QFETCH(QString, first);
+        makeProfile(false, 100000, language);
+        QTextEdit field;
+        OnScreenKeyboard keys(*_scope, &field);
+        QCOMPARE(keys.layout().letterRows.first().first(), QStringLiteral("a"));
+        QStringList alphabetical;
+        for (const QStringList& row : keys.layout().letterRows)
+            alphabetical << row;
+        QSignalSpy changed(&accessOptionsProvider(*_scope), &Cell::changed);
+        await(setAccessOption(*_scope, QString::fromLatin1(kKeyOrderOption), QStringLiteral("frequency")));
+        QTRY_VERIFY(!changed.isEmpty());
+        QTRY_COMPARE(keys.layout().letterRows.first().first(), first);
+        QVERIFY(keys.key(first) != nullptr);
+        QStringList frequent;
+        for (const QStringList& row : keys.layout().letterRows)
+            frequent << row;
+        if (_fakes->assets.exists(BaseLexicon::assetPath(language))) {
+            QVERIFY(frequent.indexOf(QStringLiteral("n")) < frequent.indexOf(QStringLiteral("q")));
+            QVERIFY(frequent != alphabetical);
+        } else {
+            QCOMPARE(frequent, alphabetical);
+        }
+        std::sort(alphabetical.begin(), alphabetical.end());
+        std::sort(frequent.begin(), frequent.end());
+        QCOMPARE(frequent, alphabetical);
     }
 
     // Rows in reading order (mirrored right to left), parts of controls and the skipped control left out.
@@ -251,6 +324,53 @@ private Q_SLOTS:
         QTRY_VERIFY(ScanOverlay::of(&window)->targetOwner() == nullptr);
     }
 
+    // Dialogs as the board: started on the first press, nothing shows until a key, and that key starts the scan at
+    // the first row without choosing it. With the pause, the highlight rests on a chosen item for one interval (a
+    // second choice meanwhile does nothing), then returns to that item's row.
+    void dialogStartsOnPressAndRests() {
+        makeProfile(true, 300);
+        await(setAccessOption(*_scope, QString::fromLatin1(kScanStartOnPressOption), QStringLiteral("1")));
+        await(setAccessOption(*_scope, QString::fromLatin1(kScanPauseOption), QStringLiteral("1")));
+        QWidget window;
+        window.resize(600, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PageScanner scanner(*_scope, &window, [] { return nullptr; });
+        QDialog* dialog = questionDialog();
+        auto* right = dialog->findChild<QPushButton*>(QStringLiteral("right"));
+        QSignalSpy clicked(right, &QPushButton::clicked);
+        std::optional<bool> result;
+        auto wait = [&result](QCoro::Task<bool> task) -> QCoro::Task<void> { result = co_await std::move(task); };
+        auto running = wait(showDialog(&window, dialog));
+        QTRY_VERIFY(scanner.scanRoot() == dialog);
+        ScanOverlay* overlay = ScanOverlay::of(&window);
+        QTest::qWait(400);
+        QVERIFY(!scanner.timer().isActive());
+        QCOMPARE(overlay->targetOwner(), nullptr);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(scanner.timer().isActive());
+        QCOMPARE(scanner.row(), 0);
+        QVERIFY(!scanner.itemStage());
+        QCOMPARE(overlay->targetOwner(), &scanner);
+        QWidget* field = dialog->findChild<QLineEdit*>();
+        QCOMPARE(overlay->target(), QRect(field->mapTo(&window, QPoint()), field->size()));
+
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_Return); // "right"
+        QCOMPARE(clicked.size(), 1);
+        QVERIFY(scanner.resting());
+        QCOMPARE(overlay->target(), QRect(right->mapTo(&window, QPoint()), right->size()));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(clicked.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!scanner.resting(), 1000);
+        QVERIFY(!scanner.itemStage());
+        QCOMPARE(scanner.row(), 1);
+        dialog->reject();
+        QTRY_VERIFY(result.has_value());
+    }
+
     // After a selection the highlight stays on the row that was used, also when the choice adds a row above it
     // (suggestions appearing as a word is typed).
     void selectionKeepsItsRowWhenRowsChange() {
@@ -304,6 +424,63 @@ private Q_SLOTS:
         QTRY_VERIFY(result.has_value());
     }
 
+    // The language list is one stop. Chosen, it scans the entries in sight, then "next page" (the entries after
+    // them; from the end, the top), then back to the rows; an entry chosen is the language picked.
+    void languageListScanned() {
+        makeProfile(true);
+        QWidget window;
+        window.resize(600, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PageScanner scanner(*_scope, &window, [] { return nullptr; });
+        std::optional<std::optional<QString>> result;
+        auto wait = [&result](QCoro::Task<std::optional<QString>> task) -> QCoro::Task<void> {
+            result = co_await std::move(task);
+        };
+        auto running = wait(showLanguagePicker(&window, l10n(*_scope), QStringLiteral("en")));
+        QTRY_VERIFY(qobject_cast<LanguagePickerSheet*>(scanner.scanRoot()));
+        QListView* list = static_cast<LanguagePickerSheet*>(scanner.scanRoot())->list();
+        QTest::qWait(50); // the sheet scrolls to the current language once shown
+        for (int i = 0; i < 10 && !scanner.rows().value(scanner.row()).contains(list); ++i)
+            QTest::keyClick(&window, Qt::Key_Space);
+        QCOMPARE(scanner.rows().value(scanner.row()), QList<QWidget*>{list});
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(scanner.list(), list);
+        QCOMPARE(scanner.entry(), 0);
+        const QList<QModelIndex> shown = scanner.listEntries();
+        QVERIFY2(shown.size() >= 3 && scanner.listScrolls(), "the sheet shows a part of a scrolling list");
+        for (const QModelIndex& index : shown)
+            QVERIFY(list->viewport()->rect().contains(list->visualRect(index)));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QCOMPARE(ScanOverlay::of(&window)->target().size(), list->visualRect(shown.at(1)).size());
+
+        for (int i = 1; i < shown.size(); ++i)
+            QTest::keyClick(&window, Qt::Key_Space);
+        QCOMPARE(scanner.entry(), int(shown.size())); // "next page"
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(scanner.entry(), 0);
+        QCOMPARE(scanner.listEntries().first().row(), shown.last().row() + 1);
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        for (int i = 0; i < scanner.listEntries().size(); ++i)
+            QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+        QCOMPARE(scanner.listEntries().first().row(), 0);
+
+        for (int i = 0; i < scanner.listEntries().size() + 1; ++i)
+            QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_Return); // back: the list is a stop of the rows again
+        QCOMPARE(scanner.list(), nullptr);
+        QCOMPARE(scanner.rows().value(scanner.row()), QList<QWidget*>{list});
+
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTest::keyClick(&window, Qt::Key_Space);
+        const QString second = scanner.listEntries().at(1).data(LanguagePickerSheet::CodeRole).toString();
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(*result, std::optional<QString>(second));
+    }
+
     // The rows in the settings store each choice as an option of the active profile.
     void settingsRowsStoreOptions() {
         makeProfile(true);
@@ -321,6 +498,10 @@ private Q_SLOTS:
         QVERIFY(rows.dwellTitle()->text().endsWith(QStringLiteral("Off")));
         for (qint64 ms : {300, 1000, 3000})
             QCOMPARE(AccessRows::dwellOf(AccessRows::dwellStep(ms)), ms);
+        QCOMPARE(rows.keyOrder()->currentIndex(), 0);
+        Q_EMIT rows.keyOrder()->activated(1);
+        QTRY_VERIFY(accessOptionsProvider(*_scope).get().keysByFrequency);
+        QCOMPARE(rows.keyOrder()->itemText(1), l10n(*_scope).keyOrderFrequency());
     }
 
     // The keys type into the field at the cursor; shift gives one capital; backspace removes one character.

@@ -5,6 +5,7 @@
 #include "features/edit/pin_dialog.h"
 #include "features/edit/pin_service.h"
 #include "features/shared/docs_link.h"
+#include "features/shared/page_scanner.h"
 #include "features/shared/parent_gate.h"
 
 #include <QCryptographicHash>
@@ -52,6 +53,21 @@ class TestGuards : public QObject {
         return dialog;
     }
 
+    // Steps the page scan to target with Space and chooses it with Enter: its row first, then the key in the row.
+    static void scanTo(PageScanner* scanner, QWidget* window, QWidget* target) {
+        for (int i = 0; i < 40 && !scanner->rows().value(scanner->row()).contains(target); ++i)
+            QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY2(scanner->rows().value(scanner->row()).contains(target), "the target is in no scanned row");
+        if (scanner->rows().at(scanner->row()).size() > 1) {
+            QTest::keyClick(window, Qt::Key_Return);
+            QVERIFY(scanner->itemStage());
+            for (int i = 0; i < 10 && scanner->current() != target; ++i)
+                QTest::keyClick(window, Qt::Key_Space);
+            QCOMPARE(scanner->current(), target);
+        }
+        QTest::keyClick(window, Qt::Key_Return);
+    }
+
 private Q_SLOTS:
     void cleanup() { _f.reset(); }
 
@@ -89,6 +105,38 @@ private Q_SLOTS:
         QTRY_COMPARE(_f->editMode(), opens);
         QTRY_COMPARE(snackbarText(_f->screen), opens ? QString() : l10n(*_f->scope).wrongPin());
         QCOMPARE(_f->lockButton()->toolTip(), opens ? l10n(*_f->scope).exitEditMode() : l10n(*_f->scope).editMode());
+    }
+
+    // A switch user types the PIN on the dialog's keypad with Space and Enter alone; the field, which a switch
+    // cannot type into, is not a stop. Without scanning or dwell the dialog shows no keypad.
+    void pinByScanning() {
+        _f = std::make_unique<EditFixture>();
+        QVERIFY(openPin()->keypad() == nullptr);
+        QTest::keyClick(_f->dialog<PinDialog>()->field(), Qt::Key_Escape);
+        QTRY_VERIFY(!openDialog(_f->screen));
+        _f.reset();
+
+        _f = std::make_unique<EditFixture>(ProfilesCompanion{.scanningEnabled = true, .scanIntervalMs = 100000});
+        auto* scanner = _f->app->findChild<PageScanner*>();
+        QVERIFY(scanner);
+        PinDialog* pin = openPin();
+        QVERIFY(pin->keypad() && pin->keypad()->isVisible());
+        QTRY_VERIFY(scanner->scanRoot() == pin);
+        for (const auto& row : scanner->rows())
+            QVERIFY(!row.contains(pin->field()));
+        QWidget* window = _f->app.get();
+        auto* backspace = pin->keypad()->findChild<QPushButton*>(QStringLiteral("pinBackspace"));
+        for (QWidget* key : {static_cast<QWidget*>(pin->digitKey(7)), static_cast<QWidget*>(pin->digitKey(0)),
+                             static_cast<QWidget*>(pin->digitKey(9)), static_cast<QWidget*>(pin->digitKey(9)),
+                             static_cast<QWidget*>(backspace), static_cast<QWidget*>(pin->digitKey(6))}) {
+            scanTo(scanner, window, key);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(pin->field()->text(), PinService::defaultPin());
+        scanTo(scanner, window, pin->keypad()->findChild<QPushButton*>(QStringLiteral("pinKeypadOk")));
+        QTRY_VERIFY(!openDialog(_f->screen));
+        QTRY_VERIFY(_f->editMode());
     }
 
     void pinCancelled() {

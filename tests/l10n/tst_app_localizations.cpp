@@ -117,7 +117,7 @@ private:
 
 void TestAppLocalizations::initTestCase() {
     _keys = readKeys();
-    QVERIFY2(_keys.size() == 204, qPrintable(QStringLiteral("%1 keys read from %2").arg(_keys.size()).arg(kEnglishTs)));
+    QVERIFY2(_keys.size() == 207, qPrintable(QStringLiteral("%1 keys read from %2").arg(_keys.size()).arg(kEnglishTs)));
     _defaultLocale = QLocale();
 }
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -334,21 +335,66 @@ private Q_SLOTS:
         QCOMPARE(_grid->_scanRow(), 0);
     }
 
-    // Started on the first press: no timer until a key, and that key only starts it.
+    // Started on the first press: no timer, highlight or cue until a key. That key starts the scan at its first
+    // item, highlighted and announced, without choosing it; the timer steps on from there. In linear order the
+    // first item is the first button.
+    void startOnFirstPress_data() {
+        QTest::addColumn<bool>("linear");
+        QTest::addColumn<int>("pressed");
+        QTest::newRow("row-column, Enter") << false << int(Qt::Key_Return);
+        QTest::newRow("row-column, Space") << false << int(Qt::Key_Space);
+        QTest::newRow("linear, Enter") << true << int(Qt::Key_Return);
+    }
     void startOnFirstPress() {
+        QFETCH(bool, linear);
+        QFETCH(int, pressed);
         showGrid(kThreeRows, scanningProfile(300));
         AccessOptions options;
         options.scanStartOnPress = true;
+        options.scanOrder = linear ? ScanOrder::linear : ScanOrder::rowColumn;
         _grid->setAccessOptions(options);
         QVERIFY(_grid->_waitingForPress());
         QVERIFY(!_grid->_scanTimer().isActive());
         QTest::qWait(400);
         QCOMPARE(_grid->_scanRow(), 0);
-        key(Qt::Key_Return);
+        QCOMPARE(ScanOverlay::of(_grid.get())->targetOwner(), nullptr);
+        QVERIFY(!_grid->tileAt(0, 0)->highlighted());
+        QCOMPARE(cues(), QStringList());
+        key(pressed);
         QVERIFY(_grid->_scanTimer().isActive());
-        QCOMPARE(_grid->_buttonStage(), false);
+        QCOMPARE(_grid->_buttonStage(), linear);
         QCOMPARE(_grid->_scanRow(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(_grid->_scanRow(), 1, 1000);
+        QCOMPARE(_grid->_scanCol(), 0);
+        QCOMPARE(ScanOverlay::of(_grid.get())->targetOwner(), _grid.get());
+        QCOMPARE(_grid->tileAt(0, 0)->highlighted(), linear);
+        QTRY_COMPARE(cues(), QStringList{QStringLiteral("I")});
+        QVERIFY(sentenceProvider(*_scope).items().empty());
+        if (linear)
+            QTRY_COMPARE_WITH_TIMEOUT(_grid->_scanCol(), 1, 1000);
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(_grid->_scanRow(), 1, 1000);
+    }
+
+    // A step takes the old row's border away entirely, also its rounded corners inside the end tiles: what the
+    // window shows afterwards equals a full repaint.
+    void stepLeavesNoTrace_data() {
+        QTest::addColumn<int>("steps");
+        QTest::newRow("first row to the second") << 1;
+        QTest::newRow("last row to the first") << 3;
+    }
+    void stepLeavesNoTrace() {
+        QFETCH(int, steps);
+        showGrid(kThreeRows, scanningProfile());
+        QTest::qWait(50);
+        for (int i = 0; i < steps; ++i) {
+            _grid->_advance();
+            QTest::qWait(30);
+        }
+        const QImage stepped = _grid->screen()->grabWindow(_grid->winId()).toImage();
+        _grid->repaint();
+        const QImage full = _grid->screen()->grabWindow(_grid->winId()).toImage();
+        QVERIFY(!full.isNull());
+        QVERIFY2(stepped == full, "a part of the old border was not repainted");
     }
 
     // The high-visibility highlight is drawn over the window by the overlay, for both stages, and not on the tiles.

@@ -3,9 +3,12 @@
 #include "app/app_providers.h"
 #include "features/edit/edit_providers.h"
 #include "features/edit/pin_service.h"
+#include "features/shared/access_options.h"
 #include "features/shared/dialog_parts.h"
+#include "features/shared/icons.h"
 #include "features/shared/modal.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -22,6 +25,12 @@ void hideTyping(QLineEdit* field) {
     field->setStyleSheet(QStringLiteral("lineedit-password-character: 8226;")); // "•"
     field->setMaxLength(PinService::kMaxDigits);
     field->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+}
+
+// Someone who scans or dwells has no keyboard to type the PIN with.
+bool wantsKeypad(AppScope& scope) {
+    const Profile* profile = activeProfileProvider(scope).valueOrNull();
+    return (profile && profile->scanningEnabled) || accessOptionsProvider(scope).get().dwellMs > 0;
 }
 
 void setErrorInk(QLabel* label, AppScope& scope) {
@@ -46,6 +55,12 @@ PinDialog::PinDialog(AppScope& scope, std::shared_ptr<Outcome> outcome, QWidget*
     column->addWidget(_field);
     column->addSpacing(6);
     column->addWidget(dialogText(texts.pinHint(), 12, QFont::Normal, this));
+    if (wantsKeypad(scope)) {
+        _keypad = _makeKeypad();
+        column->addSpacing(8);
+        column->addWidget(_keypad);
+        _field->setProperty("kalvoScanSkip", true); // the keys type; the field only shows the dots
+    }
     _lock = dialogText(QString(), 14, QFont::Medium, this);
     _lock->setObjectName(QStringLiteral("pinLocked"));
     setErrorInk(_lock, scope);
@@ -64,12 +79,67 @@ PinDialog::PinDialog(AppScope& scope, std::shared_ptr<Outcome> outcome, QWidget*
     refreshLock();
 }
 
+QWidget* PinDialog::_makeKeypad() {
+    const AppLocalizations texts = l10n(_scope);
+    auto* pad = new QWidget(this);
+    pad->setObjectName(QStringLiteral("pinKeypad"));
+    pad->setLayoutDirection(Qt::LeftToRight); // a keypad reads 1 2 3 in every language, as on a telephone
+    const auto& scheme = themeProvider(_scope).get().scheme;
+    // Tonal keys, as on the keyboard page: the scanning outline in the primary colour stands out against them.
+    pad->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 12px; }"
+                                      "QPushButton:pressed { background: %4; color: %5; }")
+                           .arg(scheme.secondaryContainer.name(), scheme.onSecondaryContainer.name(),
+                                scheme.outlineVariant.name(), scheme.primary.name(), scheme.onPrimary.name()));
+    auto* grid = new QGridLayout(pad);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(6);
+    auto makeKey = [pad](const QString& text) {
+        auto* key = new QPushButton(text, pad);
+        key->setMinimumSize(64, 48);
+        key->setFocusPolicy(Qt::NoFocus); // the field keeps the focus and Enter
+        key->setAutoDefault(false);
+        QFont f = key->font();
+        f.setPixelSize(20);
+        key->setFont(f);
+        return key;
+    };
+    // Telephone order: 1 2 3 / 4 5 6 / 7 8 9 / backspace 0 ok. Digits are Western: the PIN is stored that way.
+    for (int digit = 0; digit <= 9; ++digit) {
+        QPushButton* key = makeKey(QString::number(digit));
+        key->setObjectName(QStringLiteral("pinDigit%1").arg(digit));
+        connect(key, &QPushButton::clicked, this, [this, digit] { _field->insert(QString::number(digit)); });
+        if (digit == 0)
+            grid->addWidget(key, 3, 1);
+        else
+            grid->addWidget(key, (digit - 1) / 3, (digit - 1) % 3);
+    }
+    QPushButton* back = makeKey(QString());
+    back->setObjectName(QStringLiteral("pinBackspace"));
+    back->setIcon(themedIcon(QStringLiteral("backspace"), scheme.onSecondaryContainer, 24));
+    back->setIconSize(QSize(24, 24));
+    back->setAccessibleName(texts.keyBackspace());
+    back->setToolTip(texts.keyBackspace());
+    connect(back, &QPushButton::clicked, _field, &QLineEdit::backspace);
+    grid->addWidget(back, 3, 0);
+    QPushButton* ok = makeKey(texts.ok());
+    ok->setObjectName(QStringLiteral("pinKeypadOk"));
+    connect(ok, &QPushButton::clicked, this, [this] { ignoreFailure(_check()); });
+    grid->addWidget(ok, 3, 2);
+    return pad;
+}
+
+QPushButton* PinDialog::digitKey(int digit) const {
+    return _keypad ? _keypad->findChild<QPushButton*>(QStringLiteral("pinDigit%1").arg(digit)) : nullptr;
+}
+
 void PinDialog::refreshLock() {
     const int seconds = pinServiceProvider(_scope).lockedForSeconds();
     const bool locked = seconds > 0;
     _lock->setText(locked ? l10n(_scope).pinLocked(seconds) : QString());
     _lock->setVisible(locked);
     _field->setEnabled(!locked);
+    if (_keypad)
+        _keypad->setEnabled(!locked);
     _ok->setEnabled(!locked && !_checking);
     if (locked && !_lockTimer->isActive())
         _lockTimer->start();

@@ -17,7 +17,8 @@ class AppScope;
 
 // The PIN entry: a hidden field of at most 8 characters. "ok" (or Enter) checks the entry and closes with the
 // result; "cancel" closes with false. Closing it otherwise (a click beside it, Escape) gives no result. While wrong
-// tries have locked the PIN, the field is off and a message counts the seconds down.
+// tries have locked the PIN, the field is off and a message counts the seconds down. For a profile that scans or
+// dwells, a keypad of digits, backspace and "ok" types into the field, so the PIN can be entered without a keyboard.
 class PinDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +33,9 @@ public:
     QLineEdit* field() const { return _field; }
     QPushButton* okButton() const { return _ok; }
     QPushButton* cancelButton() const { return _cancel; }
+    // The keypad (nullptr when the profile neither scans nor dwells) and its key for one digit ("0".."9").
+    QWidget* keypad() const { return _keypad; }
+    QPushButton* digitKey(int digit) const;
     // The lock message; hidden while tries are taken.
     QLabel* lockLabel() const { return _lock; }
     // Re-reads the lock from the clock (a timer does this every quarter second).
@@ -43,10 +47,12 @@ protected:
 private:
     QCoro::Task<void> _check();
     void _finish(bool result);
+    QWidget* _makeKeypad();
 
     AppScope& _scope;
     std::shared_ptr<Outcome> _outcome;
     QLineEdit* _field;
+    QWidget* _keypad = nullptr;
     QLabel* _lock;
     QPushButton* _cancel;
     QPushButton* _ok;

@@ -1,8 +1,10 @@
 #include "features/keyboard/key_layout.h"
 
 #include "core/languages.h"
+#include "features/keyboard/base_lexicon.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 
 #include <unicode/uloc.h>
@@ -65,7 +67,36 @@ QStringList KeyLayout::exemplarLetters(const QString& localeName) {
     return letters;
 }
 
-KeyLayout KeyLayout::forLanguage(const QString& languageCode, int maxPerRow) {
+QStringList KeyLayout::byFrequency(const QStringList& letters, const BaseLexicon& lexicon, const QLocale& locale) {
+    QHash<QString, double> weight;
+    QStringList sequences; // keys of more than one character ("ch"), counted as they occur
+    for (const QString& letter : letters) {
+        weight.insert(letter, 0.0);
+        if (letter.size() > 1 && !(letter.size() == 2 && letter.front().isHighSurrogate()))
+            sequences << letter;
+    }
+    double rank = 0;
+    for (const BaseLexicon::Word& word : lexicon.words()) {
+        const double share = 1.0 / ++rank;
+        const QString text = locale.toLower(word.shown);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            if (auto it = weight.find(text.mid(i, length)); it != weight.end())
+                *it += share;
+            i += length - 1;
+        }
+        for (const QString& sequence : sequences)
+            if (const qsizetype n = text.count(sequence); n > 0)
+                weight[sequence] += share * double(n);
+    }
+    QStringList ordered = letters;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&weight](const QString& a, const QString& b) { return weight.value(a) > weight.value(b); });
+    std::stable_partition(ordered.begin(), ordered.end(), [](const QString& key) { return !key.front().isMark(); });
+    return ordered;
+}
+
+KeyLayout KeyLayout::forLanguage(const QString& languageCode, int maxPerRow, const BaseLexicon* frequencies) {
     KeyLayout layout;
     const auto language = languageFor(languageCode);
     const LanguageScript script = language ? language->script : LanguageScript::latin;
@@ -86,6 +117,8 @@ KeyLayout KeyLayout::forLanguage(const QString& languageCode, int maxPerRow) {
     }
     if (letters.isEmpty())
         letters = exemplarLetters(QStringLiteral("en"));
+    if (frequencies && !frequencies->words().empty())
+        letters = byFrequency(letters, *frequencies, locale);
     for (const QString& letter : letters)
         if (locale.toUpper(letter) != letter) {
             layout.cased = true;

@@ -2,7 +2,10 @@
 
 #include "app/app_providers.h"
 #include "app/app_scope.h"
+#include "features/keyboard/base_lexicon.h"
+#include "features/shared/access_options.h"
 #include "features/shared/icons.h"
+#include "platform/asset_bundle.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -13,6 +16,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace kalvo {
 
 namespace {
@@ -21,6 +26,19 @@ constexpr int kKeySize = 52;
 constexpr int kMinKeyHeight = 36;
 constexpr int kMaxKeyHeight = 80;
 constexpr int kKeyFontPx = 22;
+
+// The language's lexicon for the frequency order; none when it has none (the letters stay alphabetical).
+std::optional<BaseLexicon> lexiconOf(AppScope& scope, const QString& language) {
+    const AssetBundle* assets = scope.platform().assets;
+    const QString path = BaseLexicon::assetPath(language);
+    if (!assets || !assets->exists(path))
+        return std::nullopt;
+    try {
+        return BaseLexicon::parse(assets->readBytes(path));
+    } catch (const std::exception&) {
+        return std::nullopt; // a broken file: alphabetical, as without one
+    }
+}
 
 } // namespace
 
@@ -38,6 +56,7 @@ OnScreenKeyboard::OnScreenKeyboard(AppScope& scope, QTextEdit* field, QWidget* p
     _message->hide();
     _rows->addWidget(_message);
     connect(&activeProfileProvider(scope), &Cell::changed, this, &OnScreenKeyboard::_rebuild);
+    connect(&accessOptionsProvider(scope), &Cell::changed, this, &OnScreenKeyboard::_rebuild);
     connect(&themeProvider(scope), &Cell::changed, this, &OnScreenKeyboard::_retranslate);
     _rebuild();
 }
@@ -60,10 +79,13 @@ QPushButton* OnScreenKeyboard::_makeKey(const QString& text, QWidget* parent) {
 void OnScreenKeyboard::_rebuild() {
     const Profile* profile = activeProfileProvider(_scope).valueOrNull();
     const QString language = profile ? profile->languageCode : QStringLiteral("en");
-    if (_keys && language == _language)
+    const bool byFrequency = accessOptionsProvider(_scope).get().keysByFrequency;
+    if (_keys && language == _language && byFrequency == _byFrequency)
         return;
     _language = language;
-    _layout = KeyLayout::forLanguage(language);
+    _byFrequency = byFrequency;
+    const std::optional<BaseLexicon> lexicon = byFrequency ? lexiconOf(_scope, language) : std::nullopt;
+    _layout = KeyLayout::forLanguage(language, 11, lexicon ? &*lexicon : nullptr);
     delete _keys;
     _letterKeys.clear();
     _shifted = false;

@@ -13,10 +13,11 @@ namespace kalvo {
 
 class AppScope;
 
-// Big keys for the active profile's language that type into a text field: the letters (with a shift for cased
-// scripts, for one letter), the digits, and space, backspace, clear and speak. Rows follow the reading direction.
-// Each key is a button, so touch, the mouse, dwell and scanning (row, then key) all reach it. For languages typed
-// with an input method it shows a message instead and leaves typing to the computer's keyboard.
+// Big keys for the active profile's language that type into a text field: the letters in alphabetical order or,
+// as the profile chooses, by frequency (with a shift for cased scripts, for one letter), the digits, and space,
+// backspace, clear and speak. Rows follow the reading direction. Each key is a button, so touch, the mouse, dwell
+// and scanning (row, then key) all reach it. For languages typed with an input method it shows a message instead
+// and leaves typing to the computer's keyboard.
 class OnScreenKeyboard : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +53,7 @@ private:
     AppScope& _scope;
     QTextEdit* _field;
     QString _language;
+    bool _byFrequency = false;
     KeyLayout _layout;
     QVBoxLayout* _rows;
     QWidget* _keys = nullptr;

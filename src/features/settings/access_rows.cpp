@@ -40,7 +40,9 @@ AccessRows::AccessRows(AppScope& scope, QWidget* parent)
     , _startOnPress(new SwitchRow(_scanOnly))
     , _highVisibility(new SwitchRow(_scanOnly))
     , _dwellTitle(new QLabel(this))
-    , _dwell(new StepSlider(0, dwellStep(AccessOptions::kDwellMax), this)) {
+    , _dwell(new StepSlider(0, dwellStep(AccessOptions::kDwellMax), this))
+    , _keyOrderTitle(new QLabel(this))
+    , _keyOrder(new DropDown(this)) {
     setObjectName(QStringLiteral("AccessRows"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -69,6 +71,16 @@ AccessRows::AccessRows(AppScope& scope, QWidget* parent)
     dwellRow->addWidget(_dwellTitle);
     dwellRow->addWidget(_dwell);
     column->addLayout(dwellRow);
+    auto* keyOrderRow = new QHBoxLayout;
+    keyOrderRow->setContentsMargins(kInset, 8, kInset, 8);
+    keyOrderRow->setSpacing(16);
+    _keyOrderTitle->setWordWrap(true);
+    keyOrderRow->addWidget(_keyOrderTitle, 1);
+    _keyOrder->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    _keyOrder->addItem(QString(), QStringLiteral("alphabetical"));
+    _keyOrder->addItem(QString(), QStringLiteral("frequency"));
+    keyOrderRow->addWidget(_keyOrder);
+    column->addLayout(keyOrderRow);
 
     connect(_order, &QComboBox::activated, this,
             [this](int index) { _store(kScanOrderOption, _order->itemData(index).toString()); });
@@ -78,6 +90,8 @@ AccessRows::AccessRows(AppScope& scope, QWidget* parent)
             [this](bool on) { _store(kScanStartOnPressOption, on ? QStringLiteral("1") : QStringLiteral("0")); });
     connect(_highVisibility, &SwitchRow::changedByUser, this,
             [this](bool on) { _store(kHighVisibilityOption, on ? QStringLiteral("1") : QStringLiteral("0")); });
+    connect(_keyOrder, &QComboBox::activated, this,
+            [this](int index) { _store(kKeyOrderOption, _keyOrder->itemData(index).toString()); });
     connect(_dwell, &QSlider::valueChanged, this, [this](int step) {
         _retranslate(); // the title shows the time at once
         _store(kDwellOption, QString::number(dwellOf(step)));
@@ -112,6 +126,10 @@ void AccessRows::_retranslate() {
     }
     _dwellTitle->setText(texts.settingsDwell() + QStringLiteral(": ") + value);
     _dwell->setAccessibleName(texts.settingsDwell());
+    _keyOrderTitle->setText(texts.settingsKeyOrder());
+    _keyOrder->setAccessibleName(texts.settingsKeyOrder());
+    _keyOrder->setItemText(0, texts.keyOrderAlphabetical());
+    _keyOrder->setItemText(1, texts.keyOrderFrequency());
 }
 
 void AccessRows::_refresh() {
@@ -122,6 +140,7 @@ void AccessRows::_refresh() {
     _pause->setValue(o.scanPause);
     _startOnPress->setValue(o.scanStartOnPress);
     _highVisibility->setValue(o.highVisibility);
+    _keyOrder->setCurrentIndex(o.keysByFrequency ? 1 : 0);
     {
         const QSignalBlocker quiet(_dwell);
         _dwell->showStep(dwellStep(o.dwellMs));

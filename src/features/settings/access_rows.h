@@ -13,8 +13,8 @@ class StepSlider;
 class SwitchRow;
 
 // The accessibility rows beyond the profile's columns: scanning order, pause after a selection, start on the first
-// press and the high-visibility highlight (shown while scanning is on), and the dwell time. Each change is stored
-// at once as an option of the active profile.
+// press and the high-visibility highlight (shown while scanning is on), the dwell time and the order of the
+// on-screen letter keys. Each change is stored at once as an option of the active profile.
 class AccessRows : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +26,8 @@ public:
     SwitchRow* highVisibility() const { return _highVisibility; }
     StepSlider* dwell() const { return _dwell; }
     QLabel* dwellTitle() const { return _dwellTitle; }
+    // Alphabetical (index 0) or most used first (index 1).
+    QComboBox* keyOrder() const { return _keyOrder; }
 
     // Slider steps: 0 is off, then 300 ms to 3,000 ms in steps of 100 ms.
     static int dwellStep(qint64 ms);
@@ -49,6 +51,8 @@ private:
     SwitchRow* _highVisibility;
     QLabel* _dwellTitle;
     StepSlider* _dwell;
+    QLabel* _keyOrderTitle;
+    QComboBox* _keyOrder;
 };
 
 } // namespace kalvo

@@ -33,6 +33,7 @@ AccessOptions AccessOptions::fromOptions(const std::map<QString, QString>& optio
     const double dwell = text(kDwellOption).toDouble(&ok);
     o.dwellMs = ok && std::isfinite(dwell) ? clampDwell(qint64(std::clamp(dwell, -1.0, 1e9))) : 0;
     o.highVisibility = flag(kHighVisibilityOption);
+    o.keysByFrequency = text(kKeyOrderOption) == QLatin1String("frequency");
     return o;
 }
 

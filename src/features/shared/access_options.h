@@ -11,13 +11,14 @@ namespace kalvo {
 
 class AppScope;
 
-// The per-profile options of scanning comfort, dwell and the highlight. They live in the profile's key-value
+// The per-profile options of scanning comfort, dwell, the highlight and the order of the on-screen letters. They live in the profile's key-value
 // options and travel in profile files as members of settings.options.
 inline constexpr const char* kScanOrderOption = "scanOrder";               // "linear", else row-column
 inline constexpr const char* kScanPauseOption = "scanPause";               // "1": rest on a selection
 inline constexpr const char* kScanStartOnPressOption = "scanStartOnPress"; // "1": no timer before a press
 inline constexpr const char* kDwellOption = "dwellMs";                     // 0 (off) or 300..3000
 inline constexpr const char* kHighVisibilityOption = "highVisibility";     // "1": thick two-colour outline
+inline constexpr const char* kKeyOrderOption = "keyOrder";                 // "frequency", else alphabetical
 
 enum class ScanOrder { rowColumn, linear };
 
@@ -30,6 +31,7 @@ struct AccessOptions {
     bool scanStartOnPress = false;
     qint64 dwellMs = 0; // 0: off
     bool highVisibility = false;
+    bool keysByFrequency = false; // the on-screen letters, most written first
 
     bool operator==(const AccessOptions&) const = default;
 

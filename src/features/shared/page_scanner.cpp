@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -34,7 +35,8 @@ bool isControl(QWidget* w) {
         return false;
     return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w) ||
-           qobject_cast<QAbstractSpinBox*>(w) || w->property("kalvoScanItem").toBool();
+           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QListView*>(w) ||
+           w->property("kalvoScanItem").toBool();
 }
 
 QRect windowRect(QWidget* w) {
@@ -226,6 +228,8 @@ QWidget* PageScanner::current() const {
 void PageScanner::check() {
     QWidget* root = _findRoot();
     if (root == _root) {
+        if (_list && !_list->isVisible())
+            _list = nullptr; // a list that went away takes its entries with it
         if (_root)
             _show(); // the page may have laid itself out anew (suggestions came, a dialog grew)
         return;
@@ -247,6 +251,8 @@ void PageScanner::_restart() {
     _waiting = false;
     _row = 0;
     _item = 0;
+    _list = nullptr;
+    _entry = 0;
     if (!_root) {
         if (_window)
             if (ScanOverlay* overlay = ScanOverlay::of(_window, false))
@@ -254,17 +260,22 @@ void PageScanner::_restart() {
         return;
     }
     if (_options.scanStartOnPress)
-        _waiting = true;
+        _waiting = true; // idle, with nothing highlighted, until the first press
     else
         _startTimer();
     _show();
-    _announce();
+    if (!_waiting)
+        _announce();
 }
 
 void PageScanner::advance() {
     check();
     if (!_root)
         return;
+    if (_list) {
+        _advanceList();
+        return;
+    }
     if (_resting) {
         _resting = false;
         if (!_linear())
@@ -301,6 +312,10 @@ void PageScanner::select() {
     check();
     if (!_root || _resting)
         return;
+    if (_list) {
+        _selectInList();
+        return;
+    }
     const auto all = rows();
     QWidget* chosen = nullptr;
     if (_linear()) {
@@ -328,6 +343,8 @@ void PageScanner::select() {
         }
         chosen = all[_row][_item];
     }
+    if (auto* list = qobject_cast<QListView*>(chosen))
+        return _enterList(list);
     if (_options.scanPause) {
         _resting = true;
         if (_timer.isActive())
@@ -368,10 +385,123 @@ void PageScanner::_followChosen(QPointer<QWidget> chosen) {
     _show();
 }
 
+QList<QModelIndex> PageScanner::listEntries() const {
+    QList<QModelIndex> entries;
+    if (!_list || !_list->model())
+        return entries;
+    // The entries wholly in sight, from the first that shows: a list of thousands costs only what shows. In a
+    // grid of icons the first found may stand right of others on its line: step back to them.
+    const QRect view = _list->viewport()->rect();
+    const QAbstractItemModel* model = _list->model();
+    const QModelIndex parent = _list->rootIndex();
+    QModelIndex index;
+    for (int y = 1; y < view.height() && !index.isValid(); y += 8)
+        for (int x : {1, view.center().x(), view.width() - 2})
+            if (!index.isValid())
+                index = _list->indexAt(QPoint(x, y));
+    while (index.isValid() && index.row() > 0) {
+        const QModelIndex before = model->index(index.row() - 1, _list->modelColumn(), parent);
+        if (_list->visualRect(before).bottom() < view.top())
+            break;
+        index = before;
+    }
+    for (int row = index.isValid() ? index.row() : 0; row < model->rowCount(parent) && entries.size() < 200; ++row) {
+        index = model->index(row, _list->modelColumn(), parent);
+        const QRect r = _list->visualRect(index);
+        if (r.top() > view.bottom())
+            break;
+        if (r.isValid() && view.contains(r) && !_list->isRowHidden(row) &&
+            (model->flags(index) & Qt::ItemIsEnabled))
+            entries << index;
+    }
+    return entries;
+}
+
+QListView* PageScanner::list() const {
+    return _list;
+}
+
+bool PageScanner::listScrolls() const {
+    return _list && _list->verticalScrollBar()->maximum() > 0;
+}
+
+void PageScanner::_enterList(QListView* list) {
+    _list = list;
+    _entry = 0;
+    _resting = false;
+    _show();
+    _announce();
+}
+
+void PageScanner::_leaveList() {
+    _list = nullptr;
+    _entry = 0;
+    if (!_linear())
+        _itemStage = false; // back on the list's row
+    _show();
+}
+
+void PageScanner::_advanceList() {
+    const int stops = int(listEntries().size()) + (listScrolls() ? 1 : 0) + 1; // entries, next page, back
+    _entry = (_entry + 1) % stops;
+    _show();
+    _announce();
+}
+
+void PageScanner::_selectInList() {
+    const auto entries = listEntries();
+    if (_entry < entries.size()) {
+        // The entry is activated as a double click or Enter would: a picker takes it as the choice.
+        const QPersistentModelIndex chosen = entries[_entry];
+        QPointer<QListView> list = _list;
+        _leaveList();
+        if (list && chosen.isValid()) {
+            list->setCurrentIndex(chosen);
+            Q_EMIT list->activated(chosen);
+        }
+        return;
+    }
+    if (_entry == entries.size() && listScrolls()) {
+        // The next page starts with the first entry not wholly shown; after the end, the top again.
+        QScrollBar* bar = _list->verticalScrollBar();
+        if (bar->value() >= bar->maximum() || entries.isEmpty())
+            bar->setValue(bar->minimum());
+        else if (const QModelIndex next = entries.last().siblingAtRow(entries.last().row() + 1); next.isValid())
+            _list->scrollTo(next, QAbstractItemView::PositionAtTop);
+        else
+            bar->setValue(bar->maximum());
+        _entry = 0;
+        _show();
+        _announce();
+        return;
+    }
+    _leaveList();
+}
+
 void PageScanner::_show() {
     ScanOverlay* overlay = _window ? ScanOverlay::of(_window) : nullptr;
     if (!overlay || !_root)
         return;
+    if (_waiting) {
+        overlay->clearTarget(this);
+        return;
+    }
+    if (_list) {
+        const auto entries = listEntries();
+        QRect target;
+        if (_entry < entries.size()) {
+            const QRect r = _list->visualRect(entries[_entry]);
+            target = QRect(_list->viewport()->mapTo(_list->window(), r.topLeft()), r.size());
+        } else if (_entry == entries.size() && listScrolls()) {
+            QWidget* bar = _list->verticalScrollBar();
+            target = windowRect(bar->isVisible() ? bar : _list.data());
+        } else {
+            target = windowRect(_list);
+        }
+        overlay->showTarget(this, target, ScanOverlay::Stage::item, _options.highVisibility,
+                            themeProvider(_scope).get().scheme.primary);
+        return;
+    }
     const auto all = rows();
     QRect target;
     bool item = true;
@@ -406,6 +536,20 @@ void PageScanner::_announce() {
     const Profile* profile = activeProfileProvider(_scope).valueOrNull();
     if (!profile || !profile->auditoryCues || !_root)
         return;
+    if (_list) {
+        const auto entries = listEntries();
+        QString cue;
+        if (_entry < entries.size()) {
+            cue = entries[_entry].data(Qt::AccessibleTextRole).toString();
+            if (cue.isEmpty())
+                cue = entries[_entry].data(Qt::DisplayRole).toString();
+        } else {
+            cue = _entry == entries.size() && listScrolls() ? l10n(_scope).pageNext() : l10n(_scope).scanBack();
+        }
+        if (!cue.isEmpty())
+            ignoreFailure(ttsProvider(_scope).cue(cue));
+        return;
+    }
     QWidget* w = current();
     if (!w && !_linear() && !_itemStage) {
         const auto all = rows();
@@ -431,6 +575,10 @@ bool PageScanner::eventFilter(QObject* watched, QEvent* event) {
     if (!step && !choose && !escape)
         return QObject::eventFilter(watched, event);
     if (escape) {
+        if (_list) {
+            _leaveList();
+            return true;
+        }
         if (!_itemStage || _linear())
             return QObject::eventFilter(watched, event); // the dialog or page handles it
         _itemStage = false;
@@ -441,7 +589,10 @@ bool PageScanner::eventFilter(QObject* watched, QEvent* event) {
     if (key->isAutoRepeat())
         return true;
     if (_waiting) {
+        // The first press starts the scan at its first item: highlighted, announced, and the timer running.
         _startTimer();
+        _show();
+        _announce();
         return true;
     }
     if (step) {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QListView;
+
 namespace kalvo {
 
 class AppScope;
@@ -25,8 +27,9 @@ QList<QList<QWidget*>> scanRows(QWidget* root, const QWidget* skip = nullptr);
 // Switch scanning of everything that is not the board: the full pages over the home and every dialog and sheet.
 // It reads the same two keys as the board (Space steps, Enter selects; Escape leaves an item group), with the
 // profile's interval, cues, order, pause and start on the first press. Each level ends with a back item: in a
-// group it returns to the rows, at the top it leaves the page or cancels the dialog. While the home shows with no
-// dialog over it, the board scans and this stays idle.
+// group it returns to the rows, at the top it leaves the page or cancels the dialog. A list (a language list) is
+// one stop; choosing it scans its entries that show, then "next page" while it scrolls, then back. While the home
+// shows with no dialog over it, the board scans and this stays idle.
 class PageScanner : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +49,12 @@ public:
     QList<QList<QWidget*>> rows() const;
     // The highlighted control, or nullptr on a back item.
     QWidget* current() const;
+    // While a list's entries are scanned: the list, and the highlighted one of listEntries() (its size is the
+    // "next page" stop when the list scrolls, then the back item).
+    QListView* list() const;
+    int entry() const { return _entry; }
+    QList<QModelIndex> listEntries() const;
+    bool listScrolls() const;
 
     void advance();
     void select();
@@ -66,6 +75,10 @@ private:
     void _startTimer();
     void _followChosen(QPointer<QWidget> chosen);
     bool _linear() const;
+    void _enterList(QListView* list);
+    void _advanceList();
+    void _selectInList();
+    void _leaveList();
     QList<QWidget*> _linearItems() const;
 
     AppScope& _scope;
@@ -80,6 +93,8 @@ private:
     bool _waiting = false;
     int _row = 0;
     int _item = 0;
+    QPointer<QListView> _list;
+    int _entry = 0;
 };
 
 } // namespace kalvo

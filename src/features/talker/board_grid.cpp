@@ -238,7 +238,7 @@ BoardButtonTile* BoardGrid::tileAt(int row, int col) const {
 
 void BoardGrid::_applyHighlights() {
     const QColor& primary = primaryOf(_scope);
-    const bool scanning = _scanning();
+    const bool scanning = _scanning() && !_waitingValue; // nothing shows before the first press
     // The high-visibility style is drawn by the overlay alone.
     const bool plain = !_access.highVisibility;
     for (auto* t : _tiles) {
@@ -253,7 +253,16 @@ void BoardGrid::_applyHighlights() {
         const int row = plain && scanning && !_buttonStageValue ? _scanRowValue : -100;
         auto ring = [this](int r) {
             const QRect outer = _rowRect(r);
-            return outer.isNull() ? QRegion() : QRegion(outer).subtracted(QRegion(outer.adjusted(6, 6, -6, -6)));
+            if (outer.isNull())
+                return QRegion();
+            QRegion strips = QRegion(outer).subtracted(QRegion(outer.adjusted(6, 6, -6, -6)));
+            // The rounded corners bend into the end cells, where the tiles' own rounded corners let them show.
+            const QSize corner(6 + 12 + 2, 6 + 12 + 2); // margin, radius, antialiasing
+            for (const QPoint& at : {outer.topLeft(), QPoint(outer.right() - corner.width() + 1, outer.top()),
+                                     QPoint(outer.left(), outer.bottom() - corner.height() + 1),
+                                     QPoint(outer.right() - corner.width() + 1, outer.bottom() - corner.height() + 1)})
+                strips |= QRect(at, corner);
+            return strips;
         };
         update(ring(_paintedRow) | ring(row));
         _paintedRow = row;
@@ -276,7 +285,7 @@ void BoardGrid::_showOverlay() {
     ScanOverlay* overlay = isVisible() ? ScanOverlay::of(this) : nullptr;
     if (!overlay)
         return;
-    if (!_scanning() || !isVisible() || (!_timer.isActive() && !_waitingValue && !_restingValue)) {
+    if (!_scanning() || !isVisible() || (!_timer.isActive() && !_restingValue)) {
         overlay->clearTarget(this);
         return;
     }
@@ -324,7 +333,7 @@ void BoardGrid::paintEvent(QPaintEvent*) {
         Q_EMIT contentPainted();
     if (!_layout.draw)
         return;
-    if (_scanning() && !_buttonStageValue && _scanRowValue >= 0 && !_access.highVisibility) {
+    if (_scanning() && !_waitingValue && !_buttonStageValue && _scanRowValue >= 0 && !_access.highVisibility) {
         // The highlighted row: a border around its cells, in the gaps between them.
         QRectF row;
         for (const GridCell& cell : _layout.cells)
@@ -809,15 +818,15 @@ void BoardGrid::_restartScan() {
             std::tie(_scanRowValue, _scanColValue) = stops.first();
     }
     setFocusPolicy(_scanning() ? Qt::StrongFocus : Qt::NoFocus);
+    _waitingValue = active && _access.scanStartOnPress; // idle, with nothing highlighted, until the first press
     _applyHighlights();
     if (!active)
         return;
-    if (_access.scanStartOnPress)
-        _waitingValue = true; // the first press starts the timer
-    else
-        _startTimer();
-    _showOverlay();
     _takeKeyboard();
+    if (_waitingValue)
+        return;
+    _startTimer();
+    _showOverlay();
     _announceCurrent();
 }
 
@@ -969,8 +978,10 @@ void BoardGrid::keyPressEvent(QKeyEvent* event) {
     const bool scanKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
                          key == Qt::Key_Select;
     if (scanKey && _waitingValue) {
-        // Scanning starts on the first press; that press only starts it.
+        // The first press starts the scan at its first item: highlighted, announced, and the timer running.
         _startTimer();
+        _applyHighlights();
+        _announceCurrent();
         event->accept();
         return;
     }

@@ -829,5 +829,17 @@ Kalvo AAC ለዘላለም ነጻ ነው።</translation>
         <source>Category</source>
         <translation>ምድብ</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>የፊደል ቁልፎች ቅደም ተከተል</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>በፊደል ተራ</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>በብዛት የሚጠቀሙት መጀመሪያ</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC مجاني إلى الأبد.</translation>
         <source>Category</source>
         <translation>الفئة</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>ترتيب مفاتيح الحروف</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>أبجدي</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>الأكثر استخدامًا أولًا</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC চিৰদিন বিনামূলীয়া।</translation>
         <source>Category</source>
         <translation>শ্ৰেণী</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>আখৰ চাবিৰ ক্ৰম</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>বৰ্ণানুক্ৰমিক</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>সৰ্বাধিক ব্যৱহৃতবোৰ প্ৰথমে</translation>
+    </message>
 </context>
 </TS>

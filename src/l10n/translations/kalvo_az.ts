@@ -829,5 +829,17 @@ Kalvo AAC həmişə pulsuzdur.</translation>
         <source>Category</source>
         <translation>Kateqoriya</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Hərf düymələrinin sırası</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Əlifba sırası ilə</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Ən çox işlənənlər əvvəl</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC заўсёды будзе бясплатным.</translation>
         <source>Category</source>
         <translation>Катэгорыя</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Парадак клавіш з літарамі</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Па алфавіце</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Спачатку найчасцейшыя</translation>
+    </message>
 </context>
 </TS>

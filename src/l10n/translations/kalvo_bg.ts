@@ -829,5 +829,17 @@ Kalvo AAC е безплатен завинаги.</translation>
         <source>Category</source>
         <translation>Категория</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Ред на клавишите с букви</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>По азбучен ред</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Първо най-често използваните</translation>
+    </message>
 </context>
 </TS>

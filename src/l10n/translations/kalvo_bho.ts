@@ -829,5 +829,17 @@ Kalvo AAC हमेशा मुफत बा।</translation>
         <source>Category</source>
         <translation>श्रेणी</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>अक्षर कुंजी के क्रम</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>वर्णमाला के क्रम में</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>सबसे जादा इस्तेमाल वाला पहिले</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC চিরকাল বিনামূল্যে।</translation>
         <source>Category</source>
         <translation>বিভাগ</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>অক্ষর কীগুলোর ক্রম</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>বর্ণানুক্রমিক</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>সবচেয়ে বেশি ব্যবহৃতগুলো আগে</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC je zauvijek besplatan.</translation>
         <source>Category</source>
         <translation>Kategorija</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Redoslijed tipki sa slovima</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Abecedno</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Najčešća prvo</translation>
+    </message>
 </context>
 </TS>

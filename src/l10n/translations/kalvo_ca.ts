@@ -829,5 +829,17 @@ Kalvo AAC és gratuït per sempre.</translation>
         <source>Category</source>
         <translation>Categoria</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Ordre de les tecles de lletres</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabètic</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Les més usades primer</translation>
+    </message>
 </context>
 </TS>

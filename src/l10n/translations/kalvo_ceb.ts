@@ -829,5 +829,17 @@ Libre ang Kalvo AAC sa kanunay.</translation>
         <source>Category</source>
         <translation>Kategorya</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Han-ay sa mga yawe sa letra</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Sumala sa alpabeto</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Ang kanunay gamiton una</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC je navždy zdarma.</translation>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Pořadí kláves s písmeny</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Abecedně</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Nejpoužívanější první</translation>
+    </message>
 </context>
 </TS>

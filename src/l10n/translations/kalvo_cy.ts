@@ -829,5 +829,17 @@ Mae Kalvo AAC am ddim am byth.</translation>
         <source>Category</source>
         <translation>Categori</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Trefn y bysellau llythrennau</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Yn nhrefn yr wyddor</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Y rhai a ddefnyddir fwyaf yn gyntaf</translation>
+    </message>
 </context>
 </TS>

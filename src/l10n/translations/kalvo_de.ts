@@ -829,5 +829,17 @@ Kalvo AAC ist für immer kostenlos.</translation>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Reihenfolge der Buchstabentasten</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alphabetisch</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Häufigste zuerst</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC is free forever.</source>
         <source>Category</source>
         <translation>Κατηγορία</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Σειρά των πλήκτρων γραμμάτων</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Αλφαβητικά</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Τα πιο συχνά πρώτα</translation>
+    </message>
 </context>
 </TS>

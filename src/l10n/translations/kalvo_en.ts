@@ -829,5 +829,17 @@ Kalvo AAC is free forever.</translation>
         <source>Category</source>
         <translation>Category</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Order of the letter keys</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alphabetical</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Most used first</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC es gratis para siempre.</translation>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Orden de las teclas de letras</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabético</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Las más usadas primero</translation>
+    </message>
 </context>
 </TS>

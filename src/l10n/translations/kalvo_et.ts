@@ -829,5 +829,17 @@ Kalvo AAC on igavesti tasuta.</translation>
         <source>Category</source>
         <translation>Kategooria</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Tähtklahvide järjestus</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Tähestiku järgi</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Enim kasutatud eespool</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC doakoa da betiko.</translation>
         <source>Category</source>
         <translation>Kategoria</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Letra-teklen ordena</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabetikoa</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Erabilienak lehenik</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC برای همیشه رایگان است.</translation>
         <source>Category</source>
         <translation>دسته‌بندی</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>ترتیب کلیدهای حروف</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>الفبایی</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>پرکاربردترین‌ها اول</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC on aina ilmainen.</translation>
         <source>Category</source>
         <translation>Luokka</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Kirjainnäppäinten järjestys</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Aakkosjärjestys</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Yleisimmät ensin</translation>
+    </message>
 </context>
 </TS>

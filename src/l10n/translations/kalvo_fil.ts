@@ -829,5 +829,17 @@ Libre ang Kalvo AAC habambuhay.</translation>
         <source>Category</source>
         <translation>Kategorya</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Pagkakasunod-sunod ng mga key ng titik</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Ayon sa alpabeto</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Pinakamadalas gamitin muna</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC est gratuit pour toujours.</translation>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Ordre des touches de lettres</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alphabétique</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Les plus utilisées d’abord</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Tá Kalvo AAC saor in aisce go deo.</translation>
         <source>Category</source>
         <translation>Catagóir</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Ord na n-eochracha litreacha</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>In ord aibítre</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Na cinn is mó úsáid ar dtús</translation>
+    </message>
 </context>
 </TS>

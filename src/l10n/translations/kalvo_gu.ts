@@ -829,5 +829,17 @@ Kalvo AAC હંમેશાં મફત છે.</translation>
         <source>Category</source>
         <translation>શ્રેણી</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>અક્ષર કીઓનો ક્રમ</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>મૂળાક્ષર ક્રમમાં</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>સૌથી વધુ વપરાતા પહેલાં</translation>
+    </message>
 </context>
 </TS>

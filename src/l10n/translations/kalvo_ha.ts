@@ -829,5 +829,17 @@ Kalvo AAC kyauta ne har abada.</translation>
         <source>Category</source>
         <translation>Rukuni</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Tsarin maɓallan haruffa</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Bisa jerin haruffa</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Mafi yawan amfani da farko</translation>
+    </message>
 </context>
 </TS>

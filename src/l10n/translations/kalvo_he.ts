@@ -829,5 +829,17 @@ Kalvo AAC חינמי לתמיד.</translation>
         <source>Category</source>
         <translation>קטגוריה</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>סדר מקשי האותיות</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>לפי סדר האלף־בית</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>הנפוצים ביותר קודם</translation>
+    </message>
 </context>
 </TS>

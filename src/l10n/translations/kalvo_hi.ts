@@ -829,5 +829,17 @@ Kalvo AAC हमेशा मुफ़्त है।</translation>
         <source>Category</source>
         <translation>श्रेणी</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>अक्षर कुंजियों का क्रम</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>वर्णानुक्रम में</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>सबसे ज़्यादा इस्तेमाल होने वाले पहले</translation>
+    </message>
 </context>
 </TS>

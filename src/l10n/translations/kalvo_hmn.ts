@@ -829,5 +829,17 @@ Kalvo AAC pub dawb mus ib txhis.</translation>
         <source>Category</source>
         <translation>Pawg</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Kev teeb cov khawm ntawv</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Raws li cov tsiaj ntawv</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Cov siv ntau tshaj ua ntej</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC gratis pou tout tan.</translation>
         <source>Category</source>
         <translation>Kategori</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Lòd touch lèt yo</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Nan lòd alfabè</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Sa yo itilize plis yo an premye</translation>
+    </message>
 </context>
 </TS>

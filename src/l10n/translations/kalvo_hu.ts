@@ -829,5 +829,17 @@ A Kalvo AAC örökre ingyenes.</translation>
         <source>Category</source>
         <translation>Kategória</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>A betűbillentyűk sorrendje</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Ábécérendben</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>A leggyakoribbak elöl</translation>
+    </message>
 </context>
 </TS>

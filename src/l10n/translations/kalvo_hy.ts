@@ -829,5 +829,17 @@ Kalvo AAC-ն միշտ անվճար է։</translation>
         <source>Category</source>
         <translation>Կատեգորիա</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Տառերի ստեղների հերթականությունը</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Այբբենական</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Ամենահաճախ օգտագործվողները սկզբում</translation>
+    </message>
 </context>
 </TS>

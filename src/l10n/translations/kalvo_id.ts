@@ -829,5 +829,17 @@ Kalvo AAC gratis selamanya.</translation>
         <source>Category</source>
         <translation>Kategori</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Urutan tombol huruf</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabetis</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Yang paling sering dipakai dulu</translation>
+    </message>
 </context>
 </TS>

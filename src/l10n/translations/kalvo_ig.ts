@@ -829,5 +829,17 @@ Kalvo AAC bụ n'efu mgbe niile.</translation>
         <source>Category</source>
         <translation>Ngalaba</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Usoro igodo mkpụrụedemede</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Dịka usoro abiidii</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Ndị a na-ejikarị eme ihe na mbụ</translation>
+    </message>
 </context>
 </TS>

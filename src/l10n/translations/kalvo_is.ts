@@ -829,5 +829,17 @@ Kalvo AAC er ókeypis að eilífu.</translation>
         <source>Category</source>
         <translation>Flokkur</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Röð stafalyklanna</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Í stafrófsröð</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Algengustu fyrst</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC è gratis per sempre.</translation>
         <source>Category</source>
         <translation>Categoria</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Ordine dei tasti delle lettere</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabetico</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Prima le più usate</translation>
+    </message>
 </context>
 </TS>

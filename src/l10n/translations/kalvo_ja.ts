@@ -829,5 +829,17 @@ Kalvo AAC はずっと無料です。</translation>
         <source>Category</source>
         <translation>カテゴリ</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>文字キーの並び順</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>辞書順</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>よく使う文字から</translation>
+    </message>
 </context>
 </TS>

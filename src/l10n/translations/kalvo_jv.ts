@@ -829,5 +829,17 @@ Kalvo AAC gratis salawase.</translation>
         <source>Category</source>
         <translation>Kategori</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Urutan tombol aksara</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Miturut abjad</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Sing paling kerep dienggo dhisik</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC სამუდამოდ უფასოა.</translation>
         <source>Category</source>
         <translation>კატეგორია</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>ასოების ღილაკების თანმიმდევრობა</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>ანბანის მიხედვით</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>ყველაზე ხშირი პირველად</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC әрқашан тегін.</translation>
         <source>Category</source>
         <translation>Санат</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Әріп пернелерінің реті</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Әліпби бойынша</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Ең жиі қолданылатындары алдымен</translation>
+    </message>
 </context>
 </TS>

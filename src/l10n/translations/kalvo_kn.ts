@@ -829,5 +829,17 @@ Kalvo AAC ಯಾವಾಗಲೂ ಉಚಿತ.</translation>
         <source>Category</source>
         <translation>ವರ್ಗ</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>ಅಕ್ಷರ ಕೀಲಿಗಳ ಕ್ರಮ</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>ವರ್ಣಮಾಲೆಯ ಕ್ರಮದಲ್ಲಿ</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>ಹೆಚ್ಚು ಬಳಸುವವು ಮೊದಲು</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC는 영원히 무료예요.</translation>
         <source>Category</source>
         <translation>카테고리</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>글자 키 순서</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>가나다순</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>자주 쓰는 글자 먼저</translation>
+    </message>
 </context>
 </TS>

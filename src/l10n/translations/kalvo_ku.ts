@@ -829,5 +829,17 @@ Kalvo AAC her û her belaş e.</translation>
         <source>Category</source>
         <translation>Kategorî</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Rêza bişkojkên tîpan</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Li gorî alfabeyê</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Yên herî zêde tên bikaranîn pêşî</translation>
+    </message>
 </context>
 </TS>

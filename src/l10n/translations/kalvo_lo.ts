@@ -829,5 +829,17 @@ Kalvo AAC ຟຣີຕະຫຼອດໄປ</translation>
         <source>Category</source>
         <translation>ໝວດໝູ່</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>ລຳດັບປຸ່ມຕົວອັກສອນ</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>ຕາມລຳດັບຕົວອັກສອນ</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>ທີ່ໃຊ້ຫຼາຍທີ່ສຸດກ່ອນ</translation>
+    </message>
 </context>
 </TS>

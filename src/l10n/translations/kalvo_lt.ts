@@ -829,5 +829,17 @@ Kalvo AAC visada bus nemokama.</translation>
         <source>Category</source>
         <translation>Kategorija</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Raidžių klavišų tvarka</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Abėcėlės tvarka</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Dažniausios pirmiau</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC vienmēr būs bez maksas.</translation>
         <source>Category</source>
         <translation>Kategorija</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Burtu taustiņu secība</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabētiski</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Biežāk lietotie vispirms</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC सदिखन निःशुल्क अछि।</translation>
         <source>Category</source>
         <translation>श्रेणी</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>अक्षर कुंजीक क्रम</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>वर्णानुक्रममे</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>सभसँ बेसी प्रयोग होमयवला पहिने</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC е засекогаш бесплатен.</translation>
         <source>Category</source>
         <translation>Категорија</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Редослед на копчињата со букви</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Азбучно</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Најчестите прво</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC എന്നും സൗജന്യമാണ്.</translation>
         <source>Category</source>
         <translation>വിഭാഗം</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>അക്ഷര കീകളുടെ ക്രമം</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>അക്ഷരമാലാക്രമത്തിൽ</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>ഏറ്റവും കൂടുതൽ ഉപയോഗിക്കുന്നവ ആദ്യം</translation>
+    </message>
 </context>
 </TS>

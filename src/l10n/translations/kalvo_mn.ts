@@ -829,5 +829,17 @@ Kalvo AAC үүрд үнэгүй.</translation>
         <source>Category</source>
         <translation>Ангилал</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Үсгийн товчлууруудын дараалал</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Цагаан толгойн дарааллаар</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Хамгийн их хэрэглэгддэгийг эхэнд</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC कायम मोफत आहे.</translation>
         <source>Category</source>
         <translation>श्रेणी</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>अक्षर कळांचा क्रम</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>वर्णक्रमानुसार</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>सर्वाधिक वापरलेली आधी</translation>
+    </message>
 </context>
 </TS>

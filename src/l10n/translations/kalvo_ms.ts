@@ -829,5 +829,17 @@ Kalvo AAC percuma selamanya.</translation>
         <source>Category</source>
         <translation>Kategori</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Susunan kekunci huruf</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Mengikut abjad</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Paling kerap digunakan dahulu</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC သည် အမြဲတမ်း အခမဲ့ ဖြစ်ပါ�
         <source>Category</source>
         <translation>အမျိုးအစား</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>စာလုံးခလုတ်များ၏ အစီအစဉ်</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>အက္ခရာစဉ်အတိုင်း</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>အသုံးအများဆုံးကို ဦးစွာ</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC 永遠免費。</translation>
         <source>Category</source>
         <translation>類別</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>字母鍵的順序</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>照字母順序</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>上捷用的排頭前</translation>
+    </message>
 </context>
 </TS>

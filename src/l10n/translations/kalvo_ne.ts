@@ -829,5 +829,17 @@ Kalvo AAC सधैँका लागि निःशुल्क छ।</trans
         <source>Category</source>
         <translation>श्रेणी</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>अक्षर कुञ्जीहरूको क्रम</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>वर्णानुक्रममा</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>सबैभन्दा बढी प्रयोग हुने पहिले</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC is altijd gratis.</translation>
         <source>Category</source>
         <translation>Categorie</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Volgorde van de lettertoetsen</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabetisch</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Meest gebruikte eerst</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC bara baraan bilisa.</translation>
         <source>Category</source>
         <translation>Ramaddii</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Tartiiba furtuuwwan qubeewwanii</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Akka tartiiba qubeetti</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Kan baay'ee itti fayyadaman dursa</translation>
+    </message>
 </context>
 </TS>

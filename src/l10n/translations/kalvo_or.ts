@@ -829,5 +829,17 @@ Kalvo AAC ସବୁଦିନ ପାଇଁ ମାଗଣା।</translation>
         <source>Category</source>
         <translation>ବର୍ଗ</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>ଅକ୍ଷର କିଗୁଡ଼ିକର କ୍ରମ</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>ବର୍ଣ୍ଣାନୁକ୍ରମିକ</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>ସବୁଠାରୁ ଅଧିକ ବ୍ୟବହୃତ ପ୍ରଥମେ</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ ਹੈ।</translation>
         <source>Category</source>
         <translation>ਸ਼੍ਰੇਣੀ</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>ਅੱਖਰ ਕੁੰਜੀਆਂ ਦਾ ਕ੍ਰਮ</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>ਵਰਣਮਾਲਾ ਅਨੁਸਾਰ</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>ਸਭ ਤੋਂ ਵੱਧ ਵਰਤੇ ਜਾਣ ਵਾਲੇ ਪਹਿਲਾਂ</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC zawsze będzie bezpłatny.</translation>
         <source>Category</source>
         <translation>Kategoria</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Kolejność klawiszy z literami</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabetycznie</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Najczęstsze najpierw</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC ہمیشہ لئی مفت اے۔</translation>
         <source>Category</source>
         <translation>زمرہ</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>اکھر کنجیاں دی ترتیب</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>حروف تہجی دے حساب نال</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>سب توں ودھ ورتے جان والے پہلاں</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC د تل لپاره وړیا دی.</translation>
         <source>Category</source>
         <translation>کټګوري</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>د توريو د تڼیو ترتیب</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>د الفبا له مخې</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>تر ټولو ډېر کارېدونکي لومړی</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ O Kalvo AAC é gratuito para sempre.</translation>
         <source>Category</source>
         <translation>Categoria</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Ordem das teclas de letras</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabética</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Mais usadas primeiro</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC este gratuit pentru totdeauna.</translation>
         <source>Category</source>
         <translation>Categorie</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Ordinea tastelor cu litere</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabetic</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Cele mai folosite întâi</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC всегда будет бесплатным.</translation>
         <source>Category</source>
         <translation>Категория</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Порядок клавиш с буквами</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>По алфавиту</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Сначала самые частые</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC ni ubuntu iteka.</translation>
         <source>Category</source>
         <translation>Icyiciro</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Uko utubuto tw'inyuguti dukurikirana</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Hakurikijwe urutonde rw'inyuguti</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Izikoreshwa cyane mbere</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC هميشه لاءِ مفت آهي.</translation>
         <source>Category</source>
         <translation>زمرو</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>اکرن جي ڪنجين جي ترتيب</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>الف ب جي ترتيب سان</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>سڀ کان وڌيڪ استعمال ٿيندڙ پهريان</translation>
+    </message>
 </context>
 </TS>

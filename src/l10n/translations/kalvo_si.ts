@@ -829,5 +829,17 @@ Kalvo AAC සදහටම නොමිලේ.</translation>
         <source>Category</source>
         <translation>ප්‍රවර්ගය</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>අකුරු යතුරුවල අනුපිළිවෙළ</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>අකාරාදී පිළිවෙළට</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>වැඩිපුරම භාවිත වන ඒවා මුලින්</translation>
+    </message>
 </context>
 </TS>

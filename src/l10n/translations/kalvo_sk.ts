@@ -829,5 +829,17 @@ Kalvo AAC je navždy zadarmo.</translation>
         <source>Category</source>
         <translation>Kategória</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Poradie klávesov s písmenami</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Abecedne</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Najpoužívanejšie najprv</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC bo vedno brezplačen.</translation>
         <source>Category</source>
         <translation>Kategorija</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Vrstni red tipk s črkami</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Po abecedi</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Najpogostejše najprej</translation>
+    </message>
 </context>
 </TS>

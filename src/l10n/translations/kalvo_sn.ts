@@ -829,5 +829,17 @@ Kalvo AAC ndeyemahara nekusingaperi.</translation>
         <source>Category</source>
         <translation>Mhando</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Kurongeka kwemakiyi emabhii</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Maererano nearufabheti</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Anonyanya kushandiswa pekutanga</translation>
+    </message>
 </context>
 </TS>

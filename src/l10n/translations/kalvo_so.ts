@@ -829,5 +829,17 @@ Kalvo AAC weligeed waa bilaash.</translation>
         <source>Category</source>
         <translation>Qayb</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Kala horreynta furayaasha xarfaha</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Sida alifbeetada</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Kuwa ugu badan ee la isticmaalo marka hore</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC është falas përgjithmonë.</translation>
         <source>Category</source>
         <translation>Kategoria</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Renditja e tasteve të shkronjave</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Sipas alfabetit</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Më të përdorurat së pari</translation>
+    </message>
 </context>
 </TS>

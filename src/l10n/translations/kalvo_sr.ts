@@ -829,5 +829,17 @@ Kalvo AAC је заувек бесплатан.</translation>
         <source>Category</source>
         <translation>Категорија</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Редослед тастера са словима</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Азбучно</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Најчешћа прво</translation>
+    </message>
 </context>
 </TS>

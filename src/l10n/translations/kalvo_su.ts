@@ -829,5 +829,17 @@ Kalvo AAC gratis salamina.</translation>
         <source>Category</source>
         <translation>Kategori</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Runtuyan kenop aksara</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Numutkeun abjad</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Nu pangseringna dipaké heula</translation>
+    </message>
 </context>
 </TS>

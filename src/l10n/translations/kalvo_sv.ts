@@ -829,5 +829,17 @@ Kalvo AAC är gratis för alltid.</translation>
         <source>Category</source>
         <translation>Kategori</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Ordning på bokstavstangenterna</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabetisk</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Mest använda först</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC ni bure milele.</translation>
         <source>Category</source>
         <translation>Kategoria</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Mpangilio wa vitufe vya herufi</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Kwa mpangilio wa alfabeti</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Zinazotumika zaidi kwanza</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC என்றும் இலவசம்.</translation>
         <source>Category</source>
         <translation>வகை</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>எழுத்து விசைகளின் வரிசை</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>அகர வரிசைப்படி</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>அதிகம் பயன்படுபவை முதலில்</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC ఎప్పటికీ ఉచితం.</translation>
         <source>Category</source>
         <translation>వర్గం</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>అక్షర కీల క్రమం</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>అక్షర క్రమంలో</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>ఎక్కువగా వాడేవి ముందు</translation>
+    </message>
 </context>
 </TS>

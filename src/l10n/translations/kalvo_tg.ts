@@ -829,5 +829,17 @@ Kalvo AAC ҳамеша ройгон аст.</translation>
         <source>Category</source>
         <translation>Категория</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Тартиби тугмаҳои ҳарфҳо</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Аз рӯи алифбо</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Аввал серистифодаҳо</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC ฟรีตลอดไป</translation>
         <source>Category</source>
         <translation>หมวดหมู่</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>ลำดับของปุ่มตัวอักษร</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>ตามลำดับตัวอักษร</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>ที่ใช้บ่อยที่สุดก่อน</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC ንሓዋሩ ብነጻ እዩ።</translation>
         <source>Category</source>
         <translation>ምድብ</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>ስርዓት መፍትሕታት ፊደላት</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>ብስርዓት ፊደል</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>እቶም ብዝያዳ ዝጥቀመሎም ቅድሚት</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC hemişe mugt.</translation>
         <source>Category</source>
         <translation>Kategoriýa</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Harp düwmeleriniň tertibi</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Elipbiý tertibinde</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Iň köp ulanylýanlar ilki</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC her zaman ücretsizdir.</translation>
         <source>Category</source>
         <translation>Kategori</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Harf tuşlarının sırası</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alfabetik</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>En çok kullanılanlar önce</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC مەڭگۈ ھەقسىز.</translation>
         <source>Category</source>
         <translation>تۈر</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>ھەرپ كۇنۇپكىلىرىنىڭ تەرتىپى</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>ئېلىپبە تەرتىپىدە</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>ئەڭ كۆپ ئىشلىتىلىدىغانلىرى ئالدىدا</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC завжди буде безкоштовним.</translation>
         <source>Category</source>
         <translation>Категорія</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Порядок клавіш із літерами</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>За абеткою</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Спочатку найуживаніші</translation>
+    </message>
 </context>
 </TS>

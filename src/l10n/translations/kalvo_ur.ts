@@ -829,5 +829,17 @@ Kalvo AAC ہمیشہ کے لیے مفت ہے۔</translation>
         <source>Category</source>
         <translation>زمرہ</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>حروف کی کلیدوں کی ترتیب</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>حروفِ تہجی کے لحاظ سے</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>سب سے زیادہ استعمال ہونے والے پہلے</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC doim bepul.</translation>
         <source>Category</source>
         <translation>Turkum</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Harf tugmalarining tartibi</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Alifbo tartibida</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Eng koʻp ishlatiladiganlari avval</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC miễn phí mãi mãi.</translation>
         <source>Category</source>
         <translation>Danh mục</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Thứ tự các phím chữ</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Theo bảng chữ cái</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Dùng nhiều nhất trước</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC amul pay ba fàww.</translation>
         <source>Category</source>
         <translation>Xeet</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Toftalinu caabi yu araf yi</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Ci toftalinu alfabe bi</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Yi ñu gën a jëfandikoo jëkk</translation>
+    </message>
 </context>
 </TS>

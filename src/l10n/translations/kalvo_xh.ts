@@ -829,5 +829,17 @@ Kalvo AAC isimahla ngonaphakade.</translation>
         <source>Category</source>
         <translation>Udidi</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Ulandelelwano lwamaqhosha oonobumba</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Ngokolandelelwano loonobumba</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Ezisetyenziswa kakhulu kuqala</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC jẹ́ ọ̀fẹ́ títí láé.</translation>
         <source>Category</source>
         <translation>Ẹ̀ka</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Ètò àwọn bọ́tìnnì lẹ́tà</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Ní ètò álífábẹ́ẹ̀tì</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Àwọn tí a ń lò jù lọ ní àkọ́kọ́</translation>
+    </message>
 </context>
 </TS>

@@ -829,5 +829,17 @@ Kalvo AAC 永久免費。</translation>
         <source>Category</source>
         <translation>類別</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>字母鍵嘅次序</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>按字母次序</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>最常用嘅排先</translation>
+    </message>
 </context>
 </TS>

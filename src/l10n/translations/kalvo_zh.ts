@@ -829,5 +829,17 @@ Kalvo AAC 永久免费。</translation>
         <source>Category</source>
         <translation>类别</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>字母键的顺序</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>按字母顺序</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>最常用的在前</translation>
+    </message>
 </context>
 </TS>

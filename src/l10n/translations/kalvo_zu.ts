@@ -829,5 +829,17 @@ Kalvo AAC imahhala unomphela.</translation>
         <source>Category</source>
         <translation>Isigaba</translation>
     </message>
+    <message id="settingsKeyOrder">
+        <source>Order of the letter keys</source>
+        <translation>Ukulandelana kwezinkinobho zezinhlamvu</translation>
+    </message>
+    <message id="keyOrderAlphabetical">
+        <source>Alphabetical</source>
+        <translation>Ngokwe-alfabhethi</translation>
+    </message>
+    <message id="keyOrderFrequency">
+        <source>Most used first</source>
+        <translation>Ezisetshenziswa kakhulu kuqala</translation>
+    </message>
 </context>
 </TS>
