@@ -209,7 +209,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("first"); // by frequency
         QTest::newRow("German, with a lexicon") << "de" << "e";
-        QTest::newRow("English, without one") << "en" << "a";
+        QTest::newRow("English, with a lexicon") << "en" << "e";
+        QTest::newRow("Swahili, without one") << "sw" << "a";
     }
     void keysFollowTheKeyOrder() {
         QFETCH(QString, language);
