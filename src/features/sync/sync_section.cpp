@@ -310,24 +310,20 @@ SnapshotChoiceDialog::SnapshotChoiceDialog(const std::vector<SnapshotRow>& rows,
         rowLayout->setContentsMargins(0, 0, 8, 0);
         rowLayout->addStretch(1);
         const QString id = row.id;
-        auto* renew = new QToolButton(buttons);
-        renew->setObjectName(QStringLiteral("renew_") + id);
-        renew->setIcon(themedIcon(QStringLiteral("redo"), iconColor, kIconSize));
-        renew->setIconSize(QSize(kIconSize, kIconSize));
-        renew->setToolTip(t.renewShareCode());
-        renew->setAccessibleName(t.renewShareCode() + QStringLiteral(": ") + name);
-        renew->setAutoRaise(true);
-        auto* remove = new QToolButton(buttons);
-        remove->setObjectName(QStringLiteral("delete_") + id);
-        remove->setIcon(themedIcon(QStringLiteral("delete"), iconColor, kIconSize));
-        remove->setIconSize(QSize(kIconSize, kIconSize));
-        remove->setToolTip(t.delete_());
-        remove->setAccessibleName(t.delete_() + QStringLiteral(": ") + name);
-        remove->setAutoRaise(true);
-        for (QToolButton* b : {renew, remove}) {
+        const auto entryButton = [&](const QString& objectName, const QString& icon, const QString& tip) {
+            auto* b = new QToolButton(buttons);
+            b->setObjectName(objectName + id);
+            b->setIcon(themedIcon(icon, iconColor, kIconSize));
+            b->setIconSize(QSize(kIconSize, kIconSize));
+            b->setToolTip(tip);
+            b->setAccessibleName(tip + QStringLiteral(": ") + name);
+            b->setAutoRaise(true);
             b->setFixedSize(40, 40);
             rowLayout->addWidget(b);
-        }
+            return b;
+        };
+        QToolButton* renew = entryButton(QStringLiteral("renew_"), QStringLiteral("redo"), t.renewShareCode());
+        QToolButton* remove = entryButton(QStringLiteral("delete_"), QStringLiteral("delete"), t.delete_());
         connect(renew, &QToolButton::clicked, this, [this, id] { Q_EMIT renewRequested(id); });
         connect(remove, &QToolButton::clicked, this, [this, id, name] { Q_EMIT deleteRequested(id, name); });
         _list->setItemWidget(item, buttons);
