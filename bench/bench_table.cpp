@@ -52,7 +52,8 @@ const Figure kFigures[] = {
     {"Refresh the starter board with 100 buttons edited by hand", "bench_backup", "refreshStarterBoard/edited:100",
      100},
     {"Restore a snapshot of 10,000 buttons in place", "bench_backup", "restoreTenThousandButtons", 200},
-    {"Import deep_simple.zip (98 boards, 1,405 buttons)", "bench_obf", "importDeepPackage", 20},
+    {"Import deep_simple.zip (98 boards, 1,405 buttons)", "bench_obf", "importDeepPackage", 10},
+    {"Refuse the 128 KB duplicate-key package", "bench_obf", "refuseDuplicateKeyPackage", 1000},
     {"Export the starter board as .obz", "bench_obf", "exportStarterBoard", 50},
 };
 
