@@ -108,6 +108,25 @@ private:
 // Generous: the program starts on a shared, busy machine. This only catches a program that never ends.
 constexpr int kGuardMs = 120000;
 
+// Where a program that does not end is waiting: each thread's name, state and kernel wait, and the stacks when gdb
+// is installed. Printed before the guard kills it, so that a rare hang leaves its trace in the test log.
+void describeHang(const QProcess& process) {
+    const QString task = QStringLiteral("/proc/%1/task").arg(process.processId());
+    for (const QString& tid : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto read = [&](const char* file) {
+            QFile f(task + QLatin1Char('/') + tid + QLatin1Char('/') + QLatin1String(file));
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+        };
+        qWarning("thread %s %s: %s, waiting in %s", qPrintable(tid), qPrintable(read("comm")),
+                 qPrintable(read("stat").section(QLatin1Char(' '), 2, 2)), qPrintable(read("wchan")));
+    }
+    QProcess gdb;
+    gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(process.processId()), QStringLiteral("-batch"),
+                                      QStringLiteral("-ex"), QStringLiteral("thread apply all bt 30")});
+    if (gdb.waitForFinished(60000))
+        qWarning("%s", gdb.readAllStandardOutput().constData());
+}
+
 } // namespace
 
 class TestProgram : public QObject {
@@ -166,7 +185,9 @@ private Q_SLOTS:
         auto first = sandbox.start();
         auto second = sandbox.start();
         for (QProcess* p : {first.get(), second.get()}) {
-            QVERIFY2(p->waitForFinished(kGuardMs), "the program must end when its window closes");
+            if (!p->waitForFinished(kGuardMs))
+                describeHang(*p);
+            QVERIFY2(p->state() == QProcess::NotRunning, "the program must end when its window closes");
             QCOMPARE(p->exitStatus(), QProcess::NormalExit);
             QCOMPARE(p->exitCode(), 0);
         }
