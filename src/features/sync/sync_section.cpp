@@ -323,6 +323,11 @@ SnapshotChoiceDialog::SnapshotChoiceDialog(const std::vector<SnapshotRow>& rows,
             return b;
         };
         QToolButton* renew = entryButton(QStringLiteral("renew_"), QStringLiteral("redo"), t.renewShareCode());
+        if (layoutDirection() == Qt::RightToLeft) {
+            // The arrow turns the way the text reads.
+            const QPixmap arrow = iconPixmap(QStringLiteral("redo"), iconColor, kIconSize, devicePixelRatioF());
+            renew->setIcon(QIcon(QPixmap::fromImage(arrow.toImage().mirrored(true, false))));
+        }
         QToolButton* remove = entryButton(QStringLiteral("delete_"), QStringLiteral("delete"), t.delete_());
         connect(renew, &QToolButton::clicked, this, [this, id] { Q_EMIT renewRequested(id); });
         connect(remove, &QToolButton::clicked, this, [this, id, name] { Q_EMIT deleteRequested(id, name); });
