@@ -327,6 +327,37 @@ private Q_SLOTS:
         QCOMPARE(park.category, std::nullopt);
     }
 
+    // The dialog by keyboard alone: Return in the phrase starts a new line, Tab reaches the category, where Return
+    // saves; Return on a focused Cancel cancels.
+    void phraseDialogByKeyboard() {
+        open();
+        QTest::mouseClick(_screen->addButton(), Qt::LeftButton);
+        QDialog* dialog = waitForDialog();
+        auto* field = dialog->findChild<GrowingTextEdit*>(QStringLiteral("phraseField"));
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("tea"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClicks(field, QStringLiteral("please"));
+        QVERIFY(dialog->isVisible());
+        QTest::keyClick(field, Qt::Key_Tab);
+        auto* category = dialog->findChild<QComboBox*>(QStringLiteral("categoryField"));
+        QTRY_VERIFY(category->hasFocus());
+        QTest::keyClicks(category->lineEdit(), QStringLiteral("Drinks"));
+        QTest::keyClick(category->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(!test::openDialog(_screen));
+        QTRY_COMPARE(shownTexts(), (QStringList{"tea\nplease"}));
+        QCOMPARE(tabTexts(), (QStringList{"All", "Drinks"}));
+
+        QTest::mouseClick(_screen->addButton(), Qt::LeftButton);
+        dialog = waitForDialog();
+        QTest::keyClicks(dialog->findChild<GrowingTextEdit*>(QStringLiteral("phraseField")), QStringLiteral("no"));
+        auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"));
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QTRY_VERIFY(!test::openDialog(_screen));
+        QCOMPARE(shownTexts(), (QStringList{"tea\nplease"}));
+    }
+
     // A long text grows the field to its last line and then scrolls; the dialog grows with it, within the smallest
     // window, and its actions stay below the field.
     void longTextKeepsTheActionsInView() {

@@ -84,7 +84,8 @@ QDialog* makeDialog(const QString& title, QWidget* content, const QString& cance
     yes->setObjectName(QStringLiteral("confirmButton"));
     for (QPushButton* b : {no, yes}) {
         b->setFlat(true);
-        b->setAutoDefault(false);
+        // Return presses the button that has the keyboard focus, as everywhere else.
+        b->setAutoDefault(true);
         actions->addWidget(b);
     }
     QObject::connect(no, &QPushButton::clicked, dialog, &QDialog::reject);
@@ -132,6 +133,9 @@ QDialog* makePhraseDialog(const QString& title, int maxLines, const QString& phr
 
     QDialog* dialog = makeDialog(title, content, texts.cancel(), texts.save());
     dialog->setMinimumWidth(420);
+    // Return in the category field saves (in the phrase's own field it starts a new line).
+    if (auto* save = dialog->findChild<QPushButton*>(QStringLiteral("confirmButton")))
+        save->setDefault(true);
     QTimer::singleShot(0, field, [field] {
         field->setFocus(Qt::OtherFocusReason);
         field->moveCursor(QTextCursor::End);
